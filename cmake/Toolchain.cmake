@@ -1,0 +1,10 @@
+# Faster builds where the tools are there; nothing here changes the generated code.
+find_program(ORBALIS_CCACHE ccache)
+if(ORBALIS_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ORBALIS_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${ORBALIS_CCACHE})
+endif()
+find_program(ORBALIS_MOLD mold)
+if(ORBALIS_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,17 @@
+// Shared main of the test executables: the modules of the library under test
+// are initialised explicitly before the tests run, and the finalisable classes
+// are finalised after them, as the program itself does.
+#include <gtest/gtest.h>
+
+#include "compat/rtl/System.h"
+
+void ORBALIS_MODULE_INIT();
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ORBALIS_MODULE_INIT();
+    const int resultat = RUN_ALL_TESTS();
+    FinaliserClasses();
+    return resultat;
+}

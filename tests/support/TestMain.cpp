@@ -3,15 +3,16 @@
 // are finalised after them, as the program itself does.
 #include <gtest/gtest.h>
 
-#include "compat/rtl/System.h"
-
 void ORBALIS_MODULE_INIT();
+// Present when the object layer is linked in.
+[[gnu::weak]] void FinaliserClasses();
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ORBALIS_MODULE_INIT();
     const int resultat = RUN_ALL_TESTS();
-    FinaliserClasses();
+    if (FinaliserClasses)
+        FinaliserClasses();
     return resultat;
 }

@@ -1,0 +1,12 @@
+// Start-up of the core_calendar layer.
+
+void InitialiserModule_core_containers();
+
+void InitialiserModule_core_calendar()
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    InitialiserModule_core_containers();
+}

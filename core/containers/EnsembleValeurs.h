@@ -1,0 +1,355 @@
+#pragma once
+// The sorted value set: values strictly ascending under an element order,
+// copy-on-write storage shared between copies, set algebra as merges of the
+// two sorted arrays.
+//
+// A set type derives from the template and names itself first:
+//   struct TypeEnsembleCardinal : TEnsembleValeurs<TypeEnsembleCardinal, Cardinal, TOrdreNaturel<Cardinal>> {};
+// `Ordre::Comparer(a, b)` gives the order and, at 0, the equality of elements.
+
+#include "core/containers/ConteneursValeurs.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+template <class D, class T, class Ordre>
+class TEnsembleValeurs
+{
+public:
+    using TypeElement = T;
+    using TypeTableau = QList<T>;
+    using TIterateurFwd = TIterateurAvant<T>;
+    using TypeMethodeFiltre = std::function<Boolean(const T&)>;
+
+    // Construction and content
+
+    static D Create(TTableauOuvert<T> AElements)
+    {
+        D resultat;
+        resultat.Assign(AElements);
+        return resultat;
+    }
+
+    void Assign(TTableauOuvert<T> AElements)
+    {
+        FCount = 0;
+        FItems = QList<T>(AElements.Length());
+        for (const T& x : AElements)
+            Add(x);
+    }
+
+    void Clear() { FCount = 0; }
+    Boolean IsEmpty() const { return FCount == 0; }
+    Integer Count() const { return FCount; }
+    // The length of the storage.
+    Integer Capacite() const { return Integer(FItems.size()); }
+
+    Boolean Contains(const T& X) const
+    {
+        Integer position;
+        return FCount != 0 && Dichotomy(X, position, 0);
+    }
+
+    Boolean FindPos(const T& X, Integer& APos) const { return Dichotomy(X, APos, 0); }
+
+    // Binary search from ABorneInf: true with the position of X, or false with
+    // the position where X would be inserted.
+    Boolean Dichotomy(const T& X, Integer& AOuInserer, Integer ABorneInf = 0) const
+    {
+        const T* d = FItems.constData();
+        Integer lo = ABorneInf;
+        Integer hi = FCount - 1;
+        while (hi >= lo) {
+            const Integer mid = Integer((Cardinal(lo) + Cardinal(hi)) >> 1);
+            const int c = Ordre::Comparer(d[mid], X);
+            if (c < 0)
+                lo = mid + 1;
+            else if (c == 0) {
+                AOuInserer = mid;
+                return true;
+            } else
+                hi = mid - 1;
+        }
+        AOuInserer = lo;
+        return false;
+    }
+
+    // The same values in the same order (not merely the same values).
+    Boolean IsEqual(TTableauOuvert<T> AListe) const
+    {
+        if (AListe.Length() != FCount)
+            return false;
+        const T* d = FItems.constData();
+        for (Integer i = 0; i < FCount; ++i)
+            if (Ordre::Comparer(AListe[i], d[i]) != 0)
+                return false;
+        return true;
+    }
+
+    // Adding and removing
+
+    Boolean Add(const T& X)
+    {
+        // Values added in ascending order are appended without a search.
+        if (FCount == 0 || Ordre::Comparer(FItems.at(FCount - 1), X) < 0) {
+            InsererA(FCount, X);
+            return true;
+        }
+        Integer position;
+        if (Dichotomy(X, position, 0))
+            return false;
+        InsererA(position, X);
+        return true;
+    }
+
+    Integer Add(const D& AListe)
+    {
+        const Integer avant = FCount;
+        Soi() = Soi() + AListe;
+        return FCount - avant;
+    }
+
+    void Add(TTableauOuvert<T> AListe) { Soi() = Soi() + Create(AListe); }
+
+    // One value at a time: fit for a few values.
+    void AddNotSorted(TTableauOuvert<T> AListe)
+    {
+        for (const T& x : AListe)
+            Add(x);
+    }
+
+    Boolean Remove(const T& X)
+    {
+        Integer position;
+        if (!FindPos(X, position))
+            return false;
+        Delete(position);
+        return true;
+    }
+
+    void Remove(TTableauOuvert<T> AListe) { Soi() = Soi() - Create(AListe); }
+
+    Integer Remove(const D& AListe)
+    {
+        const Integer avant = FCount;
+        Soi() = Soi() - AListe;
+        return avant - FCount;
+    }
+
+    T Delete(Integer APos)
+    {
+        const Integer p = cv_conteneurs::NormaliserDebut(APos, FCount);
+        cv_conteneurs::VerifierPosition(p, FCount);
+        T* d = FItems.data();
+        T valeur = std::move(d[p]);
+        std::move(d + p + 1, d + FCount, d + p);
+        d[FCount - 1] = T();
+        --FCount;
+        return valeur;
+    }
+
+    void Intersect(const D& AListe) { Soi() = Soi() * AListe; }
+    void Intersect(TTableauOuvert<T> AListe) { Soi() = Soi() * Create(AListe); }
+
+    Boolean Intersects(const D& AListe) const
+    {
+        for (const T& x : AListe)
+            if (Contains(x))
+                return true;
+        return false;
+    }
+
+    Boolean Intersects(TTableauOuvert<T> AListe) const
+    {
+        for (const T& x : AListe)
+            if (Contains(x))
+                return true;
+        return false;
+    }
+
+    // Reading
+
+    // A copy of exactly the values, independent of the set.
+    TypeTableau Items() const { return FItems.first(FCount); }
+
+    // The set's own storage trimmed to the count, without copying the values.
+    // Callers only read it.
+    TypeTableau _ItemsByRef()
+    {
+        if (FItems.size() != FCount)
+            FItems.resize(FCount);
+        return FItems;
+    }
+
+    T GetVal(Integer N) const
+    {
+        const Integer p = cv_conteneurs::NormaliserDebut(N, FCount);
+        cv_conteneurs::VerifierPosition(p, FCount);
+        return FItems.at(p);
+    }
+    T operator[](Integer N) const { return GetVal(N); }
+
+    TypeTableau GetItems(const TypeMethodeFiltre& AFiltre) const { return GetItems(0, 0, AFiltre); }
+
+    // The values of positions ADebut to AApresFin (exclusive) that the filter
+    // keeps (all of them without a filter).
+    TypeTableau GetItems(Integer ADebut, Integer AApresFin, const TypeMethodeFiltre& AFiltre) const
+    {
+        const Integer debut = cv_conteneurs::NormaliserDebut(ADebut, FCount);
+        const Integer fin = cv_conteneurs::NormaliserFin(AApresFin, FCount);
+        if (debut < 0 || debut > FCount || fin < 0 || fin > FCount)
+            LeverErreurEtendue();
+        TypeTableau resultat;
+        const T* d = FItems.constData();
+        for (Integer i = debut; i < fin; ++i)
+            if (!AFiltre || AFiltre(d[i]))
+                resultat.append(d[i]);
+        return resultat;
+    }
+
+    D Extract(const TypeMethodeFiltre& AFiltre) const
+    {
+        D resultat;
+        TEnsembleValeurs& r = resultat;
+        r.FItems = GetItems(AFiltre);
+        r.FCount = Integer(r.FItems.size());
+        return resultat;
+    }
+
+    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
+    TIterateurFwd begin() const { return GetEnumerator(); }
+    TFinIteration end() const { return {}; }
+
+    // Set algebra
+
+    friend D operator+(const D& A, const D& B)
+    {
+        const TEnsembleValeurs& a = A;
+        const TEnsembleValeurs& b = B;
+        D resultat;
+        TEnsembleValeurs& r = resultat;
+        r.FItems = QList<T>(qsizetype(a.FCount) + b.FCount);
+        const T* x = a.FItems.constData();
+        const T* y = b.FItems.constData();
+        T* z = r.FItems.data();
+        Integer i = 0, j = 0, n = 0;
+        while (i < a.FCount && j < b.FCount) {
+            const int c = Ordre::Comparer(x[i], y[j]);
+            if (c < 0)
+                z[n++] = x[i++];
+            else if (c > 0)
+                z[n++] = y[j++];
+            else {
+                z[n++] = x[i++];
+                ++j;
+            }
+        }
+        while (i < a.FCount)
+            z[n++] = x[i++];
+        while (j < b.FCount)
+            z[n++] = y[j++];
+        r.FCount = n;
+        return resultat;
+    }
+
+    friend D operator-(const D& A, const D& B)
+    {
+        const TEnsembleValeurs& a = A;
+        const TEnsembleValeurs& b = B;
+        D resultat;
+        TEnsembleValeurs& r = resultat;
+        r.FItems = QList<T>(a.FCount);
+        const T* x = a.FItems.constData();
+        T* z = r.FItems.data();
+        Integer n = 0;
+        Integer position = 0;
+        for (Integer i = 0; i < a.FCount; ++i)
+            if (!b.Dichotomy(x[i], position, position))
+                z[n++] = x[i];
+        r.FCount = n;
+        return resultat;
+    }
+
+    friend D operator*(const D& A, const D& B)
+    {
+        const TEnsembleValeurs& a = A;
+        const TEnsembleValeurs& b = B;
+        D resultat;
+        TEnsembleValeurs& r = resultat;
+        r.FItems = QList<T>(qMax(a.FCount, b.FCount));
+        const T* x = a.FItems.constData();
+        const T* y = b.FItems.constData();
+        T* z = r.FItems.data();
+        Integer i = 0, j = 0, n = 0;
+        while (i < a.FCount && j < b.FCount) {
+            const int c = Ordre::Comparer(x[i], y[j]);
+            if (c < 0)
+                ++i;
+            else if (c > 0)
+                ++j;
+            else {
+                z[n++] = x[i++];
+                ++j;
+            }
+        }
+        r.FCount = n;
+        return resultat;
+    }
+
+    friend bool operator==(const D& A, const D& B)
+    {
+        const TEnsembleValeurs& a = A;
+        const TEnsembleValeurs& b = B;
+        if (a.FCount != b.FCount)
+            return false;
+        const T* x = a.FItems.constData();
+        const T* y = b.FItems.constData();
+        for (Integer i = 0; i < a.FCount; ++i)
+            if (Ordre::Comparer(x[i], y[i]) != 0)
+                return false;
+        return true;
+    }
+
+    // Inclusion: every value of A is in B.
+    friend bool operator<=(const D& A, const D& B)
+    {
+        const TEnsembleValeurs& a = A;
+        const TEnsembleValeurs& b = B;
+        if (a.FCount > b.FCount)
+            return false;
+        const T* x = a.FItems.constData();
+        Integer position = 0;
+        for (Integer i = 0; i < a.FCount; ++i)
+            if (!b.Dichotomy(x[i], position, position))
+                return false;
+        return true;
+    }
+
+    friend bool operator<(const D& A, const D& B)
+    {
+        return static_cast<const TEnsembleValeurs&>(A).FCount < static_cast<const TEnsembleValeurs&>(B).FCount && A <= B;
+    }
+
+    friend bool operator>(const D& A, const D& B) { return B < A; }
+
+protected:
+    // Inserts at a position of the sorted order; a full storage grows by the
+    // growth rule, which also gives a private one.
+    void InsererA(Integer APos, const T& X)
+    {
+        T valeur = X; // X may live in the storage that is about to move
+        if (FItems.size() == FCount)
+            FItems.resize(cv_conteneurs::CapaciteSuivante(FCount));
+        T* d = FItems.data();
+        if (APos < FCount)
+            std::move_backward(d + APos, d + FCount, d + FCount + 1);
+        d[APos] = std::move(valeur);
+        ++FCount;
+    }
+
+    D& Soi() { return static_cast<D&>(*this); }
+
+    Integer FCount = 0;
+    QList<T> FItems;
+};

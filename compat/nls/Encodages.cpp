@@ -90,16 +90,16 @@ QString Approchant(UChar32 c)
     nfkd->normalize(icu::UnicodeString(c), decompose, statut);
     if (U_FAILURE(statut))
         return {};
-    QString r;
-    for (int32_t i = 0; i < decompose.length(); ++i) {
-        const UChar u = decompose.charAt(i);
+    icu::UnicodeString sansMarques;
+    for (int32_t i = 0; i < decompose.length(); i = decompose.moveIndex32(i, 1)) {
+        const UChar32 u = decompose.char32At(i);
         if (u_charType(u) != U_NON_SPACING_MARK)
-            r.append(QChar(char16_t(u)));
+            sansMarques.append(u);
     }
     // A character that decomposes to itself has no closer form.
-    if (r.size() == 1 && UChar32(r[0].unicode()) == c)
+    if (sansMarques == icu::UnicodeString(c))
         return {};
-    return r;
+    return QString(reinterpret_cast<const QChar*>(sansMarques.getBuffer()), sansMarques.length());
 }
 
 void RappelApprochant(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32 c,
@@ -215,6 +215,8 @@ TBytes TEncoding::GetBytes(const QString& texte) const
         throw EEncodingError(RS_Encodages::SPageCodeIncorrecte, {FCodePage});
     UErrorCode statut = U_ZERO_ERROR;
     ucnv_setFallback(c.get(), true);
+    // The platform's default character, where ICU would write a control code.
+    ucnv_setSubstChars(c.get(), "?", 1, &statut);
     ucnv_setFromUCallBack(c.get(), RappelApprochant, nullptr, nullptr, nullptr, &statut);
     const auto* source = reinterpret_cast<const UChar*>(texte.utf16());
     const int32_t longueur = int32_t(texte.size());

@@ -303,16 +303,16 @@ PTypeInfo FinaliserInfoEnregistrement(TTypeInfo* info);
 #define CV_CHAMP_ENREGISTREMENT(Champ)                                                               \
     info->Champs.push_back(TChampEnregistrement{#Champ, TypeInfo<decltype(TypeEnr::Champ)>(), offsetof(TypeEnr, Champ), 0});
 
-#define CV_ENREGISTREMENT(Nom, ...)                                                                  \
-    inline PTypeInfo cv_TypeInfoDe(Nom*)                                                             \
+#define CV_ENREGISTREMENT(TypeRec, ...)                                                                  \
+    inline PTypeInfo cv_TypeInfoDe(TypeRec*)                                                             \
     {                                                                                                \
         static PTypeInfo resultat = [] {                                                             \
-            using TypeEnr = Nom;                                                                     \
+            using TypeEnr = TypeRec;                                                                     \
             auto* info = new TTypeInfo;                                                              \
             info->Kind = tkRecord;                                                                   \
-            info->Nom = QStringLiteral(#Nom);                                                        \
-            info->TailleCpp = sizeof(Nom);                                                           \
-            info->Operations = cv_detail::OperationsDe<Nom>();                                       \
+            info->Nom = QStringLiteral(#TypeRec);                                                        \
+            info->TailleCpp = sizeof(TypeRec);                                                           \
+            info->Operations = cv_detail::OperationsDe<TypeRec>();                                       \
             CV_POUR_CHAQUE(CV_CHAMP_ENREGISTREMENT, __VA_ARGS__)                                     \
             return cv_detail::FinaliserInfoEnregistrement(info);                                     \
         }();                                                                                         \

@@ -1,6 +1,7 @@
 // Start-up of the core_calendar layer.
 
 void InitialiserModule_core_containers();
+void InitialiserUnite_Type_Domaine();
 
 void InitialiserModule_core_calendar()
 {
@@ -9,4 +10,5 @@ void InitialiserModule_core_calendar()
         return;
     fait = true;
     InitialiserModule_core_containers();
+    InitialiserUnite_Type_Domaine();
 }

@@ -8,12 +8,16 @@
 // handle only; QList detaches on the first non-const access, so every write
 // through data() makes the storage private first.
 
+#include "compat/rtl/System.h"
 #include "compat/rtl/Types.h"
 
 #include <QList>
 
 #include <initializer_list>
 #include <vector>
+
+using TObjectDynArray = QList<TObject*>;
+using TClassDynArray = QList<TClass>;
 
 // Raises ERangeError with the run-time's range-check message.
 [[noreturn]] void LeverErreurEtendue();
@@ -26,7 +30,7 @@ class TTableauOuvert
 {
 public:
     TTableauOuvert() = default;
-    TTableauOuvert(std::initializer_list<T> valeurs) : FDebut(valeurs.begin()), FNombre(Integer(valeurs.size())) {}
+    TTableauOuvert(std::initializer_list<T> valeurs) : FListe(valeurs), FNombre(Integer(valeurs.size())) {}
     // Keeps a reference to the array's storage, so that a container given its
     // own storage as argument reads values that its writes cannot change.
     TTableauOuvert(const QList<T>& valeurs)
@@ -42,12 +46,13 @@ public:
     TTableauOuvert(const T* debut, Integer nombre) : FDebut(debut), FNombre(nombre) {}
 
     Integer Length() const { return FNombre; }
-    const T& operator[](Integer i) const { return FDebut[i]; }
-    const T* begin() const { return FDebut; }
-    const T* end() const { return FDebut + FNombre; }
+    const T& operator[](Integer i) const { return begin()[i]; }
+    const T* begin() const { return FDebut ? FDebut : FListe.begin(); }
+    const T* end() const { return begin() + FNombre; }
 
 private:
     QList<T> FPartage;
+    std::initializer_list<T> FListe;
     const T* FDebut = nullptr;
     Integer FNombre = 0;
 };

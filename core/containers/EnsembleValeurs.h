@@ -54,11 +54,12 @@ public:
     Boolean FindPos(const T& X, Integer& APos) const { return Dichotomy(X, APos, 0); }
 
     // Binary search from ABorneInf: true with the position of X, or false with
-    // the position where X would be inserted.
+    // the position where X would be inserted. A bound below 0 searches the
+    // whole set rather than reading before it.
     Boolean Dichotomy(const T& X, Integer& AOuInserer, Integer ABorneInf = 0) const
     {
         const T* d = FItems.constData();
-        Integer lo = ABorneInf;
+        Integer lo = ABorneInf < 0 ? 0 : ABorneInf;
         Integer hi = FCount - 1;
         while (hi >= lo) {
             const Integer mid = Integer((Cardinal(lo) + Cardinal(hi)) >> 1);

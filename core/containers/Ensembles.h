@@ -8,9 +8,6 @@
 
 #include <QString>
 
-using TObjectDynArray = QList<TObject*>;
-using TClassDynArray = QList<TClass>;
-
 // Sets of article numbers, resource numbers and other identifiers, in
 // unsigned order (FFFFFFFF is the largest value).
 struct TypeEnsembleCardinal : TEnsembleValeurs<TypeEnsembleCardinal, Cardinal, TOrdreNaturel<Cardinal>>

@@ -8,8 +8,9 @@
 #include <unicode/ucol.h>
 #include <unicode/unistr.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -35,24 +36,25 @@ bool EchecAvec(int code)
 }
 
 // ---------------------------------------------------------------------------
-// The user's locale and its collators, one per comparison setting, made on
-// first use. Collators are shared: ICU allows concurrent const use.
+// The user's locale and its collators, one per comparison setting.
 
 struct ReglageCollation
 {
-    UColAttributeValue Force = UCOL_TERTIARY;
+    UColAttributeValue Force = UCOL_TERTIARY; // UCOL_PRIMARY, UCOL_SECONDARY or UCOL_TERTIARY
     bool NiveauCasse = false;
     bool SymbolesIgnores = false;
     bool Numerique = false;
 
-    int Cle() const { return int(Force) | (NiveauCasse ? 0x100 : 0) | (SymbolesIgnores ? 0x200 : 0) | (Numerique ? 0x400 : 0); }
+    int Cle() const { return int(Force) * 8 + (NiveauCasse ? 4 : 0) + (SymbolesIgnores ? 2 : 0) + (Numerique ? 1 : 0); }
 };
+constexpr int cNombreReglages = 24;
 
 struct EtatLocale
 {
     std::mutex Verrou;
     QString Nom = QString::fromLatin1(LocaleUtilisateurParDefaut);
-    std::map<int, std::shared_ptr<const icu::Collator>> Collateurs;
+    std::atomic<unsigned> Generation{0}; // changes with the locale
+    std::atomic<bool> Turque{false};
 };
 
 EtatLocale& Etat()
@@ -61,16 +63,10 @@ EtatLocale& Etat()
     return etat;
 }
 
-std::shared_ptr<const icu::Collator> Collateur(const ReglageCollation& reglage)
+std::shared_ptr<const icu::Collator> CreerCollateur(const QString& locale, const ReglageCollation& reglage)
 {
-    EtatLocale& etat = Etat();
-    std::lock_guard<std::mutex> verrou(etat.Verrou);
-    auto it = etat.Collateurs.find(reglage.Cle());
-    if (it != etat.Collateurs.end())
-        return it->second;
-
     UErrorCode statut = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale(etat.Nom.toLatin1().constData()), statut));
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale(locale.toLatin1().constData()), statut));
     if (U_FAILURE(statut) || !c)
         return nullptr;
     c->setAttribute(UCOL_STRENGTH, reglage.Force, statut);
@@ -83,16 +79,40 @@ std::shared_ptr<const icu::Collator> Collateur(const ReglageCollation& reglage)
     c->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, statut);
     if (U_FAILURE(statut))
         return nullptr;
-    std::shared_ptr<const icu::Collator> partage(c.release());
-    etat.Collateurs.emplace(reglage.Cle(), partage);
-    return partage;
+    return std::shared_ptr<const icu::Collator>(c.release());
+}
+
+// Each thread keeps its own collators, made on first use and dropped when
+// the locale changes: sorting compares often, and no lock is taken then.
+const icu::Collator* Collateur(const ReglageCollation& reglage)
+{
+    struct Cache
+    {
+        unsigned Generation = ~0u;
+        std::array<std::shared_ptr<const icu::Collator>, cNombreReglages> Collateurs;
+    };
+    thread_local Cache cache;
+    EtatLocale& etat = Etat();
+    const unsigned generation = etat.Generation.load(std::memory_order_acquire);
+    if (cache.Generation != generation) {
+        cache.Collateurs = {};
+        cache.Generation = generation;
+    }
+    std::shared_ptr<const icu::Collator>& c = cache.Collateurs[reglage.Cle()];
+    if (!c) {
+        QString locale;
+        {
+            std::lock_guard<std::mutex> verrou(etat.Verrou);
+            locale = etat.Nom;
+        }
+        c = CreerCollateur(locale, reglage);
+    }
+    return c.get();
 }
 
 bool LocaleTurque()
 {
-    EtatLocale& etat = Etat();
-    std::lock_guard<std::mutex> verrou(etat.Verrou);
-    return etat.Nom.startsWith(u"tr") || etat.Nom.startsWith(u"az");
+    return Etat().Turque.load(std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------------------
@@ -102,6 +122,14 @@ bool LocaleTurque()
 bool EstTraitOuApostrophe(char16_t c)
 {
     return c == u'-' || c == u'\'' || c == 0x2010 || c == 0x2011 || c == 0x2019;
+}
+
+bool ContientTraitOuApostrophe(const QString& s)
+{
+    for (QChar c : s)
+        if (EstTraitOuApostrophe(c.unicode()))
+            return true;
+    return false;
 }
 
 QString SansTraitsNiApostrophes(const QString& s)
@@ -260,7 +288,8 @@ void DefinirLocaleUtilisateur(const QString& nomLocale)
     if (etat.Nom == nomLocale)
         return;
     etat.Nom = nomLocale;
-    etat.Collateurs.clear();
+    etat.Turque.store(nomLocale.startsWith(u"tr") || nomLocale.startsWith(u"az"), std::memory_order_relaxed);
+    etat.Generation.fetch_add(1, std::memory_order_release);
 }
 
 QString LocaleUtilisateur()
@@ -288,7 +317,7 @@ Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeau
     reglage.SymbolesIgnores = drapeaux & NORM_IGNORESYMBOLS;
     reglage.Numerique = drapeaux & SORT_DIGITSASNUMBERS;
 
-    const std::shared_ptr<const icu::Collator> collateur = Collateur(reglage);
+    const icu::Collator* collateur = Collateur(reglage);
     if (!collateur) {
         errno = EINVAL;
         return 0;
@@ -307,7 +336,7 @@ Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeau
 
     UErrorCode statut = U_ZERO_ERROR;
     Integer resultat = CSTR_EQUAL;
-    if (!(drapeaux & (SORT_STRINGSORT | NORM_IGNORESYMBOLS)))
+    if (!(drapeaux & (SORT_STRINGSORT | NORM_IGNORESYMBOLS)) && (ContientTraitOuApostrophe(ga) || ContientTraitOuApostrophe(gb)))
         resultat = ComparerIcu(*collateur, SansTraitsNiApostrophes(ga), SansTraitsNiApostrophes(gb), statut);
     if (resultat == CSTR_EQUAL && U_SUCCESS(statut))
         resultat = ComparerIcu(*collateur, ga, gb, statut);

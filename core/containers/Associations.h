@@ -192,10 +192,8 @@ protected:
     void BeforeDestruction() override
     {
         TObjetInterfacable::BeforeDestruction();
+        Vider();
     }
-public:
-    ~TAssociationModele() override { Vider(); }
-protected:
 
 private:
     using TTable = cv_associations::TTableAssociative<K, V, OrdreCle, OrdreValeur, 20>;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +114,23 @@ TEST_F(LocaleFrancaise, LaLocaleEstUnReglage)
     EXPECT_EQ(CompareStringLocale(T(u"ä"), u"z"_s, 0), CSTR_GREATER_THAN);
     DefinirLocaleUtilisateur(u"fr_FR"_s);
     EXPECT_EQ(CompareStringLocale(T(u"ä"), u"z"_s, 0), CSTR_LESS_THAN);
+}
+
+TEST_F(LocaleFrancaise, UnChangementDeLocaleAtteintTousLesThreads)
+{
+    // Both threads compare in French first, so that each holds its collator.
+    Integer autreAvant = 0;
+    Integer autreApres = 0;
+    std::thread autre([&] { autreAvant = CompareStringLocale(T(u"ä"), u"z"_s, 0); });
+    autre.join();
+    EXPECT_EQ(autreAvant, CSTR_LESS_THAN);
+    EXPECT_EQ(CompareStringLocale(T(u"ä"), u"z"_s, 0), CSTR_LESS_THAN);
+
+    DefinirLocaleUtilisateur(u"sv_SE"_s);
+    EXPECT_EQ(CompareStringLocale(T(u"ä"), u"z"_s, 0), CSTR_GREATER_THAN);
+    std::thread encore([&] { autreApres = CompareStringLocale(T(u"ä"), u"z"_s, 0); });
+    encore.join();
+    EXPECT_EQ(autreApres, CSTR_GREATER_THAN);
 }
 
 struct CasPliage

@@ -1,6 +1,7 @@
 // Start-up of the core_calendar layer.
 
 void InitialiserModule_core_containers();
+void InitialiserModule_core_serialization();
 void InitialiserUnite_Type_Domaine();
 
 void InitialiserModule_core_calendar()
@@ -10,5 +11,6 @@ void InitialiserModule_core_calendar()
         return;
     fait = true;
     InitialiserModule_core_containers();
+    InitialiserModule_core_serialization();
     InitialiserUnite_Type_Domaine();
 }

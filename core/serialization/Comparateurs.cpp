@@ -322,10 +322,3 @@ Integer ComparateurTexteSansAccents(const void* a, const void* b)
     ComparerTextesSansAccents(*static_cast<const QString*>(a), *static_cast<const QString*>(b), r);
     return r;
 }
-
-void InitialiserUnite_Comparateurs()
-{
-    TInfosGlobalesComparateurs::Initialiser();
-    TInfosGlobalesSerialiseurs::Initialiser();
-    TInfosGlobalesStringRepr::Initialiser();
-}

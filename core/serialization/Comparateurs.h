@@ -249,8 +249,8 @@ public:
     }
 
 private:
-    // Made, with the basic types in it, by the unit's start-up, or by the
-    // first lookup when that comes earlier.
+    // Made, with the basic types in it, by the first use, before any lookup
+    // can be answered.
     static QHash<PTypeInfo, T>& Dictionnaire()
     {
         if (!FDictionnaire) {
@@ -311,6 +311,3 @@ bool ComparerReelsTotal(double AValeur1, double AValeur2, Integer& AResultat);
 
 // A comparer over two QString variables, without regard to case or accents.
 Integer ComparateurTexteSansAccents(const void* AValeur1, const void* AValeur2);
-
-// Start-up of the unit: the registries with their basic types.
-void InitialiserUnite_Comparateurs();

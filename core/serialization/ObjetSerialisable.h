@@ -44,7 +44,7 @@ class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, pu
 
     // The flag of the instanciation in progress, false when made directly.
     TObjetSerialisable();
-    explicit TObjetSerialisable(bool AAutoLiberation) : TObjetInterfacable(AAutoLiberation) {}
+    explicit TObjetSerialisable(bool AAutoLiberation);
 
     // Nothing here: an object that does not override them travels as its
     // class identity alone.

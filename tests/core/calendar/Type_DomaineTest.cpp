@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <concepts>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -31,6 +32,11 @@ constexpr TypeDomaine M(UInt64 mot)
 {
     return TypeDomaine(mot);
 }
+
+template <class A, class X>
+concept Unissables = requires(A a, X x) {
+    { a + x } -> std::same_as<std::conditional_t<std::is_same_v<A, TypeNumerosCycles>, X, A>>;
+};
 
 constexpr UInt64 B(int n)
 {
@@ -101,6 +107,9 @@ TEST(TypeDomaineStockage, DeuxIdentitesMemesOperations)
     static_assert(!std::is_convertible_v<TypeDomaine, TypeOldDomaine>);
     static_assert(!std::is_convertible_v<UInt64, TypeDomaine>, "le mot ne devient un domaine qu'explicitement");
     static_assert(std::is_convertible_v<TypeNumerosCycles, TypeOldDomaine>);
+    static_assert(!Unissables<TypeOldDomaine, TypeDomaine>, "pas de mélange des deux identités");
+    static_assert(!Unissables<TypeDomaine, TypeOldDomaine>);
+    static_assert(Unissables<TypeNumerosCycles, TypeDomaine> && Unissables<TypeDomaine, TypeNumerosCycles>);
 
     TypeOldDomaine ancien;
     ancien.AjouterIntervalle(1, 52);

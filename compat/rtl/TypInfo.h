@@ -76,6 +76,7 @@ struct TTypeInfo
     // tkDynArray and tkArray: element type; tkArray also the element count.
     PTypeInfo ElemType = nullptr;
     int NbElements = 0;
+    PTypeInfo IndexType = nullptr; // tkArray indexed by an enumeration: its type, else nullptr (positions from 0)
 
     // tkClass / tkClassRef.
     const TClasse* Classe = nullptr;

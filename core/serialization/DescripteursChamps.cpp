@@ -1,5 +1,7 @@
 #include "core/serialization/DescripteursChamps.h"
 
+#include "core/serialization/Formateur.h"
+
 #include "compat/nls/Encodages.h"
 #include "compat/nls/Nls.h"
 #include "compat/rtl/DateTime.h"
@@ -102,7 +104,7 @@ QString TexteValeur(const void* p, PTypeInfo t)
             return DateTimeToStr(TDateTime(Lire<double>(p)));
         switch (t->FloatType) {
         case ftSingle: return FloatToStrF(double(Lire<float>(p)), ffGeneral, 7, 0);
-        case ftCurr: return FloatToStrF(double(Lire<qint64>(p)) / 10000.0, ffGeneral, 19, 0);
+        case ftCurr: return FloatToStrF(double(Lire<qint64>(p)) / 10000.0, ffGeneral, 15, 0);
         case ftComp: return QString::number(Lire<qint64>(p));
         default: return FloatToStrF(Lire<double>(p), ffGeneral, 15, 0);
         }
@@ -139,9 +141,12 @@ QString TexteValeur(const void* p, PTypeInfo t)
             return QStringLiteral("[]");
         return TexteElements(p, t->NbElements, t->ElemType);
     case tkDynArray:
-        if (t == TypeInfo<QByteArray>()) {
-            const auto& octets = *static_cast<const QByteArray*>(p);
-            return TexteElements(octets.constData(), octets.size(), TypeInfo<Byte>());
+        if (const TOperationsTableauDynamique* ops = t->ElemType ? OperationsTableauDynamique(t) : nullptr) {
+            QStringList textes;
+            const qsizetype nombre = ops->Longueur(p);
+            for (qsizetype i = 0; i < nombre; ++i)
+                textes << TexteValeur(ops->Element(p, i), t->ElemType);
+            return u'[' + textes.join(u',') + u']';
         }
         if (t == TypeInfo<QList<Byte>>()) {
             const auto& octets = *static_cast<const QList<Byte>*>(p);
@@ -151,8 +156,8 @@ QString TexteValeur(const void* p, PTypeInfo t)
             const auto& octets = *static_cast<const QList<ShortInt>*>(p);
             return TexteElements(octets.constData(), octets.size(), TypeInfo<ShortInt>());
         }
-        // Other containers keep their elements where only their own type
-        // knows: shown by their type name.
+        // Containers nobody declared keep their elements where only their
+        // own type knows: shown by their type name.
         return QStringLiteral("(%1)").arg(t->Nom);
     default:
         return QStringLiteral("(unknown)");
@@ -232,14 +237,28 @@ bool TInfoChamp::EstRetenu(TypeModeFiltreChamps AFiltre) const
 
 TInfosChamps::TInfosChamps(PTypeInfo ATypeInfo)
 {
-    if (ATypeInfo && ATypeInfo->Kind == tkRecord)
+    if (!ATypeInfo || ATypeInfo->Kind != tkRecord)
+        return;
+    try {
         Decrire(ATypeInfo, QString(), nullptr, 0);
+    } catch (...) {
+        // A constructor that raises runs no destructor.
+        LibererChamps();
+        throw;
+    }
 }
 
 TInfosChamps::~TInfosChamps()
 {
+    LibererChamps();
+}
+
+void TInfosChamps::LibererChamps()
+{
+    FChampsParNom.clear();
     for (TInfoChamp* c : std::as_const(FChamps))
         Liberer(c);
+    FChamps.clear();
 }
 
 void TInfosChamps::Ajouter(TInfoChamp* AChamp)

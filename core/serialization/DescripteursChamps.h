@@ -122,6 +122,7 @@ class TInfosChamps : public TObject
 private:
     void Decrire(PTypeInfo ATypeInfo, const QString& APrefixe, TInfoChamp* AParent, Integer ABase);
     void DecrireTableau(TInfoChamp* ATableau);
+    void LibererChamps();
 
     QHash<QString, TInfoChamp*> FChampsParNom;
     TInfoChampDynArray FChamps;

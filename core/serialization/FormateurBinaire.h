@@ -124,6 +124,8 @@ protected:
         }
         return LireOctets(AValeur, ATaille);
     }
+    // The 4-byte count that opens a string or a stream.
+    Integer LireFixeBrut(Integer* ACompte);
     // -1, or the stream error when errors raise.
     Integer Echec(bool AEcriture);
     // Raises EReadError unless ACount bytes remain on the current stream.

@@ -1,6 +1,8 @@
 // Start-up of the serialization layer.
 
 void InitialiserModule_core_containers();
+void InitialiserUnite_FluxSerialisable(); // also declares the format interfaces
+void InitialiserUnite_ObjetSerialisable();
 
 void InitialiserModule_core_serialization()
 {
@@ -9,4 +11,6 @@ void InitialiserModule_core_serialization()
         return;
     fait = true;
     InitialiserModule_core_containers();
+    InitialiserUnite_FluxSerialisable();
+    InitialiserUnite_ObjetSerialisable();
 }

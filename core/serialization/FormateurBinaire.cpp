@@ -1,0 +1,614 @@
+#include "core/serialization/FormateurBinaire.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+bool EstUtf8(const TEncoding* encodage)
+{
+    return !encodage || encodage->CodePage() == CP_UTF8;
+}
+
+// Width in bytes of an ordinal stored in memory.
+int LargeurOrdinal(PTypeInfo info)
+{
+    switch (info->OrdType) {
+    case otSByte:
+    case otUByte: return 1;
+    case otSWord:
+    case otUWord: return 2;
+    default: return 4;
+    }
+}
+
+// Bits of the first and last byte of a set's image that hold no element.
+struct TMasquesEnsemble
+{
+    Byte Premier;
+    Byte Dernier;
+};
+TMasquesEnsemble MasquesHorsBornes(PTypeInfo base)
+{
+    const int min = int(base->MinValue);
+    const int max = int(base->MaxValue);
+    return {Byte((1u << (min & 7)) - 1u), Byte(~((2u << (max & 7)) - 1u))};
+}
+bool EnsembleHorsBornes(const Byte* octets, int taille, PTypeInfo base)
+{
+    const TMasquesEnsemble m = MasquesHorsBornes(base);
+    return (octets[0] & m.Premier) != 0 || (octets[taille - 1] & m.Dernier) != 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TBinaryFormatter::TBinaryFormatter(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, bool ALiberationAutomatique)
+    : TCustomFormateur(AEncodage ? AEncodage : TEncoding::UTF8(), AFlux, AProprietaireFlux, ALiberationAutomatique)
+{
+}
+
+void TBinaryFormatter::AfterConstruction()
+{
+    TCustomFormateur::AfterConstruction();
+    FCheminDirect = ClassType() == TBinaryFormatter::Classe();
+}
+
+Integer TBinaryFormatter::Echec(bool AEcriture)
+{
+    if (FLeverExceptions) {
+        if (AEcriture)
+            throw EWriteError();
+        throw EReadError();
+    }
+    return -1;
+}
+
+void TBinaryFormatter::VerifierReste(Int64 ACount)
+{
+    TStream* flux = GetFlux();
+    Int64 reste;
+    if (auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux))
+        reste = memoire->TailleCourante() - memoire->PositionCourante();
+    else
+        reste = flux->Size() - flux->Position();
+    if (ACount < 0 || ACount > reste)
+        throw EReadError();
+}
+
+// ---------------------------------------------------------------------------
+// Block transfer.
+
+Integer TBinaryFormatter::EcrireBrut(const void* ABuffer, Integer ACount)
+{
+    if (ACount <= 0)
+        return 0;
+    if (GetFlux()->Write(ABuffer, ACount) != ACount)
+        return Echec(true);
+    return ACount;
+}
+
+Integer TBinaryFormatter::LireBrut(void* ABuffer, Integer ACount)
+{
+    if (ACount <= 0)
+        return 0;
+    if (GetFlux()->Read(ABuffer, ACount) != ACount)
+        return Echec(false);
+    return ACount;
+}
+
+Integer TBinaryFormatter::EcrireFlux(TStream* AFlux)
+{
+    const Int64 taille = AFlux ? AFlux->Size() : 0;
+    // A count that does not fit would be read back as another length.
+    if (taille > std::numeric_limits<Integer>::max())
+        throw EWriteError();
+    const Integer compte = qToLittleEndian(Integer(taille));
+    const Integer n = EcrireBrut(&compte, 4);
+    if (n < 0 || taille <= 0)
+        return n;
+    GetFlux()->CopyFrom(AFlux, 0);
+    return 4 + Integer(taille);
+}
+
+Integer TBinaryFormatter::LireFlux(TStream* AFlux)
+{
+    Integer compte = 0;
+    const Integer n = LireBrut(&compte, 4);
+    if (n < 0)
+        return n;
+    compte = qFromLittleEndian(compte);
+    if (compte <= 0)
+        return n;
+    // Checked before the target grows: a hostile count allocates nothing.
+    VerifierReste(compte);
+    AFlux->CopyFrom(GetFlux(), compte);
+    return 4 + compte;
+}
+
+// ---------------------------------------------------------------------------
+// Fixed-width values, little-endian.
+
+Integer TBinaryFormatter::EcrireSmallInt(SmallInt AValeur)
+{
+    const SmallInt v = qToLittleEndian(AValeur);
+    return EcrireFixe(&v, 2);
+}
+
+Integer TBinaryFormatter::LireSmallInt(SmallInt& AValeur)
+{
+    SmallInt v;
+    const Integer n = LireFixe(&v, 2);
+    if (n > 0)
+        AValeur = qFromLittleEndian(v);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireLongInt(Integer AValeur)
+{
+    const Integer v = qToLittleEndian(AValeur);
+    return EcrireFixe(&v, 4);
+}
+
+Integer TBinaryFormatter::LireLongInt(Integer& AValeur)
+{
+    Integer v;
+    const Integer n = LireFixe(&v, 4);
+    if (n > 0)
+        AValeur = qFromLittleEndian(v);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireInt64(Int64 AValeur)
+{
+    const Int64 v = qToLittleEndian(AValeur);
+    return EcrireFixe(&v, 8);
+}
+
+Integer TBinaryFormatter::LireInt64(Int64& AValeur)
+{
+    Int64 v;
+    const Integer n = LireFixe(&v, 8);
+    if (n > 0)
+        AValeur = qFromLittleEndian(v);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireWord(Word AValeur)
+{
+    const Word v = qToLittleEndian(AValeur);
+    return EcrireFixe(&v, 2);
+}
+
+Integer TBinaryFormatter::LireWord(Word& AValeur)
+{
+    Word v;
+    const Integer n = LireFixe(&v, 2);
+    if (n > 0)
+        AValeur = qFromLittleEndian(v);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireLongWord(LongWord AValeur)
+{
+    const LongWord v = qToLittleEndian(AValeur);
+    return EcrireFixe(&v, 4);
+}
+
+Integer TBinaryFormatter::LireLongWord(LongWord& AValeur)
+{
+    LongWord v;
+    const Integer n = LireFixe(&v, 4);
+    if (n > 0)
+        AValeur = qFromLittleEndian(v);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireUInt64(UInt64 AValeur)
+{
+    const UInt64 v = qToLittleEndian(AValeur);
+    return EcrireFixe(&v, 8);
+}
+
+Integer TBinaryFormatter::LireUInt64(UInt64& AValeur)
+{
+    UInt64 v;
+    const Integer n = LireFixe(&v, 8);
+    if (n > 0)
+        AValeur = qFromLittleEndian(v);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireSingle(float AValeur)
+{
+    quint32 bits;
+    std::memcpy(&bits, &AValeur, 4);
+    bits = qToLittleEndian(bits);
+    return EcrireFixe(&bits, 4);
+}
+
+Integer TBinaryFormatter::LireSingle(float& AValeur)
+{
+    quint32 bits;
+    const Integer n = LireFixe(&bits, 4);
+    if (n > 0) {
+        bits = qFromLittleEndian(bits);
+        std::memcpy(&AValeur, &bits, 4);
+    }
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireDouble(double AValeur)
+{
+    quint64 bits;
+    std::memcpy(&bits, &AValeur, 8);
+    bits = qToLittleEndian(bits);
+    return EcrireFixe(&bits, 8);
+}
+
+Integer TBinaryFormatter::LireDouble(double& AValeur)
+{
+    quint64 bits;
+    const Integer n = LireFixe(&bits, 8);
+    if (n > 0) {
+        bits = qFromLittleEndian(bits);
+        std::memcpy(&AValeur, &bits, 8);
+    }
+    return n;
+}
+
+Integer TBinaryFormatter::LireDateTime(TDateTime& AValeur)
+{
+    double valeur = AValeur.Valeur();
+    const Integer n = LireDouble(valeur);
+    if (n > 0)
+        AValeur = TDateTime(valeur);
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireChar(WideChar AValeur)
+{
+    const quint16 v = qToLittleEndian(quint16(AValeur));
+    return EcrireFixe(&v, 2);
+}
+
+Integer TBinaryFormatter::LireChar(WideChar& AValeur)
+{
+    quint16 v;
+    const Integer n = LireFixe(&v, 2);
+    if (n > 0)
+        AValeur = WideChar(qFromLittleEndian(v));
+    return n;
+}
+
+Integer TBinaryFormatter::EcrireGUID(const TGUID& AValeur)
+{
+    const std::array<quint8, 16> octets = AValeur.Octets();
+    return EcrireFixe(octets.data(), 16);
+}
+
+Integer TBinaryFormatter::LireGUID(TGUID& AValeur)
+{
+    quint8 octets[16];
+    const Integer n = LireFixe(octets, 16);
+    if (n > 0)
+        AValeur = TGUID::DepuisOctets(octets);
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Strings: the same bytes as EcrireFlux of a stream holding the encoded text.
+
+Integer TBinaryFormatter::EcrireString(const QString& AValeur)
+{
+    const QByteArray octets = EstUtf8(FEncodage) ? AValeur.toUtf8() : FEncodage->GetBytes(AValeur);
+    if (octets.size() > std::numeric_limits<Integer>::max())
+        throw EWriteError();
+    const Integer taille = Integer(octets.size());
+    if (FCheminDirect) {
+        if (TMemoryStream* memoire = FluxMemoire()) {
+            const Integer compte = qToLittleEndian(taille);
+            if (memoire->EcrireDirect(&compte, 4) != 4)
+                return Echec(true);
+            if (taille > 0 && memoire->EcrireDirect(octets.constData(), taille) != taille)
+                return Echec(true);
+            return 4 + taille;
+        }
+    }
+    const Integer compte = qToLittleEndian(taille);
+    const Integer n = EcrireBrut(&compte, 4);
+    if (n < 0 || taille == 0)
+        return n;
+    if (GetFlux()->Write(octets.constData(), taille) != taille)
+        throw EWriteError();
+    return 4 + taille;
+}
+
+Integer TBinaryFormatter::LireString(QString& AValeur)
+{
+    Integer compte = 0;
+    const Integer n = LireFixeBrut(&compte);
+    if (n < 0) {
+        AValeur.clear();
+        return n;
+    }
+    compte = qFromLittleEndian(compte);
+    if (compte <= 0) {
+        AValeur.clear();
+        return n;
+    }
+    // Checked before anything is allocated: a hostile count raises.
+    VerifierReste(compte);
+    TStream* flux = GetFlux();
+    if (auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux); memoire && memoire->AccesDirectPermis()) {
+        const char* debut = static_cast<const char*>(memoire->Memory()) + memoire->PositionCourante();
+        AValeur = EstUtf8(FEncodage) ? QString::fromUtf8(debut, compte)
+                                     : FEncodage->GetString(QByteArray::fromRawData(debut, compte));
+        memoire->Seek(compte, TSeekOrigin::soCurrent);
+        return 4 + compte;
+    }
+    QByteArray octets(compte, Qt::Uninitialized);
+    flux->ReadBuffer(octets.data(), compte);
+    AValeur = EstUtf8(FEncodage) ? QString::fromUtf8(octets) : FEncodage->GetString(octets);
+    return 4 + compte;
+}
+
+Integer TBinaryFormatter::LireFixeBrut(Integer* ACompte)
+{
+    if (FCheminDirect) {
+        if (auto* memoire = FluxMemoire())
+            return memoire->LireDirect(ACompte, 4) ? 4 : Echec(false);
+    }
+    return LireBrut(ACompte, 4);
+}
+
+// ---------------------------------------------------------------------------
+// By type information: enumerations, sets and dynamic arrays here, the rest
+// in the base.
+
+Int64 TBinaryFormatter::TailleMinimale(PTypeInfo ATypeInfo) const
+{
+    if (!ATypeInfo)
+        return 0;
+    switch (ATypeInfo->Kind) {
+    case tkInteger: return LargeurOrdinal(ATypeInfo);
+    case tkEnumeration: return 4;
+    case tkFloat:
+        return ATypeInfo->FloatType == ftSingle ? 4 : ATypeInfo->FloatType == ftDouble ? 8 : 0;
+    case tkInt64: return 8;
+    case tkUString:
+    case tkClass:
+    case tkDynArray: return 4;
+    case tkSet: return ATypeInfo->CompType ? ATypeInfo->CompType->TailleEnsemble() : 0;
+    default: return 0;
+    }
+}
+
+Integer TBinaryFormatter::Write(const void* AValeur, PTypeInfo ATypeInfo)
+{
+    if (!ATypeInfo)
+        LeverNeSaitPasEcrire(ATypeInfo);
+    switch (ATypeInfo->Kind) {
+    case tkEnumeration: {
+        Cardinal valeur = 0;
+        switch (LargeurOrdinal(ATypeInfo)) {
+        case 1: valeur = *static_cast<const quint8*>(AValeur); break;
+        case 2: valeur = *static_cast<const quint16*>(AValeur); break;
+        default: valeur = *static_cast<const quint32*>(AValeur); break;
+        }
+        if (FLeverExceptions && (valeur < Cardinal(ATypeInfo->MinValue) || valeur > Cardinal(ATypeInfo->MaxValue)))
+            throw ERangeError(QString(RS_SysConst::SWriteError));
+        return EcrireCardinal(valeur);
+    }
+    case tkSet: {
+        const PTypeInfo base = ATypeInfo->CompType;
+        if (!base)
+            LeverNeSaitPasEcrire(ATypeInfo);
+        const int taille = base->TailleEnsemble();
+        const auto* octets = static_cast<const Byte*>(AValeur);
+        if (FLeverExceptions && EnsembleHorsBornes(octets, taille, base))
+            throw ERangeError(QString(RS_SysConst::SWriteError));
+        return EcrireOctets(octets, taille);
+    }
+    case tkDynArray: {
+        const PTypeInfo element = ATypeInfo->ElemType;
+        if (!element)
+            throw Exception(RS_FormateurBinaire::SElementsSansTypeInfo, {ATypeInfo->Nom});
+        const TOperationsTableauDynamique* ops = OperationsTableauDynamique(ATypeInfo);
+        if (!ops)
+            LeverNeSaitPasEcrire(ATypeInfo);
+        const qsizetype longueur = ops->Longueur(AValeur);
+        if (longueur > std::numeric_limits<Integer>::max())
+            throw EWriteError();
+        Integer total = EcrireEntier(Integer(longueur));
+        if (total < 0)
+            return -1;
+        for (qsizetype i = 0; i < longueur; ++i) {
+            const Integer n = Write(ops->Element(AValeur, i), element);
+            if (n < 0)
+                return -1;
+            total += n;
+        }
+        return total;
+    }
+    default:
+        return TCustomFormateur::Write(AValeur, ATypeInfo);
+    }
+}
+
+Integer TBinaryFormatter::Read(void* AValeur, PTypeInfo ATypeInfo)
+{
+    if (!ATypeInfo)
+        LeverNeSaitPasLire(ATypeInfo);
+    switch (ATypeInfo->Kind) {
+    case tkEnumeration: {
+        Cardinal valeur = 0;
+        const Integer n = LireCardinal(valeur);
+        if (n > 0) {
+            if (valeur < Cardinal(ATypeInfo->MinValue) || valeur > Cardinal(ATypeInfo->MaxValue))
+                throw ERangeError(QString(RS_SysConst::SReadError));
+            switch (LargeurOrdinal(ATypeInfo)) {
+            case 1: *static_cast<quint8*>(AValeur) = quint8(valeur); break;
+            case 2: *static_cast<quint16*>(AValeur) = quint16(valeur); break;
+            default: *static_cast<quint32*>(AValeur) = valeur; break;
+            }
+        }
+        return n;
+    }
+    case tkSet: {
+        const PTypeInfo base = ATypeInfo->CompType;
+        if (!base)
+            LeverNeSaitPasLire(ATypeInfo);
+        const int taille = base->TailleEnsemble();
+        // Read aside: a refused image never reaches the variable.
+        Byte octets[32] = {};
+        const Integer n = LireOctets(octets, taille);
+        if (n > 0) {
+            if (EnsembleHorsBornes(octets, taille, base))
+                throw ERangeError(QString(RS_SysConst::SReadError));
+            std::memcpy(AValeur, octets, std::size_t(taille));
+        }
+        return n;
+    }
+    case tkDynArray: {
+        const PTypeInfo element = ATypeInfo->ElemType;
+        if (!element)
+            throw Exception(RS_FormateurBinaire::SElementsSansTypeInfo, {ATypeInfo->Nom});
+        const TOperationsTableauDynamique* ops = OperationsTableauDynamique(ATypeInfo);
+        if (!ops)
+            LeverNeSaitPasLire(ATypeInfo);
+        Int64 minimum = TailleMinimale(element);
+        if (minimum == 0) {
+            // Kinds this formatter cannot read fail before anything is
+            // allocated; the float kinds that take no room count one byte,
+            // so that a count still bounds the allocation.
+            if (element->Kind != tkFloat)
+                LeverNeSaitPasLire(element);
+            minimum = 1;
+        }
+        Integer longueur = 0;
+        Integer total = LireEntier(longueur);
+        if (total < 0)
+            return -1;
+        if (longueur < 0)
+            throw EReadError();
+        VerifierReste(Int64(longueur) * minimum);
+        ops->Redimensionner(AValeur, longueur);
+        for (Integer i = 0; i < longueur; ++i) {
+            const Integer n = Read(ops->ElementModifiable(AValeur, i), element);
+            if (n < 0)
+                return -1;
+            total += n;
+        }
+        return total;
+    }
+    default:
+        return TCustomFormateur::Read(AValeur, ATypeInfo);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TBinaryFormatterWithSize::TBinaryFormatterWithSize(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux,
+                                                   bool ALiberationAutomatique)
+    : TBinaryFormatter(AEncodage, AFlux, AProprietaireFlux, ALiberationAutomatique)
+{
+    FSansElementsObjet = true;
+}
+
+TBinaryFormatterWithSize::~TBinaryFormatterWithSize()
+{
+    if (FTampons) {
+        for (TMemoryStream* tampon : *FTampons)
+            Liberer(tampon);
+        delete FTampons;
+        FTampons = nullptr;
+    }
+}
+
+TMemoryStream* TBinaryFormatterWithSize::Tampon(Integer ANiveau)
+{
+    if (!FTampons)
+        FTampons = new QList<TMemoryStream*>;
+    if (ANiveau < FTampons->size()) {
+        TMemoryStream* tampon = FTampons->at(ANiveau);
+        tampon->SetSize(0);
+        tampon->SetPosition(0);
+        return tampon;
+    }
+    TMemoryStream* tampon = Nouveau<TMemoryStream>();
+    FTampons->append(tampon);
+    return tampon;
+}
+
+TStream* TBinaryFormatterWithSize::GetFlux()
+{
+    if (FNbNiveaux > 0)
+        return FTampons->at(FNbNiveaux - 1);
+    return FFlux;
+}
+
+Integer TBinaryFormatterWithSize::EcrireOctets(const void* ABuffer, Integer ACount)
+{
+    const Integer taille = qToLittleEndian(ACount);
+    if (EcrireBrut(&taille, 4) < 0)
+        return -1;
+    if (EcrireBrut(ABuffer, ACount) < 0)
+        return -1;
+    return 4 + std::max(ACount, 0);
+}
+
+Integer TBinaryFormatterWithSize::LireOctets(void* ABuffer, Integer ACount)
+{
+    Integer stockee = 0;
+    if (LireBrut(&stockee, 4) < 0)
+        return -1;
+    stockee = qFromLittleEndian(stockee);
+    if (stockee == ACount) {
+        if (LireBrut(ABuffer, ACount) < 0)
+            return -1;
+        return 4 + std::max(ACount, 0);
+    }
+    if (FLeverExceptions)
+        throw EReadError();
+    // The value of the wrong size is stepped over so that the reader can go on.
+    GetFlux()->Seek(Int64(Cardinal(stockee)), TSeekOrigin::soCurrent);
+    return -1;
+}
+
+Integer TBinaryFormatterWithSize::DebutEcritureStructure(const QString&)
+{
+    Tampon(FNbNiveaux);
+    ++FNbNiveaux;
+    return 0;
+}
+
+Integer TBinaryFormatterWithSize::FinEcritureStructure()
+{
+    if (FNbNiveaux <= 0)
+        return -1;
+    TMemoryStream* tampon = FTampons->at(FNbNiveaux - 1);
+    --FNbNiveaux;
+    return EcrireFlux(tampon);
+}
+
+Integer TBinaryFormatterWithSize::DebutLectureStructure(const QString&)
+{
+    TMemoryStream* tampon = Tampon(FNbNiveaux);
+    const Integer n = LireFlux(tampon);
+    if (n != -1) {
+        ++FNbNiveaux;
+        tampon->SetPosition(0);
+    }
+    return n;
+}
+
+Integer TBinaryFormatterWithSize::FinLectureStructure()
+{
+    if (FNbNiveaux <= 0)
+        return -1;
+    --FNbNiveaux;
+    return 0;
+}

@@ -584,8 +584,10 @@ TListeNoeudsXml TNoeudXml::ChildNodes() const
 
 TDocumentXml TNoeudXml::OwnerDocument() const
 {
-    xmlNodePtr n = Verifier();
-    return TDocumentXml(reinterpret_cast<xmlNodePtr>(n->doc), FDocument);
+    Verifier();
+    // The document object, with what it holds now: a node kept from a
+    // former content still answers the document that loaded it.
+    return TDocumentXml(reinterpret_cast<xmlNodePtr>(FDocument->Doc), FDocument);
 }
 
 TNoeudXml TNoeudXml::AppendChild(const TNoeudXml& ANoeud)
@@ -940,7 +942,7 @@ void TDocumentXml::SetSelectionNamespaces(const QString& AValeur)
     // default namespace (xmlns='uri') is accepted and, as in XPath 1.0,
     // does not apply to names without prefix.
     static const QRegularExpression declaration(QStringLiteral(
-        R"(\s*xmlns(?::([A-Za-z_][A-Za-z0-9_.\-]*))?\s*=\s*(?:'([^']*)'|"([^"]*)"))"));
+        R"re(\s*xmlns(?::([A-Za-z_][A-Za-z0-9_.\-]*))?\s*=\s*(?:'([^']*)'|"([^"]*)"))re"));
     std::vector<std::pair<QByteArray, QByteArray>> prefixes;
     qsizetype position = 0;
     while (position < AValeur.size()) {

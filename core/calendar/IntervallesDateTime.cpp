@@ -12,16 +12,12 @@
 
 namespace {
 
-// The markers of the open bounds (see the header).
-constexpr double BorneDebutOuverte = 0.0;
-constexpr double BorneFinOuverte = 2147483647.0;
 // The system's "no limit" for counts.
 constexpr Integer SansLimite = 2147483647;
 
 bool EstOuvert(const TypeIntervalDateTime& AIntervalle)
 {
-    return !AIntervalle.EstVide()
-        && (AIntervalle.DateDebut.Valeur() == BorneDebutOuverte || AIntervalle.DateFin.Valeur() >= BorneFinOuverte);
+    return AIntervalle.EstOuvert();
 }
 
 // What may be written as a date: neither marker, nor a value no calendar

@@ -36,15 +36,7 @@ CV_RESOURCESTRING(IntervallesDateTime, SLe, "le")
 CV_RESOURCESTRING(IntervallesDateTime, SAPartirDu, "à partir du")
 CV_RESOURCESTRING(IntervallesDateTime, SJusquAu, "jusqu'au")
 CV_RESOURCESTRING(IntervallesDateTime, SSansLimite, "sans limite")
-CV_RESOURCESTRING(IntervallesDateTime, SIntervalleOuvert,
-                  "Intervalle de dates sans limite : ses jours ne peuvent pas être énumérés")
 } // namespace RS_IntervallesDateTime
-
-// Asking for the days of an interval that has no start or no end.
-class EIntervalleOuvert : public ERangeError
-{
-    CV_EXCEPTION_MESSAGE(EIntervalleOuvert, ERangeError, RS_IntervallesDateTime::SIntervalleOuvert)
-};
 
 using TIntervalDatetimeDynArray = QList<TypeIntervalDateTime>;
 

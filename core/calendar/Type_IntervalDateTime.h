@@ -3,6 +3,8 @@
 // hold whole dates; those with a time part keep it through the operations.
 
 #include "compat/rtl/DateTime.h"
+#include "compat/rtl/Exceptions.h"
+#include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/TypInfo.h"
 
 #include <QList>
@@ -20,6 +22,22 @@ constexpr Boolean DateDansIntervalle(TDateTime ADate, TDateTime ADateDebut, TDat
 {
     return ADateDebut <= ADate && ADate <= ADateFin;
 }
+
+// Markers of the open bounds: a start of 0 is "no start", an end of
+// 2147483647.0 (or beyond) "no end". Neither is ever turned into a date.
+inline constexpr double BorneDebutOuverte = 0.0;
+inline constexpr double BorneFinOuverte = 2147483647.0;
+
+namespace RS_IntervallesDateTime {
+CV_RESOURCESTRING(IntervallesDateTime, SIntervalleOuvert,
+                  "Intervalle de dates sans limite : ses jours ne peuvent pas être énumérés")
+} // namespace RS_IntervallesDateTime
+
+// Asking for the days of an interval that has no start or no end.
+class EIntervalleOuvert : public ERangeError
+{
+    CV_EXCEPTION_MESSAGE(EIntervalleOuvert, ERangeError, RS_IntervallesDateTime::SIntervalleOuvert)
+};
 
 struct TypeIntervalDateTime
 {
@@ -47,6 +65,11 @@ struct TypeIntervalDateTime
     }
     constexpr Boolean EstVide() const { return DateDebut.Valeur() == 0.0 && DateFin.Valeur() == 0.0; }
     constexpr Boolean EstValide() const { return DateFin >= DateDebut; }
+    // A bound is a marker (the empty interval [0, 0] is not open).
+    constexpr Boolean EstOuvert() const
+    {
+        return !EstVide() && (DateDebut.Valeur() == BorneDebutOuverte || DateFin.Valeur() >= BorneFinOuverte);
+    }
     constexpr TDateTime Duree() const { return TDateTime(DateFin - DateDebut); }
     constexpr Boolean Contient(TDateTime ADate) const { return DateDansIntervalle(ADate, DateDebut, DateFin); }
     constexpr Boolean EstIntersecte(const TypeIntervalDateTime& AParLIntervalle) const
@@ -54,7 +77,8 @@ struct TypeIntervalDateTime
         return IntervallesSeChevauchent(DateDebut, DateFin, AParLIntervalle.DateDebut, AParLIntervalle.DateFin);
     }
     // From DateDebut by steps of one day while not after DateFin (the time
-    // part of DateDebut stays); empty when invalid.
+    // part of DateDebut stays); empty when invalid or empty; EIntervalleOuvert
+    // for an open interval, which has no finite list.
     TDateTimeDynArray Dates() const;
 
     friend constexpr bool operator==(const TypeIntervalDateTime& a, const TypeIntervalDateTime& b)

@@ -165,12 +165,18 @@ Exception* LireException(IFormatter* AFormateur)
     TObject* objet = ObjetDe(lu);
     if (auto* e = dynamic_cast<EExceptionSerialisable*>(objet))
         return e;
+    AbandonnerObjetLu(lu);
+    throw EReadError();
+}
+
+void AbandonnerObjetLu(Ref<IInterface>& AObjet)
+{
+    TObject* objet = ObjetDe(AObjet);
     auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
     const bool seLibere = interfacable && interfacable->AutoLiberation();
-    lu = nullptr;
+    AObjet = nullptr;
     if (!seLibere)
         Liberer(objet);
-    throw EReadError();
 }
 
 void LeverException(Exception* AException)
@@ -184,6 +190,8 @@ void LeverException(Exception* AException)
     } liberation{AException};
     // The copy is raised before the original goes.
     AException->Relancer();
+    // Every class raises itself; nothing comes back here.
+    std::terminate();
 }
 
 void InitialiserUnite_ExceptionSerialisable()

@@ -1,4 +1,10 @@
-// Start-up of the results layer.
+// Start-up of the results layer: every class that may be read back from the
+// other side is declared before anything is read.
+
+#include "core/results/ExceptionSerialisable.h"
+#include "core/results/ExceptionsServices.h"
+#include "core/results/Resultat.h"
+#include "core/results/ResultatBase.h"
 
 void InitialiserModule_core_serialization();
 
@@ -9,4 +15,8 @@ void InitialiserModule_core_results()
         return;
     fait = true;
     InitialiserModule_core_serialization();
+    InitialiserUnite_ExceptionSerialisable();
+    InitialiserUnite_ExceptionsServices();
+    InitialiserUnite_Resultat();
+    InitialiserUnite_ResultatBase();
 }

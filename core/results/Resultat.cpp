@@ -74,9 +74,11 @@ void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisati
     // No room is taken ahead: every child read consumes the stream, so a
     // count larger than the data ends with the stream.
     for (Integer i = 0; i < n; ++i) {
-        const Ref<IInterface> lu = AFormateur->LireInterface(AFormat);
+        Ref<IInterface> lu = AFormateur->LireInterface(AFormat);
         if (const Ref<IResultat> enfant = lu.Interroger<IResultat>())
             FResultats.append(enfant);
+        else if (lu)
+            AbandonnerObjetLu(lu);
     }
 }
 
@@ -264,10 +266,12 @@ void EResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation
 void EResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
-    const Ref<IInterface> lu = AFormateur->LireInterface(AFormat);
+    Ref<IInterface> lu = AFormateur->LireInterface(AFormat);
     FResultat = lu.Interroger<IResultat>();
     if (FResultat)
         SetMessage(FResultat->GetMessage());
+    else if (lu)
+        AbandonnerObjetLu(lu);
 }
 
 TObject* TInstanciateurEResultat::CreerInstance()

@@ -1,5 +1,6 @@
 #include "core/serialization/FormateurBinaire.h"
 
+#include <QStringConverter>
 #include <QtEndian>
 
 #include <algorithm>
@@ -10,6 +11,30 @@ namespace {
 bool EstUtf8(const TEncoding* encodage)
 {
     return !encodage || encodage->CodePage() == CP_UTF8;
+}
+
+// UTF-8 as the platform converts it: an unpaired surrogate becomes U+FFFD,
+// and an initial U+FEFF is text like any other character, so that every
+// string comes back as it was written. `out` has room for 3 bytes per code
+// unit.
+char* EncoderUtf8(char* out, QStringView texte)
+{
+    QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    return encodeur.appendToBuffer(out, texte);
+}
+
+// Decodes into the target's own storage when it has room (a reader that
+// reuses its records allocates nothing); UTF-8 never gives more code units
+// than bytes.
+void DecoderUtf8(QString& cible, const char* debut, qsizetype taille)
+{
+    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    if (cible.isDetached() && cible.capacity() >= taille)
+        cible.resize(taille);
+    else
+        cible = QString(taille, Qt::Uninitialized);
+    QChar* fin = decodeur.appendToBuffer(cible.data(), QByteArrayView(debut, taille));
+    cible.truncate(fin - cible.constData());
 }
 
 // Width in bytes of an ordinal stored in memory.
@@ -303,20 +328,35 @@ Integer TBinaryFormatter::LireGUID(TGUID& AValeur)
 
 Integer TBinaryFormatter::EcrireString(const QString& AValeur)
 {
-    const QByteArray octets = EstUtf8(FEncodage) ? AValeur.toUtf8() : FEncodage->GetBytes(AValeur);
+    const bool utf8 = EstUtf8(FEncodage);
+    // Short UTF-8 texts are encoded on the stack, count first, and go out in
+    // one block.
+    constexpr qsizetype MaxPile = 512;
+    if (utf8 && AValeur.size() <= MaxPile) {
+        char tampon[4 + 3 * MaxPile];
+        const Integer taille = Integer(EncoderUtf8(tampon + 4, AValeur) - (tampon + 4));
+        qToLittleEndian(taille, tampon);
+        if (FCheminDirect) {
+            if (TMemoryStream* memoire = FluxMemoire())
+                return memoire->EcrireDirect(tampon, 4 + taille) == 4 + taille ? 4 + taille : Echec(true);
+        }
+        const Integer n = EcrireBrut(tampon, 4);
+        if (n < 0 || taille == 0)
+            return n;
+        if (GetFlux()->Write(tampon + 4, taille) != taille)
+            throw EWriteError();
+        return 4 + taille;
+    }
+    QByteArray octets;
+    if (utf8) {
+        octets.resize(3 * AValeur.size());
+        octets.truncate(EncoderUtf8(octets.data(), AValeur) - octets.constData());
+    } else {
+        octets = FEncodage->GetBytes(AValeur);
+    }
     if (octets.size() > std::numeric_limits<Integer>::max())
         throw EWriteError();
     const Integer taille = Integer(octets.size());
-    if (FCheminDirect) {
-        if (TMemoryStream* memoire = FluxMemoire()) {
-            const Integer compte = qToLittleEndian(taille);
-            if (memoire->EcrireDirect(&compte, 4) != 4)
-                return Echec(true);
-            if (taille > 0 && memoire->EcrireDirect(octets.constData(), taille) != taille)
-                return Echec(true);
-            return 4 + taille;
-        }
-    }
     const Integer compte = qToLittleEndian(taille);
     const Integer n = EcrireBrut(&compte, 4);
     if (n < 0 || taille == 0)
@@ -328,6 +368,26 @@ Integer TBinaryFormatter::EcrireString(const QString& AValeur)
 
 Integer TBinaryFormatter::LireString(QString& AValeur)
 {
+    if (FCheminDirect && EstUtf8(FEncodage)) {
+        if (TMemoryStream* memoire = FluxMemoire()) {
+            Integer compte = 0;
+            if (!memoire->LireDirect(&compte, 4)) {
+                AValeur.clear();
+                return Echec(false);
+            }
+            compte = qFromLittleEndian(compte);
+            if (compte <= 0) {
+                AValeur.clear();
+                return 4;
+            }
+            const Int64 position = memoire->PositionCourante();
+            if (compte > memoire->TailleCourante() - position)
+                throw EReadError();
+            DecoderUtf8(AValeur, static_cast<const char*>(memoire->Memory()) + position, compte);
+            memoire->Seek(compte, TSeekOrigin::soCurrent);
+            return 4 + compte;
+        }
+    }
     Integer compte = 0;
     const Integer n = LireFixeBrut(&compte);
     if (n < 0) {
@@ -344,14 +404,19 @@ Integer TBinaryFormatter::LireString(QString& AValeur)
     TStream* flux = GetFlux();
     if (auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux); memoire && memoire->AccesDirectPermis()) {
         const char* debut = static_cast<const char*>(memoire->Memory()) + memoire->PositionCourante();
-        AValeur = EstUtf8(FEncodage) ? QString::fromUtf8(debut, compte)
-                                     : FEncodage->GetString(QByteArray::fromRawData(debut, compte));
+        if (EstUtf8(FEncodage))
+            DecoderUtf8(AValeur, debut, compte);
+        else
+            AValeur = FEncodage->GetString(QByteArray::fromRawData(debut, compte));
         memoire->Seek(compte, TSeekOrigin::soCurrent);
         return 4 + compte;
     }
     QByteArray octets(compte, Qt::Uninitialized);
     flux->ReadBuffer(octets.data(), compte);
-    AValeur = EstUtf8(FEncodage) ? QString::fromUtf8(octets) : FEncodage->GetString(octets);
+    if (EstUtf8(FEncodage))
+        DecoderUtf8(AValeur, octets.constData(), compte);
+    else
+        AValeur = FEncodage->GetString(octets);
     return 4 + compte;
 }
 

@@ -3,6 +3,7 @@
 void InitialiserModule_core_containers();
 void InitialiserUnite_FluxSerialisable(); // also declares the format interfaces
 void InitialiserUnite_ObjetSerialisable();
+void InitialiserUnite_ParametresSerialisation();
 
 void InitialiserModule_core_serialization()
 {
@@ -13,4 +14,5 @@ void InitialiserModule_core_serialization()
     InitialiserModule_core_containers();
     InitialiserUnite_FluxSerialisable();
     InitialiserUnite_ObjetSerialisable();
+    InitialiserUnite_ParametresSerialisation();
 }

@@ -9,7 +9,7 @@
 namespace {
 
 template <class F>
-void Element(IFormatter* AFormateur, const QString& ANom, F AEcrire)
+void ElementTrace(IFormatter* AFormateur, const QString& ANom, F AEcrire)
 {
     AFormateur->DebutEcritureStructure(ANom);
     AEcrire();
@@ -183,7 +183,7 @@ void TSerialisateurParametre::LibererConteneur(TConteneurParametre* AConteneur, 
 
 void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
-    Element(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireString(ClassName()); });
+    ElementTrace(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireString(ClassName()); });
 }
 
 // ---------------------------------------------------------------------------
@@ -284,9 +284,9 @@ void TSerialisateurParametreRaw::DeserialiserGeneriqueV1(IFormatter* AFormateur,
 void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::SerialiserPourTrace(AFormateur, AFormat);
-    Element(AFormateur, QStringLiteral("TailleUtile"), [&] { AFormateur->EcrireEntier(FTailleUtile); });
-    Element(AFormateur, QStringLiteral("Taille"), [&] { AFormateur->EcrireEntier(FTaille); });
-    Element(AFormateur, QStringLiteral("Alignement"), [&] { AFormateur->EcrireEntier(FAlignement); });
+    ElementTrace(AFormateur, QStringLiteral("TailleUtile"), [&] { AFormateur->EcrireEntier(FTailleUtile); });
+    ElementTrace(AFormateur, QStringLiteral("Taille"), [&] { AFormateur->EcrireEntier(FTaille); });
+    ElementTrace(AFormateur, QStringLiteral("Alignement"), [&] { AFormateur->EcrireEntier(FAlignement); });
 }
 
 // ---------------------------------------------------------------------------
@@ -419,7 +419,7 @@ void TSerialisateurParametreInterface::Deserialiser(IFormatter* AFormateur, Type
 void TSerialisateurParametreInterface::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::SerialiserPourTrace(AFormateur, AFormat);
-    Element(AFormateur, QStringLiteral("Guid"), [&] { AFormateur->EcrireGUID(FGuid); });
+    ElementTrace(AFormateur, QStringLiteral("Guid"), [&] { AFormateur->EcrireGUID(FGuid); });
 }
 
 // ---------------------------------------------------------------------------
@@ -736,8 +736,8 @@ void TSerialisateurParametreRecord::DeserialiserGeneriqueV1(IFormatter* AFormate
 void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::SerialiserPourTrace(AFormateur, AFormat);
-    Element(AFormateur, QStringLiteral("Taille"), [&] { AFormateur->EcrireEntier(Taille); });
-    Element(AFormateur, QStringLiteral("InfoChamps"), [&] { Champs.SerialiserPourTrace(AFormateur, AFormat); });
+    ElementTrace(AFormateur, QStringLiteral("Taille"), [&] { AFormateur->EcrireEntier(Taille); });
+    ElementTrace(AFormateur, QStringLiteral("InfoChamps"), [&] { Champs.SerialiserPourTrace(AFormateur, AFormat); });
 }
 
 // ---------------------------------------------------------------------------
@@ -831,7 +831,7 @@ void TSerialisateurParametreTableau::DeserialiserGeneriqueV1(IFormatter* AFormat
 void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::SerialiserPourTrace(AFormateur, AFormat);
-    Element(AFormateur, QStringLiteral("SousParametreElements"), [&] { AFormat->Serialiser(Element(), AFormateur); });
+    ElementTrace(AFormateur, QStringLiteral("SousParametreElements"), [&] { AFormat->Serialiser(Element(), AFormateur); });
 }
 
 // Dynamic arrays
@@ -933,8 +933,6 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParam
         return;
     // An element of no stored size still costs memory here: count it as one byte.
     VerifierLongueurTableau(AFormateur, Int64(nombre) * std::max<Int64>(TailleElement(), 1));
-    if (nombre < 0)
-        throw Exception(RS_SysConst::SReadError);
     acces.Allouer(tableau, nombre, Element()->Serialisateur.Get());
     TConteneurParametre* element = ConteneurElement(AConteneur);
     for (Integer i = 0; i < nombre; ++i) {
@@ -1113,7 +1111,7 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* AFormate
 void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::SerialiserPourTrace(AFormateur, AFormat);
-    Element(AFormateur, QStringLiteral("NombreElements"), [&] { AFormateur->EcrireEntier(NombreElements); });
+    ElementTrace(AFormateur, QStringLiteral("NombreElements"), [&] { AFormateur->EcrireEntier(NombreElements); });
 }
 
 // ---------------------------------------------------------------------------

@@ -20,7 +20,7 @@ bool NomsEgaux(const QString& a, const QString& b)
 
 // Writes AEcrire inside an element named ANom.
 template <class F>
-void Element(IFormatter* AFormateur, const QString& ANom, F AEcrire)
+void ElementTrace(IFormatter* AFormateur, const QString& ANom, F AEcrire)
 {
     AFormateur->DebutEcritureStructure(ANom);
     AEcrire();
@@ -30,13 +30,13 @@ void Element(IFormatter* AFormateur, const QString& ANom, F AEcrire)
 // A set of modes as trace elements: one "Mode" per set bit.
 void TracerModes(IFormatter* AFormateur, const QString& ANom, const TypeModesParametre& AModes)
 {
-    Element(AFormateur, ANom, [&] {
+    ElementTrace(AFormateur, ANom, [&] {
         const Byte octet = AModes.Octets()[0];
         for (int bit = 0; bit < 8; ++bit) {
             if (!(octet & (1u << bit)))
                 continue;
             const Byte mode = Byte(bit);
-            Element(AFormateur, QStringLiteral("Mode"), [&] {
+            ElementTrace(AFormateur, QStringLiteral("Mode"), [&] {
                 AFormateur->GetMethodesParametrees()->EcrireValeur(&mode, TypeInfo<TypeModeParametre>());
             });
         }
@@ -234,15 +234,15 @@ void TInfoParametreServiceInvocable::DeserialiserSousParametre(IFormatter* AForm
 
 void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
-    Element(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireString(ClassName()); });
-    Element(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->EcrireString(Nom); });
-    Element(AFormateur, QStringLiteral("Offset"), [&] { AFormateur->EcrireEntier(Offset); });
+    ElementTrace(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireString(ClassName()); });
+    ElementTrace(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->EcrireString(Nom); });
+    ElementTrace(AFormateur, QStringLiteral("Offset"), [&] { AFormateur->EcrireEntier(Offset); });
     TracerModes(AFormateur, QStringLiteral("ModesAPriori"), ModesAPriori);
     TracerModes(AFormateur, QStringLiteral("Modes"), Modes);
-    Element(AFormateur, QStringLiteral("Serialisateur"),
+    ElementTrace(AFormateur, QStringLiteral("Serialisateur"),
             [&] { AFormat->SerialiserInterface(Serialisateur.Get(), AFormateur); });
-    Element(AFormateur, QStringLiteral("NePasLibererLaValeur"), [&] { AFormateur->EcrireBooleen(NePasLibererLaValeur); });
-    Element(AFormateur, QStringLiteral("PlusieursParametres"), [&] { AFormateur->EcrireBooleen(PlusieursParametres); });
+    ElementTrace(AFormateur, QStringLiteral("NePasLibererLaValeur"), [&] { AFormateur->EcrireBooleen(NePasLibererLaValeur); });
+    ElementTrace(AFormateur, QStringLiteral("PlusieursParametres"), [&] { AFormateur->EcrireBooleen(PlusieursParametres); });
 }
 
 // ---------------------------------------------------------------------------
@@ -290,7 +290,7 @@ void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter* AF
                                                                   TypeClasseFormatSerialisation AFormat) const
 {
     for (TInfoParametreServiceInvocable* info : FInfoParametres)
-        Element(AFormateur, QStringLiteral("Parametre"), [&] { AFormat->Serialiser(info, AFormateur); });
+        ElementTrace(AFormateur, QStringLiteral("Parametre"), [&] { AFormat->Serialiser(info, AFormateur); });
 }
 
 TypeListeInfoParametresServiceInvocable TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(const QString& AChemin) const
@@ -334,8 +334,8 @@ void TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(const Q
 void TypeInfoCouplageParametresServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
                                                                      TypeClasseFormatSerialisation) const
 {
-    Element(AFormateur, QStringLiteral("CheminParamUtilisateur"), [&] { AFormateur->EcrireString(CheminParamUtilisateur); });
-    Element(AFormateur, QStringLiteral("CheminParamUtilise"), [&] { AFormateur->EcrireString(CheminParamUtilise); });
+    ElementTrace(AFormateur, QStringLiteral("CheminParamUtilisateur"), [&] { AFormateur->EcrireString(CheminParamUtilisateur); });
+    ElementTrace(AFormateur, QStringLiteral("CheminParamUtilise"), [&] { AFormateur->EcrireString(CheminParamUtilise); });
 }
 
 // ---------------------------------------------------------------------------
@@ -501,17 +501,17 @@ void TInfoMethodeServiceInvocable::DeserialiserGeneriqueV1(IFormatter* AFormateu
 
 void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
-    Element(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireString(ClassName()); });
-    Element(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->EcrireString(Nom); });
-    Element(AFormateur, QStringLiteral("AvecValeurRetour"), [&] { AFormateur->EcrireBooleen(AvecValeurRetour); });
-    Element(AFormateur, QStringLiteral("TaillePile"), [&] { AFormateur->EcrireEntier(TaillePile); });
-    Element(AFormateur, QStringLiteral("AutorisationsSpeciales"), [&] { AFormateur->EcrireEntier(AutorisationsSpeciales); });
-    Element(AFormateur, QStringLiteral("OffsetInterface"), [&] { AFormateur->EcrireEntier(OffsetInterface); });
-    Element(AFormateur, QStringLiteral("MasqueSse"), [&] { AFormateur->EcrireByte(MasqueSse); });
-    Element(AFormateur, QStringLiteral("Parametres"), [&] { Parametres.SerialiserPourTrace(AFormateur, AFormat); });
-    Element(AFormateur, QStringLiteral("InfoCouplages"), [&] {
+    ElementTrace(AFormateur, QStringLiteral("Classe"), [&] { AFormateur->EcrireString(ClassName()); });
+    ElementTrace(AFormateur, QStringLiteral("Nom"), [&] { AFormateur->EcrireString(Nom); });
+    ElementTrace(AFormateur, QStringLiteral("AvecValeurRetour"), [&] { AFormateur->EcrireBooleen(AvecValeurRetour); });
+    ElementTrace(AFormateur, QStringLiteral("TaillePile"), [&] { AFormateur->EcrireEntier(TaillePile); });
+    ElementTrace(AFormateur, QStringLiteral("AutorisationsSpeciales"), [&] { AFormateur->EcrireEntier(AutorisationsSpeciales); });
+    ElementTrace(AFormateur, QStringLiteral("OffsetInterface"), [&] { AFormateur->EcrireEntier(OffsetInterface); });
+    ElementTrace(AFormateur, QStringLiteral("MasqueSse"), [&] { AFormateur->EcrireByte(MasqueSse); });
+    ElementTrace(AFormateur, QStringLiteral("Parametres"), [&] { Parametres.SerialiserPourTrace(AFormateur, AFormat); });
+    ElementTrace(AFormateur, QStringLiteral("InfoCouplages"), [&] {
         for (const TypeInfoCouplageParametresServiceInvocable& couplage : InfoCouplages)
-            Element(AFormateur, QStringLiteral("InfoCouplage"), [&] { couplage.SerialiserPourTrace(AFormateur, AFormat); });
+            ElementTrace(AFormateur, QStringLiteral("InfoCouplage"), [&] { couplage.SerialiserPourTrace(AFormateur, AFormat); });
     });
 }
 
@@ -585,11 +585,11 @@ void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseForma
 
 void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
-    Element(AFormateur, QStringLiteral("GuidService"), [&] { AFormateur->EcrireGUID(FGuid); });
-    Element(AFormateur, QStringLiteral("NomService"), [&] { AFormateur->EcrireString(FNom); });
-    Element(AFormateur, QStringLiteral("Methodes"), [&] {
+    ElementTrace(AFormateur, QStringLiteral("GuidService"), [&] { AFormateur->EcrireGUID(FGuid); });
+    ElementTrace(AFormateur, QStringLiteral("NomService"), [&] { AFormateur->EcrireString(FNom); });
+    ElementTrace(AFormateur, QStringLiteral("Methodes"), [&] {
         for (TInfoMethodeServiceInvocable* methode : std::as_const(FMethodes))
-            Element(AFormateur, QStringLiteral("Methode"), [&] { AFormat->Serialiser(methode, AFormateur); });
+            ElementTrace(AFormateur, QStringLiteral("Methode"), [&] { AFormat->Serialiser(methode, AFormateur); });
     });
 }
 

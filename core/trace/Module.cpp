@@ -1,6 +1,9 @@
 // Start-up of the core_trace layer.
 
+#include "core/trace/Loggers.h"
+
 void InitialiserModule_core_containers();
+void InitialiserModule_compat_win();
 
 void InitialiserModule_core_trace()
 {
@@ -9,4 +12,6 @@ void InitialiserModule_core_trace()
         return;
     fait = true;
     InitialiserModule_core_containers();
+    InitialiserModule_compat_win();
+    InitialiserUnite_Loggers();
 }

@@ -148,6 +148,10 @@ TEST(TypeIntervalDateTimeTest, Dates)
         for (std::size_t k = 0; k < c.dates.size(); ++k)
             EXPECT_EQ(dates[qsizetype(k)].Valeur(), c.dates[k]) << k;
     }
+    // The empty interval lists no date; an open one has no finite list.
+    EXPECT_TRUE(I(0, 0).Dates().isEmpty());
+    EXPECT_THROW(I(0, J).Dates(), EIntervalleOuvert);
+    EXPECT_THROW(I(J, 2147483647.0).Dates(), EIntervalleOuvert);
     // A school year of whole dates: one entry per day, time part kept throughout.
     const TDateTimeDynArray annee = I(J + 0.5, J + 364.5).Dates();
     ASSERT_EQ(annee.size(), 365);

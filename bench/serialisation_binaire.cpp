@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,13 +203,22 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the run; else the one run.
         for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0 || r.run_type != Run::RT_Iteration)
+            if (r.error_occurred || r.iterations == 0)
                 continue;
-            FTemps[r.benchmark_name()] = r.GetAdjustedRealTime();
+            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !mediane)
+                continue;
+            const std::string nom = r.run_name.str();
+            if (!mediane && FMediane.count(nom))
+                continue;
+            if (mediane)
+                FMediane.insert(nom);
+            FTemps[nom] = r.GetAdjustedRealTime();
             auto octets = r.counters.find("bytes_per_second");
             if (octets != r.counters.end())
-                FDebit[r.benchmark_name()] = double(octets->second) / 1e6;
+                FDebit[nom] = double(octets->second) / 1e6;
         }
     }
     void Finalize() override
@@ -230,6 +240,7 @@ public:
 private:
     std::map<std::string, double> FTemps;
     std::map<std::string, double> FDebit;
+    std::set<std::string> FMediane;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Start-up of the compat_crypto layer.
 
 void InitialiserModule_compat_rtl();
+void InitialiserModule_compat_nls();
 
 void InitialiserModule_compat_crypto()
 {
@@ -9,4 +10,5 @@ void InitialiserModule_compat_crypto()
         return;
     fait = true;
     InitialiserModule_compat_rtl();
+    InitialiserModule_compat_nls();
 }

@@ -72,6 +72,16 @@ class TCustomMemoryStream : public TStream
         FPosition += ACount;
         return true;
     }
+    // The next ACount bytes where they sit, the position moved past them;
+    // nullptr (and nothing moved) when fewer remain.
+    const void* LireEnPlace(Int64 ACount)
+    {
+        if (FPosition < 0 || ACount < 0 || FTaille - FPosition < ACount)
+            return nullptr;
+        const Byte* p = FMemoire + FPosition;
+        FPosition += ACount;
+        return p;
+    }
     // Whether LireDirect and EcrireDirect may stand for Read and Write: a
     // derived class that reads or writes differently clears it.
     bool AccesDirectPermis() const { return FAccesDirect; }

@@ -5,14 +5,18 @@
 // ---------------------------------------------------------------------------
 // Counting. The block stays alive as long as the object or a reference does.
 
+// Objects that are not counted (exceptions, streams owned by their holder)
+// answer no block: their references count nothing.
 Integer IInterface::_AddRef()
 {
-    return _Compteur()->AjouterReference();
+    TCompteurObjet* c = _Compteur();
+    return c ? c->AjouterReference() : -1;
 }
 
 Integer IInterface::_Release()
 {
-    return _Compteur()->LibererReference();
+    TCompteurObjet* c = _Compteur();
+    return c ? c->LibererReference() : -1;
 }
 
 Integer TCompteurObjet::AjouterReference()

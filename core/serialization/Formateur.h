@@ -185,8 +185,10 @@ struct IFormatter : virtual IFormateurTypesSimples
     virtual Ref<IInterface> LireInterface(TypeClasseFormatSerialisation AFormat) = 0;
     // An object without IInterface raises "La classe %s n'implémente pas IInterface".
     virtual void EcrireObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-    // The caller owns the object read. When its content cannot be read, the
-    // new object is freed and the exception goes on.
+    // The caller owns the object read: for classes whose objects do not free
+    // themselves (a self-freeing object goes with the reader's reference; read
+    // it with LireInterface). When its content cannot be read, the new object
+    // is freed and the exception goes on.
     virtual TObject* LireObjet(TypeClasseFormatSerialisation AFormat) = 0;
 
 protected:

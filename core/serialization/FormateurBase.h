@@ -63,10 +63,10 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter
     // IFormateurTypesSimples: the layout of each value is the concrete
     // formatter's.
     using IFormateurTypesSimples::LireBooleen;
-    Integer EcrireEntier(Integer AValeur) final { return EcrireLongInt(AValeur); }
-    Integer LireEntier(Integer& AValeur) final;
-    Integer EcrireCardinal(Cardinal AValeur) final { return EcrireLongWord(AValeur); }
-    Integer LireCardinal(Cardinal& AValeur) final;
+    Integer EcrireEntier(Integer AValeur) override { return EcrireLongInt(AValeur); }
+    Integer LireEntier(Integer& AValeur) override;
+    Integer EcrireCardinal(Cardinal AValeur) override { return EcrireLongWord(AValeur); }
+    Integer LireCardinal(Cardinal& AValeur) override;
     Integer EcrireClasse(TClass AValeur) override;
     Integer LireClasse(TClass& AValeur) override;
     // Byte by byte through EcrireByte / LireByte; the sum of the counts.

@@ -23,18 +23,65 @@ char* EncoderUtf8(char* out, QStringView texte)
     return encodeur.appendToBuffer(out, texte);
 }
 
+// Well-formed UTF-8 into `out` (room for `taille` code units); false at the
+// first malformed sequence, left to the platform decoder and its
+// replacement rules.
+bool DecoderUtf8Valide(const uchar* p, qsizetype taille, char16_t* out, qsizetype& unites)
+{
+    const uchar* const fin = p + taille;
+    char16_t* o = out;
+    while (p < fin) {
+        const uchar c = *p;
+        if (c < 0x80) {
+            *o++ = c;
+            ++p;
+            continue;
+        }
+        const auto suite = [](uchar x) { return (x & 0xC0) == 0x80; };
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (fin - p < 2 || !suite(p[1]))
+                return false;
+            *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            if (fin - p < 3 || !suite(p[1]) || !suite(p[2]))
+                return false;
+            if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F))
+                return false; // overlong form or surrogate
+            *o++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            if (fin - p < 4 || !suite(p[1]) || !suite(p[2]) || !suite(p[3]))
+                return false;
+            if ((c == 0xF0 && p[1] < 0x90) || (c == 0xF4 && p[1] > 0x8F))
+                return false;
+            const char32_t u = (char32_t(c & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            *o++ = char16_t(0xD7C0 + (u >> 10));
+            *o++ = char16_t(0xDC00 | (u & 0x3FF));
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    unites = o - out;
+    return true;
+}
+
 // Decodes into the target's own storage when it has room (a reader that
 // reuses its records allocates nothing); UTF-8 never gives more code units
 // than bytes.
 void DecoderUtf8(QString& cible, const char* debut, qsizetype taille)
 {
-    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     if (cible.isDetached() && cible.capacity() >= taille)
         cible.resize(taille);
     else
         cible = QString(taille, Qt::Uninitialized);
-    QChar* fin = decodeur.appendToBuffer(cible.data(), QByteArrayView(debut, taille));
-    cible.truncate(fin - cible.constData());
+    qsizetype unites = 0;
+    if (!DecoderUtf8Valide(reinterpret_cast<const uchar*>(debut), taille, reinterpret_cast<char16_t*>(cible.data()), unites)) {
+        QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        unites = decodeur.appendToBuffer(cible.data(), QByteArrayView(debut, taille)) - cible.constData();
+    }
+    cible.truncate(unites);
 }
 
 // Width in bytes of an ordinal stored in memory.
@@ -380,11 +427,10 @@ Integer TBinaryFormatter::LireString(QString& AValeur)
                 AValeur.clear();
                 return 4;
             }
-            const Int64 position = memoire->PositionCourante();
-            if (compte > memoire->TailleCourante() - position)
+            const void* octets = memoire->LireEnPlace(compte);
+            if (!octets)
                 throw EReadError();
-            DecoderUtf8(AValeur, static_cast<const char*>(memoire->Memory()) + position, compte);
-            memoire->Seek(compte, TSeekOrigin::soCurrent);
+            DecoderUtf8(AValeur, static_cast<const char*>(octets), compte);
             return 4 + compte;
         }
     }

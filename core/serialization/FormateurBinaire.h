@@ -65,6 +65,23 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
     Integer LireInt64(Int64& AValeur) override;
     Integer EcrireByte(Byte AValeur) override { return EcrireFixe(&AValeur, 1); }
     Integer LireByte(Byte& AValeur) override { return LireFixe(&AValeur, 1); }
+    // As the base does, without its second dispatch when nothing can differ.
+    Integer EcrireEntier(Integer AValeur) override
+    {
+        return FCheminDirect ? TBinaryFormatter::EcrireLongInt(AValeur) : TCustomFormateur::EcrireEntier(AValeur);
+    }
+    Integer LireEntier(Integer& AValeur) override
+    {
+        return FCheminDirect ? TBinaryFormatter::LireLongInt(AValeur) : TCustomFormateur::LireEntier(AValeur);
+    }
+    Integer EcrireCardinal(Cardinal AValeur) override
+    {
+        return FCheminDirect ? TBinaryFormatter::EcrireLongWord(AValeur) : TCustomFormateur::EcrireCardinal(AValeur);
+    }
+    Integer LireCardinal(Cardinal& AValeur) override
+    {
+        return FCheminDirect ? TBinaryFormatter::LireLongWord(AValeur) : TCustomFormateur::LireCardinal(AValeur);
+    }
     Integer EcrireWord(Word AValeur) override;
     Integer LireWord(Word& AValeur) override;
     Integer EcrireLongWord(LongWord AValeur) override;

@@ -373,6 +373,13 @@ class TCustomXi : public TObjetInterfacable
     TCardinalDynArray TrierNumeros(const TCardinalDynArray& ANumeros, const TComparaisonEnregistrements& AComparaison,
                                    const TFiltreArticleXi& AFiltre = {}, bool ASansDoublons = false) const;
     Integer DerniereErreur() const { return FDerniereErreur; }
+    // Also the per-thread copy: the status of a thread's last operation is
+    // never another thread's.
+    void SetDerniereErreur(Integer AValeur)
+    {
+        FDerniereErreur = AValeur;
+        DerniereErreurXiThread = AValeur;
+    }
     THookXi* HookRefus() const { return FHookRefus; }
 
     // The article of a number, nil when the number designates none.
@@ -410,6 +417,10 @@ class TCustomXi : public TObjetInterfacable
     // accents), optionally filtered by a Boolean field ("!Champ": indexed
     // when false).
     TIndexComparaison_* CreerIndex(bool AUnique, const QStringList& AChamps, const QString& AChampBool = QString());
+    // What CreerIndex builds an index from: the field comparer (the index
+    // will own it), the mode function and its object.
+    TComparateurChamps* PreparerIndex(bool AUnique, const QStringList& AChamps, const QString& AChampBool,
+                                      TProcModeIndex_& AMode, TObject*& AObjetMode);
     TIndexComparaison_* CreerIndexParComparateur(bool AUnique, const TComparateurContenu_& AComparateur, TObject* AObjetComparateur);
     // The mode function for a Boolean field (or uniform with no name) and the
     // object it needs (nil when none; the index will own it).
@@ -436,11 +447,6 @@ protected:
     virtual TInstantaneXi* NouvelInstantane() const;
     virtual void SauverEtat(TInstantaneXi& ADestination) const;
 
-    void SetDerniereErreur(Integer AValeur)
-    {
-        FDerniereErreur = AValeur;
-        DerniereErreurXiThread = AValeur;
-    }
     // Turns the pending levels into a materialized transaction.
     void Materialiser()
     {

@@ -210,14 +210,16 @@ TEST(ExceptionSerialisable, ReferenceInvalideCreeeSansNumero)
     EXPECT_EQ(e.ClasseXi, nullptr);
 }
 
+int gTemoinsDetruits = 0;
+class ETemoin : public EExceptionSerialisable
+{
+    CV_EXCEPTION(ETemoin, EExceptionSerialisable)
+    ~ETemoin() override { ++gTemoinsDetruits; }
+};
+
 TEST(ExceptionSerialisable, LesReferencesNeLiberentPasLException)
 {
-    static int detruites = 0;
-    class ETemoin : public EExceptionSerialisable
-    {
-        CV_EXCEPTION(ETemoin, EExceptionSerialisable)
-        ~ETemoin() override { ++detruites; }
-    };
+    int& detruites = gTemoinsDetruits;
     detruites = 0;
     auto* e = Nouveau<ETemoin>(QStringLiteral("vivante"));
     {
@@ -232,12 +234,13 @@ TEST(ExceptionSerialisable, LesReferencesNeLiberentPasLException)
     EXPECT_EQ(detruites, 1);
 }
 
+class EDeclareeDeuxFois : public EExceptionSerialisable
+{
+    CV_EXCEPTION(EDeclareeDeuxFois, EExceptionSerialisable)
+};
+
 TEST(ExceptionSerialisable, LInstanciateurEstDeclareUneSeuleFois)
 {
-    class EDeclareeDeuxFois : public EExceptionSerialisable
-    {
-        CV_EXCEPTION(EDeclareeDeuxFois, EExceptionSerialisable)
-    };
     const Ref<IMetaInfoClasse> premiere = EExceptionSerialisable::DeclarerMetaInfoClasse<EDeclareeDeuxFois>();
     const Ref<IInstanciateur> i1 = Supports<IInstanciateur>(premiere);
     const Ref<IMetaInfoClasse> seconde = EExceptionSerialisable::DeclarerMetaInfoClasse<EDeclareeDeuxFois>();
@@ -271,19 +274,21 @@ TEST(ExceptionSerialisable, LesExceptionsSontConnuesAvantToutEnvoi)
     }
 }
 
+int gErreursTemoinsDetruites = 0;
+class TErreurTemoin : public TErreur
+{
+    CV_CLASSE(TErreurTemoin, TErreur)
+    TErreurTemoin() = default;
+    ~TErreurTemoin() override { ++gErreursTemoinsDetruites; }
+};
+
 TEST(ExceptionSerialisable, LectureDeCeQuiNEstPasUneException)
 {
     // No object: nothing to raise.
     EXPECT_EQ(Lire(Octets("03 00 00 00 4E 49 4C"), [](IFormatter* f) { return LireException(f); }), nullptr);
 
     // A result where an exception was expected is refused, and freed.
-    static int detruits = 0;
-    class TErreurTemoin : public TErreur
-    {
-        CV_CLASSE(TErreurTemoin, TErreur)
-        TErreurTemoin() = default;
-        ~TErreurTemoin() override { ++detruits; }
-    };
+    int& detruits = gErreursTemoinsDetruites;
     detruits = 0;
     const QByteArray octets = Ecrire([](IFormatter* f) {
         Ref<IResultat> r(Nouveau<TErreurTemoin>());

@@ -59,8 +59,9 @@ auto Lire(const QByteArray& octets, F lire, const Ref<IContexteSerialisation>& c
         TMemoryStream& Flux;
         ~TFin() noexcept(false)
         {
-            if (!std::uncaught_exceptions())
+            if (!std::uncaught_exceptions()) {
                 EXPECT_EQ(Flux.Position(), Flux.Size()) << "octets non lus";
+            }
         }
     } fin{flux};
     return lire(formateur.Get());

@@ -31,6 +31,14 @@ QStringList Messages(const TTableauResultats& resultats)
 // ---------------------------------------------------------------------------
 // Trees.
 
+int gErreursVivantes = 0;
+class TErreurComptee : public TErreur
+{
+    CV_CLASSE(TErreurComptee, TErreur)
+    TErreurComptee() { ++gErreursVivantes; }
+    ~TErreurComptee() override { --gErreursVivantes; }
+};
+
 TEST(Resultat, UnResultatNeufEstVideEtSansErreur)
 {
     Ref<IResultat> r(Nouveau<TResultat>());
@@ -42,6 +50,27 @@ TEST(Resultat, UnResultatNeufEstVideEtSansErreur)
     EXPECT_EQ(e->ClassName(), QStringLiteral("EResultat"));
     EXPECT_TRUE(e->Message().isEmpty());
     Liberer(e);
+}
+
+TEST(Resultat, UnResultatInstancieSeLibereToujoursLuiMeme)
+{
+    // Whatever flag the instanciator is asked for, the last reference frees it.
+    const Ref<IMetaInfoClasse> meta = TObjetSerialisable::DeclarerMetaInfoClasse<TErreurComptee>();
+    const Ref<IInstanciateurObjetSerialisable> parFlag = Supports<IInstanciateurObjetSerialisable>(meta);
+    const Ref<IInstanciateur> parDefaut = Supports<IInstanciateur>(meta);
+    ASSERT_TRUE(parFlag);
+    ASSERT_TRUE(parDefaut);
+    gErreursVivantes = 0;
+    const std::function<TObject*()> creations[] = {[&] { return parFlag->InstancierObjetSerialisable(false); },
+                                                   [&] { return parDefaut->CreerInstance(); }};
+    for (const auto& creer : creations) {
+        TObject* objet = creer();
+        ASSERT_TRUE(objet);
+        EXPECT_EQ(gErreursVivantes, 1);
+        Ref<IResultat> r(dynamic_cast<IResultat*>(objet));
+        r = nullptr;
+        EXPECT_EQ(gErreursVivantes, 0);
+    }
 }
 
 TEST(Resultat, ExceptionSelonLaNatureDuResultat)
@@ -89,13 +118,7 @@ TEST(Resultat, TousLesResultatsEnProfondeurDAbord)
 
 TEST(Resultat, LesEnfantsVontAvecLeurDernierDetenteur)
 {
-    static int vivants = 0;
-    class TErreurComptee : public TErreur
-    {
-        CV_CLASSE(TErreurComptee, TErreur)
-        TErreurComptee() { ++vivants; }
-        ~TErreurComptee() override { --vivants; }
-    };
+    int& vivants = gErreursVivantes;
     vivants = 0;
     {
         Ref<IResultat> racine(Nouveau<TErreurComptee>());
@@ -487,8 +510,9 @@ TEST_F(ResultatOperationTableau, ResultatDeChaqueElement)
             EXPECT_EQ(x.Message(), QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles"));
         }
         EXPECT_EQ(levee, c.ExceptionLevee ? QString::fromLatin1(c.ExceptionLevee) : QString());
-        if (!c.ExceptionLevee)
+        if (!c.ExceptionLevee) {
             EXPECT_EQ(reponse, c.Reponse);
+        }
         EXPECT_EQ(r->GetNombreSucces(), c.Succes);
         EXPECT_EQ(r->GetElementsEnEchec().Items(), c.Echecs);
         EXPECT_EQ(r->GetElementsAnnules().Items(), c.Annules);

@@ -655,6 +655,65 @@ TEST(FormateurBinaireFlux, EcrireFluxCopieDepuisLeDebut)
     EXPECT_EQ(Contenu(cible), QByteArray("Xabcd"));
 }
 
+// Text in UTF-8 as the platform converts it, on both stream paths.
+TEST(FormateurBinaireFlux, ChainesUtf8)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QString Texte;
+        const char* Octets;
+        QString Relu;
+    };
+    const Cas cas[] = {
+        {"marque d'ordre en tête, gardée comme texte", QStringLiteral("\uFEFFx"), "04 00 00 00 EF BB BF 78", QStringLiteral("\uFEFFx")},
+        {"hors du plan de base", QStringLiteral("a\U0001D11E"), "05 00 00 00 61 F0 9D 84 9E", QStringLiteral("a\U0001D11E")},
+        {"demi-paire isolée", QString(QChar(0xD800)) + QLatin1Char('b'), "04 00 00 00 EF BF BD 62", QStringLiteral("\uFFFDb")},
+        {"texte long", QString(600, QChar(0xE9)), nullptr, QString(600, QChar(0xE9))},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        for (bool memoire : {true, false}) {
+            TMemoryStream m;
+            TFluxOctetsEssai autre;
+            TStream* flux = memoire ? static_cast<TStream*>(&m) : &autre;
+            Ref<IBinaryFormatter> f = CreerFormateur(Genre::Simple, flux);
+            f->EcrireString(c.Texte);
+            const QByteArray ecrit = memoire ? Contenu(m) : autre.Donnees;
+            if (c.Octets)
+                EXPECT_EQ(Hex(ecrit), Hex(c.Octets));
+            else
+                EXPECT_EQ(ecrit.size(), 4 + 2 * 600);
+            flux->SetPosition(0);
+            QString lu = QStringLiteral("une valeur plus longue que la précédente");
+            f->LireString(lu);
+            EXPECT_EQ(lu, c.Relu);
+        }
+    }
+
+    // Malformed bytes read as the platform decodes them, one replacement per fault.
+    struct CasLecture
+    {
+        const char* Octets;
+        QString Attendu;
+    };
+    const CasLecture lectures[] = {
+        {"01 00 00 00 C3", QStringLiteral("\uFFFD")},
+        {"03 00 00 00 FF FE 7A", QStringLiteral("\uFFFD\uFFFDz")},
+        {"04 00 00 00 61 ED A0 80", QStringLiteral("a\uFFFD\uFFFD\uFFFD")},
+        {"03 00 00 00 C3 A9 C3", QStringLiteral("é\uFFFD")},
+    };
+    for (const CasLecture& c : lectures) {
+        SCOPED_TRACE(c.Octets);
+        TMemoryStream m;
+        Remplir(m, Octets(c.Octets));
+        Ref<IBinaryFormatter> f = CreerFormateur(Genre::Simple, &m);
+        QString lu;
+        f->LireString(lu);
+        EXPECT_EQ(lu, c.Attendu);
+    }
+}
+
 TEST(FormateurBinaireFlux, FormateurSurLeFluxDUnAppelant)
 {
     // Writes start at the caller's position and leave it after the last byte.

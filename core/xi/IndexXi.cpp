@@ -1,0 +1,866 @@
+#include "core/xi/IndexXi.h"
+
+#include "core/serialization/DescripteursChamps.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// Mode functions
+
+namespace {
+TAuxDeclIndex GAuxDeclIndex;
+}
+
+TProcModeIndex_ TAuxDeclIndex::ModeUnique()
+{
+    return TProcModeIndex_::De<&TAuxDeclIndex::DeclIndexUnique>(&GAuxDeclIndex);
+}
+
+TProcModeIndex_ TAuxDeclIndex::ModeNonUnique()
+{
+    return TProcModeIndex_::De<&TAuxDeclIndex::DeclIndexNonUnique>(&GAuxDeclIndex);
+}
+
+// ---------------------------------------------------------------------------
+// TMergeSort
+
+void TMergeSort::SortRange(std::vector<const TArticleXi_*>& ATableau, Integer AFrom, Integer ATo, const TComparaison& AComparaison)
+{
+    if (AFrom > ATo)
+        throw Exception(QString(RS_IndexXi::SDebutApresFin));
+    if (AFrom < 0)
+        throw Exception(QString(RS_IndexXi::SDebutNegatif));
+    if (std::size_t(ATo) > ATableau.size())
+        throw Exception(QString(RS_IndexXi::SFinApresTableau));
+    std::stable_sort(ATableau.begin() + AFrom, ATableau.begin() + ATo,
+                     [&](const TArticleXi_* a, const TArticleXi_* b) { return AComparaison(a, b) < 0; });
+}
+
+// ---------------------------------------------------------------------------
+// TIndexXi
+
+TIndexXi::TIndexXi(TCustomXi* ATable, const TComparateurContenu_& AComparateur, TObject* AObjetComparateur)
+    : THookXi(ATable), FObjetComparateur(AObjetComparateur), FComparateur(AComparateur)
+{
+}
+
+TIndexXi::~TIndexXi()
+{
+    if (FObjetComparateur != this)
+        Liberer(FObjetComparateur);
+}
+
+QString TIndexXi::ToString() const
+{
+    QString texte = ClassName();
+    if (FObjetComparateur) {
+        if (auto* c = dynamic_cast<const TComparateurChamps*>(FObjetComparateur))
+            texte += u' ' + c->ToString();
+        else
+            texte += u' ' + FObjetComparateur->ClassName();
+    }
+    return texte;
+}
+
+// ---------------------------------------------------------------------------
+// TIndexCreation_: ranks are numbers with the free numbers skipped.
+
+namespace {
+Integer ComparerRien(const void*, const void*, Integer)
+{
+    return 0;
+}
+struct TComparateurNul
+{
+    Integer Comparer(const void* a, const void* b, Integer n) { return ComparerRien(a, b, n); }
+};
+TComparateurNul GComparateurNul;
+} // namespace
+
+TIndexCreation_::TIndexCreation_(TCustomXi* ATable)
+    : TIndexXi(ATable, TComparateurContenu_::De<&TComparateurNul::Comparer>(&GComparateurNul), nullptr)
+{
+}
+
+Cardinal TIndexCreation_::NumeroDeRang(Integer ARang)
+{
+    const TCustomXi* t = Table();
+    if (ARang <= 0 || Cardinal(ARang) > t->NbArticles())
+        return 0;
+    const TEnsemble_Transactionnel& libres = t->NumerosLibres();
+    const Integer nbLibres = libres.Count();
+    const Cardinal r = Cardinal(ARang);
+    if (nbLibres == 0)
+        return r;
+    if (r >= libres.Dernier())
+        return r + Cardinal(nbLibres);
+    // The r-th positive integer not free: r plus the free numbers below it.
+    // F[k] - k grows with k; those with F[k] - k <= r lie below the answer.
+    const Cardinal* f = libres.Donnees();
+    Integer j = 0;
+    if (nbLibres <= 7) {
+        while (j < nbLibres && f[j] - Cardinal(j) <= r)
+            ++j;
+    } else {
+        Integer bas = 0, haut = nbLibres;
+        while (bas < haut) {
+            const Integer milieu = (bas + haut) / 2;
+            if (f[milieu] - Cardinal(milieu) <= r)
+                bas = milieu + 1;
+            else
+                haut = milieu;
+        }
+        j = bas;
+    }
+    return r + Cardinal(j);
+}
+
+Integer TIndexCreation_::RangDeNumero(Cardinal ANumero)
+{
+    const TCustomXi* t = Table();
+    if (!t->ArticleExiste(ANumero))
+        return 0;
+    Integer pos;
+    t->NumerosLibres().Chercher(ANumero, pos);
+    return Integer(ANumero) - pos;
+}
+
+void TIndexCreation_::Suivant(Integer& ARang, Cardinal& ANumero)
+{
+    ++ARang;
+    ANumero = NumeroDeRang(ARang);
+}
+
+TCardinalDynArray TIndexCreation_::Numeros()
+{
+    return Table()->GetNumerosArticles();
+}
+
+Integer TIndexCreation_::NbArticles()
+{
+    return Integer(Table()->NbArticles());
+}
+
+// ---------------------------------------------------------------------------
+// TIndexComparaison_: construction
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const TInfoChampDynArray& AChampsCles,
+                                       const TComparateurContenu_& AComparateur, TObject* AObjetComparateur,
+                                       const TProcModeIndex_& AProcMode, TObject* AObjetMode)
+    : TIndexXi(ATable, AComparateur, AObjetComparateur), FChampsCles(AChampsCles), FProcMode(AProcMode), FObjetMode(AObjetMode)
+{
+    FNumerosTries = new TListeTrieeParNumeros;
+    FInsertionsEnAttente = new TEnsemble_Transactionnel;
+    FSuppressionsEnAttente = new TEnsemble_Transactionnel;
+    CalculerUniformite();
+}
+
+TIndexComparaison_* TIndexComparaison_::CreerDepuisChamps(TCustomXi* ATable, TComparateurChamps* AComparateur,
+                                                          const TProcModeIndex_& AProcMode, TObject* AObjetMode)
+{
+    return Nouveau<TIndexComparaison_>(ATable, AComparateur->GetChamps(),
+                                       TComparateurContenu_::De<&TComparateurChamps::ComparerArticles>(AComparateur),
+                                       AComparateur, AProcMode, AObjetMode);
+}
+
+TIndexComparaison_::~TIndexComparaison_()
+{
+    delete FNumerosTries;
+    delete FInsertionsEnAttente;
+    delete FSuppressionsEnAttente;
+    if (FObjetMode != this)
+        Liberer(FObjetMode);
+}
+
+void TIndexComparaison_::Initialiser()
+{
+    TIndexXi::Initialiser();
+    Table()->AjouterHook(this);
+    Construire();
+}
+
+void TIndexComparaison_::CalculerUniformite()
+{
+    FUniforme = FProcMode == TAuxDeclIndex::ModeUnique() ? 1 : FProcMode == TAuxDeclIndex::ModeNonUnique() ? 2 : 0;
+}
+
+void TIndexComparaison_::Construire()
+{
+    // Existing duplicates of a unique key stay: they are placed next to each other.
+    TypeParcoursXi parcours;
+    parcours.Debut(Table());
+    while (parcours.Suivant())
+        FInsertionsEnAttente->Add(parcours.FNumero);
+    MettreAJourEnAttente();
+    if (TOptionsDebogageXi::TestsIndex)
+        TesterCoherence();
+}
+
+void TIndexComparaison_::SetProcMode(const TProcModeIndex_& AProcMode, TObject* AObjetMode)
+{
+    if (FObjetMode != this && FObjetMode != AObjetMode)
+        Liberer(FObjetMode);
+    FProcMode = AProcMode;
+    FObjetMode = AObjetMode;
+    CalculerUniformite();
+    if (FInsertionsEnAttente->Count() > 0 || FSuppressionsEnAttente->Count() > 0)
+        MettreAJourEnAttente();
+}
+
+// ---------------------------------------------------------------------------
+// Search
+
+Integer TIndexComparaison_::ComparerA(Integer APosition, const void* ACle, TypeModeIndexation AMode, Cardinal ANumero,
+                                      Integer ANiveau, bool& AEgal) const
+{
+    const Cardinal n = FNumerosTries->GetVal(APosition);
+    const void* contenu = ContenuDe(n);
+    const Integer c = FComparateur(contenu, ACle, ANiveau);
+    if (c != 0) {
+        AEgal = false;
+        return c;
+    }
+    AEgal = true;
+    const TypeModeIndexation m = Mode(contenu);
+    if (m != AMode)
+        return m < AMode ? -1 : 1;
+    return n < ANumero ? -1 : n > ANumero ? 1 : 0;
+}
+
+Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer ANiveau,
+                                     Integer ADebut, bool& AEgal)
+{
+    AEgal = false;
+    bool dernierEgal = false;
+    Integer bas = ADebut;
+    Integer haut = FNumerosTries->Count();
+    while (bas < haut) {
+        const Integer milieu = Integer(unsigned(bas + haut) >> 1);
+        bool egal;
+        const Integer c = ComparerA(milieu, ACle, AMode, ANumero, ANiveau, egal);
+        dernierEgal = egal;
+        // The article itself is no duplicate of its own new key.
+        if (egal && FNumerosTries->GetVal(milieu) != ANumero)
+            AEgal = true;
+        if (c < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    if (dernierEgal)
+        FDernierRang = bas + 1;
+    return bas;
+}
+
+Integer TIndexComparaison_::PositionExacte(Cardinal ANumero)
+{
+    const void* contenu = ContenuDe(ANumero);
+    bool egal;
+    const Integer pos = Chercher(contenu, Mode(contenu), ANumero, 0, 0, egal);
+    return pos < FNumerosTries->Count() && FNumerosTries->GetVal(pos) == ANumero ? pos : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Bringing up to date
+
+void TIndexComparaison_::AppliquerSuppressionsEnAttente()
+{
+    if (FSuppressionsEnAttente->Count() == 0)
+        return;
+    FNumerosTries->RemoveEnsemble(*FSuppressionsEnAttente);
+    FInsertionsEnAttente->RemoveEnsemble(*FSuppressionsEnAttente);
+    FSuppressionsEnAttente->Clear();
+}
+
+void TIndexComparaison_::Placer(Cardinal ANumero)
+{
+    const void* contenu = ContenuDe(ANumero);
+    const TypeModeIndexation mode = Mode(contenu);
+    if (mode == TypeModeIndexation::modeNonIndexe)
+        return;
+    bool egal;
+    FNumerosTries->Insert(Chercher(contenu, mode, ANumero, 0, 0, egal), ANumero);
+}
+
+void TIndexComparaison_::MettreAJourEnAttente()
+{
+    if (TOptionsDebogageXi::TestsIndex)
+        TesterCoherence();
+    AppliquerSuppressionsEnAttente();
+    const Integer nbEnAttente = FInsertionsEnAttente->Count();
+    if (nbEnAttente == 1) {
+        const Cardinal n = FInsertionsEnAttente->Premier();
+        FInsertionsEnAttente->Clear();
+        if (!Table()->ArticleExiste(n))
+            throw EExceptionArticleInexistant(Table(), n);
+        Placer(n);
+    } else if (nbEnAttente > 1) {
+        std::vector<const TArticleXi_*> articles;
+        articles.reserve(std::size_t(nbEnAttente));
+        for (Cardinal n : *FInsertionsEnAttente) {
+            const TArticleXi_* a = Table()->ArticleDe(n);
+            if (!a)
+                throw EExceptionArticleInexistant(Table(), n);
+            if (Mode(a->Contenu()) != TypeModeIndexation::modeNonIndexe)
+                articles.push_back(a);
+        }
+        struct TOrdre
+        {
+            TIndexComparaison_* Index;
+            Integer Comparer(const TArticleXi_* a, const TArticleXi_* b)
+            {
+                const Integer c = Index->FComparateur(a->Contenu(), b->Contenu(), 0);
+                if (c != 0)
+                    return c;
+                const TypeModeIndexation ma = Index->Mode(a->Contenu());
+                const TypeModeIndexation mb = Index->Mode(b->Contenu());
+                if (ma != mb)
+                    return ma < mb ? -1 : 1;
+                return a->FNumero < b->FNumero ? -1 : a->FNumero > b->FNumero ? 1 : 0;
+            }
+        } ordre{this};
+        TMergeSort::SortRange(articles, 0, Integer(articles.size()), TMergeSort::TComparaison::De<&TOrdre::Comparer>(&ordre));
+        FInsertionsEnAttente->Clear();
+        // Each search starts where the previous placement ended.
+        const Integer nbPlaces = FNumerosTries->Count();
+        std::vector<Integer> positions;
+        positions.reserve(articles.size());
+        Integer debut = 0;
+        for (const TArticleXi_* a : articles) {
+            bool egal;
+            debut = Chercher(a->Contenu(), Mode(a->Contenu()), a->FNumero, 0, debut, egal);
+            positions.push_back(debut);
+        }
+        if (articles.size() <= 8) {
+            for (std::size_t i = articles.size(); i-- > 0;)
+                FNumerosTries->Insert(positions[i], articles[i]->FNumero);
+        } else {
+            // One pass instead of one shift per article.
+            QList<Cardinal> fusion;
+            fusion.reserve(qsizetype(nbPlaces) + qsizetype(articles.size()));
+            const Cardinal* places = FNumerosTries->Donnees();
+            Integer k = 0;
+            for (std::size_t i = 0; i < articles.size(); ++i) {
+                while (k < positions[i])
+                    fusion.append(places[k++]);
+                fusion.append(articles[i]->FNumero);
+            }
+            while (k < nbPlaces)
+                fusion.append(places[k++]);
+            FNumerosTries->Assign(fusion);
+        }
+    }
+    if (TOptionsDebogageXi::TestsIndex)
+        TesterCoherence();
+}
+
+void TIndexComparaison_::TesterCoherence()
+{
+    const Integer count = FNumerosTries->Count();
+    for (Integer i = 1; i < count; ++i) {
+        const TArticleXi_* a = Table()->ArticleDe(FNumerosTries->GetVal(i - 1));
+        const TArticleXi_* b = Table()->ArticleDe(FNumerosTries->GetVal(i));
+        if (!a || !b)
+            continue; // deleted, removal pending
+        const Integer c = FComparateur(a->Contenu(), b->Contenu(), 0);
+        if (c > 0)
+            throw Exception(QString(RS_IndexXi::SErreurTri));
+        if (c < 0)
+            continue;
+        const TypeModeIndexation ma = Mode(a->Contenu());
+        const TypeModeIndexation mb = Mode(b->Contenu());
+        if (ma > mb)
+            throw Exception(QString(RS_IndexXi::SErreurTriMode));
+        if (ma != mb)
+            continue;
+        if (ma == TypeModeIndexation::modeUnique)
+            throw Exception(QString(RS_IndexXi::SErreurTriDoublon));
+        if (ma == TypeModeIndexation::modeNonUnique && a->FNumero >= b->FNumero)
+            throw Exception(QString(RS_IndexXi::SErreurTriNumeros));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+Integer TIndexComparaison_::ChercherRang(const void* ACle, Integer ANiveau, bool& AEgal)
+{
+    MettreAJour();
+    return Chercher(ACle, TypeModeIndexation::modeNonIndexe, 0, ANiveau, 0, AEgal) + 1;
+}
+
+Cardinal TIndexComparaison_::ChercherNumero(const void* ACle, Integer ANiveau)
+{
+    bool egal;
+    const Integer rang = ChercherRang(ACle, ANiveau, egal);
+    return egal ? FNumerosTries->GetVal(rang - 1) : 0;
+}
+
+namespace {
+// The end of the run of equal keys that starts at ADebut.
+Integer FinDesEgaux(const TListe_Transactionnelle& ANumeros, const TCustomXi* ATable, const TComparateurContenu_& AComparateur,
+                    const void* ACle, Integer ANiveau, Integer ADebut)
+{
+    Integer bas = ADebut;
+    Integer haut = ANumeros.Count();
+    while (bas < haut) {
+        const Integer milieu = Integer(unsigned(bas + haut) >> 1);
+        if (AComparateur(ATable->ArticleDe(ANumeros.GetVal(milieu))->Contenu(), ACle, ANiveau) <= 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return bas;
+}
+} // namespace
+
+Integer TIndexComparaison_::NbArticlesEgaux(const void* ACle, Integer ANiveau)
+{
+    bool egal;
+    const Integer debut = ChercherRang(ACle, ANiveau, egal) - 1;
+    if (!egal)
+        return 0;
+    return FinDesEgaux(*FNumerosTries, Table(), FComparateur, ACle, ANiveau, debut) - debut;
+}
+
+TCardinalDynArray TIndexComparaison_::GetNumerosArticles(const void* ACle, Integer ANiveau)
+{
+    TCardinalDynArray resultat;
+    bool egal;
+    const Integer debut = ChercherRang(ACle, ANiveau, egal) - 1;
+    if (!egal)
+        return resultat;
+    const Integer fin = FinDesEgaux(*FNumerosTries, Table(), FComparateur, ACle, ANiveau, debut);
+    resultat.reserve(fin - debut);
+    for (Integer i = debut; i < fin; ++i)
+        resultat.append(FNumerosTries->GetVal(i));
+    return resultat;
+}
+
+QList<TArticleXi_*> TIndexComparaison_::GetArticles(const void* ACle, Integer ANiveau)
+{
+    QList<TArticleXi_*> resultat;
+    for (Cardinal n : GetNumerosArticles(ACle, ANiveau))
+        resultat.append(Table()->ArticleDe(n));
+    return resultat;
+}
+
+TCardinalDynArray TIndexComparaison_::TrierNumeros(const TCardinalDynArray& ANumeros, bool ASansDoublons)
+{
+    std::vector<const TArticleXi_*> articles;
+    articles.reserve(std::size_t(ANumeros.size()));
+    for (Cardinal n : ANumeros) {
+        const TArticleXi_* a = Table()->ArticleDe(n);
+        if (a && Mode(a->Contenu()) != TypeModeIndexation::modeNonIndexe)
+            articles.push_back(a);
+    }
+    std::stable_sort(articles.begin(), articles.end(), [this](const TArticleXi_* a, const TArticleXi_* b) {
+        const Integer c = FComparateur(a->Contenu(), b->Contenu(), 0);
+        if (c != 0)
+            return c < 0;
+        const TypeModeIndexation ma = Mode(a->Contenu());
+        const TypeModeIndexation mb = Mode(b->Contenu());
+        if (ma != mb)
+            return ma < mb;
+        return a->FNumero < b->FNumero;
+    });
+    TCardinalDynArray resultat;
+    resultat.reserve(qsizetype(articles.size()));
+    for (std::size_t i = 0; i < articles.size(); ++i)
+        if (!ASansDoublons || i == 0 || articles[i] != articles[i - 1])
+            resultat.append(articles[i]->FNumero);
+    return resultat;
+}
+
+TypeTableauDoublons TIndexComparaison_::Doublons()
+{
+    MettreAJour();
+    TypeTableauDoublons resultat;
+    const Integer count = FNumerosTries->Count();
+    Integer i = 0;
+    while (i < count) {
+        Integer j = i + 1;
+        const void* a = ContenuDe(FNumerosTries->GetVal(i));
+        while (j < count && FComparateur(a, ContenuDe(FNumerosTries->GetVal(j)), 0) == 0)
+            ++j;
+        if (j - i > 1) {
+            TCardinalDynArray groupe;
+            for (Integer k = i; k < j; ++k)
+                groupe.append(FNumerosTries->GetVal(k));
+            resultat.append(groupe);
+        }
+        i = j;
+    }
+    return resultat;
+}
+
+Cardinal TIndexComparaison_::NumeroDeRang(Integer ARang)
+{
+    MettreAJour();
+    return ARang >= 1 && ARang <= FNumerosTries->Count() ? FNumerosTries->GetVal(ARang - 1) : 0;
+}
+
+Integer TIndexComparaison_::RangDeNumero(Cardinal ANumero)
+{
+    MettreAJour();
+    const Integer count = FNumerosTries->Count();
+    if (ANumero == 0)
+        return 0;
+    if (FDernierRang >= 1 && FDernierRang <= count && FNumerosTries->GetVal(FDernierRang - 1) == ANumero)
+        return FDernierRang;
+    if (FDernierRang >= 0 && FDernierRang < count && FNumerosTries->GetVal(FDernierRang) == ANumero)
+        return ++FDernierRang;
+    if (!Table()->ArticleExiste(ANumero))
+        return 0;
+    FDernierRang = PositionExacte(ANumero) + 1;
+    return FDernierRang;
+}
+
+void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero)
+{
+    MettreAJour();
+    const Integer count = FNumerosTries->Count();
+    ++ARang;
+    if (ARang > count) {
+        ANumero = 0;
+        return;
+    }
+    if (ARang >= 2 && FNumerosTries->GetVal(ARang - 2) == ANumero) {
+        ANumero = FNumerosTries->GetVal(ARang - 1);
+        return;
+    }
+    // The index changed under the walk: go on after the current article,
+    // or end when it left the index or moved back.
+    Integer r = RangDeNumero(ANumero);
+    r = r ? r + 1 : 0;
+    if (r > ARang && r <= count) {
+        ARang = r;
+        ANumero = FNumerosTries->GetVal(r - 1);
+    } else {
+        ANumero = 0;
+    }
+}
+
+TCardinalDynArray TIndexComparaison_::Numeros()
+{
+    MettreAJour();
+    return FNumerosTries->Items();
+}
+
+Integer TIndexComparaison_::NbArticles()
+{
+    MettreAJour();
+    return FNumerosTries->Count();
+}
+
+// ---------------------------------------------------------------------------
+// Hooks
+
+bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement)
+{
+    FNouveauMode = Mode(AEnregistrement);
+    if (FNouveauMode != TypeModeIndexation::modeUnique || Table()->EnChargement())
+        return true;
+    AppliquerSuppressionsEnAttente();
+    bool egal;
+    FNouveauRang = Chercher(AEnregistrement, TypeModeIndexation::modeUnique, ANumero, 0, 0, egal);
+    return !egal;
+}
+
+void TIndexComparaison_::ApresCreation(Cardinal ANumero)
+{
+    AppliquerSuppressionsEnAttente();
+    if (FNouveauMode == TypeModeIndexation::modeNonIndexe)
+        return;
+    if (FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement()) {
+        FNumerosTries->Insert(FNouveauRang, ANumero);
+        if (TOptionsDebogageXi::TestsIndex)
+            TesterCoherence();
+    } else {
+        FInsertionsEnAttente->Add(ANumero);
+    }
+}
+
+bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AEnregistrementCourant, const void* ANouvelEnregistrement)
+{
+    FEtatPlacement = 0;
+    FNouveauMode = Mode(ANouvelEnregistrement);
+    const TypeModeIndexation ancienMode = Mode(AEnregistrementCourant);
+    if (ancienMode == FNouveauMode
+        && (ancienMode == TypeModeIndexation::modeNonIndexe || FComparateur(AEnregistrementCourant, ANouvelEnregistrement, 0) == 0))
+        return true;
+    AppliquerSuppressionsEnAttente();
+    if (ancienMode == TypeModeIndexation::modeNonIndexe) {
+        FEtatPlacement = 2;
+    } else {
+        // Pending first: an article loaded with a repeated unique key waits
+        // there too.
+        const Integer enAttente = FInsertionsEnAttente->Find(ANumero);
+        if (enAttente >= 0) {
+            FAncienRang = enAttente;
+            FEtatPlacement = 1;
+        } else {
+            FAncienRang = PositionExacte(ANumero);
+            FEtatPlacement = FAncienRang >= 0 ? 3 : 2;
+        }
+    }
+    if (FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement()) {
+        bool egal;
+        FNouveauRang = Chercher(ANouvelEnregistrement, TypeModeIndexation::modeUnique, ANumero, 0, 0, egal);
+        if (egal) {
+            FEtatPlacement = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+void TIndexComparaison_::ApresModification(Cardinal ANumero)
+{
+    const bool immediat = FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement();
+    Byte etat = FEtatPlacement;
+    FEtatPlacement = 0;
+    switch (etat) {
+    case 0:
+        return;
+    case 1:
+        if (!immediat && FNouveauMode != TypeModeIndexation::modeNonIndexe)
+            return; // stays pending
+        FInsertionsEnAttente->Delete(FAncienRang);
+        etat = 2;
+        break;
+    case 3:
+        if (immediat) {
+            FNumerosTries->MovePos(FAncienRang, FAncienRang < FNouveauRang ? FNouveauRang - 1 : FNouveauRang);
+            if (TOptionsDebogageXi::TestsIndex)
+                TesterCoherence();
+            return;
+        }
+        FNumerosTries->Delete(FAncienRang);
+        etat = 2;
+        break;
+    default:
+        break;
+    }
+    if (immediat)
+        FNumerosTries->Insert(FNouveauRang, ANumero);
+    else if (FNouveauMode != TypeModeIndexation::modeNonIndexe)
+        FInsertionsEnAttente->Add(ANumero);
+    if (TOptionsDebogageXi::TestsIndex && immediat)
+        TesterCoherence();
+}
+
+void TIndexComparaison_::ApresSuppression(const TCardinalDynArray& ANumeros)
+{
+    for (Cardinal n : ANumeros)
+        FSuppressionsEnAttente->Add(n);
+}
+
+void TIndexComparaison_::AvantVidage()
+{
+    FInsertionsEnAttente->Clear();
+    FSuppressionsEnAttente->Clear();
+    FNumerosTries->Clear();
+}
+
+TObject* TIndexComparaison_::DebutTransaction()
+{
+    FNumerosTries->InitTrans();
+    FInsertionsEnAttente->InitTrans();
+    FSuppressionsEnAttente->InitTrans();
+    return nullptr;
+}
+
+void TIndexComparaison_::AnnulationTransaction(TObject*, Integer)
+{
+    FInsertionsEnAttente->Rollback();
+    FNumerosTries->Rollback();
+    FSuppressionsEnAttente->Rollback();
+}
+
+void TIndexComparaison_::ValidationTransaction(TObject*, Integer)
+{
+    FNumerosTries->Commit();
+    FInsertionsEnAttente->Commit();
+    FSuppressionsEnAttente->Commit();
+}
+
+QString TIndexComparaisonInterne_::ToString() const
+{
+    return RS_IndexXi::SIndexReferencement.Texte() + TIndexComparaison_::ToString();
+}
+
+// ---------------------------------------------------------------------------
+// TypeParcoursTrie
+
+void TypeParcoursTrie::Debut(TIndexXi* AIndex)
+{
+    FEtat = 0;
+    FRang = 1;
+    FNumero = 0;
+    FIndex = AIndex;
+    FXi = AIndex->Table();
+}
+
+bool TypeParcoursTrie::DebutRecherche(TIndexComparaison_* AIndex, const void* ACle, Integer ANiveau)
+{
+    Debut(AIndex);
+    bool egal;
+    FRang = AIndex->ChercherRang(ACle, ANiveau, egal);
+    return egal;
+}
+
+bool TypeParcoursTrie::Suivant()
+{
+    switch (FEtat) {
+    case 0:
+        FEtat = 1;
+        FNumero = FIndex->NumeroDeRang(FRang);
+        break;
+    case 1:
+        FIndex->Suivant(FRang, FNumero);
+        break;
+    default:
+        return false;
+    }
+    if (FNumero == 0) {
+        FEtat = 2;
+        return false;
+    }
+    return true;
+}
+
+bool TypeParcoursTrie::SuivantAvecContenu(void* AEnregistrement)
+{
+    if (!Suivant())
+        return false;
+    FXi->LireArticle(FNumero, AEnregistrement);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// TCustomXi: indexes
+
+TComparateurChamps* TCustomXi::PreparerIndex(bool AUnique, const QStringList& AChamps, const QString& AChampBool,
+                                             TProcModeIndex_& AMode, TObject*& AObjetMode)
+{
+    GetModeParChampBool(AChampBool, AUnique, AMode, AObjetMode);
+    try {
+        return CreerComparateurChamps(AChamps);
+    } catch (...) {
+        Liberer(AObjetMode);
+        AObjetMode = nullptr;
+        throw;
+    }
+}
+
+TIndexComparaison_* TCustomXi::CreerIndex(bool AUnique, const QStringList& AChamps, const QString& AChampBool)
+{
+    TProcModeIndex_ mode;
+    TObject* objetMode = nullptr;
+    TComparateurChamps* comparateur = PreparerIndex(AUnique, AChamps, AChampBool, mode, objetMode);
+    return TIndexComparaison_::CreerDepuisChamps(this, comparateur, mode, objetMode);
+}
+
+TIndexComparaison_* TCustomXi::CreerIndexParComparateur(bool AUnique, const TComparateurContenu_& AComparateur, TObject* AObjetComparateur)
+{
+    return Nouveau<TIndexComparaison_>(this, TInfoChampDynArray(), AComparateur, AObjetComparateur,
+                                       TAuxDeclIndex::ChoisirMode(AUnique), nullptr);
+}
+
+void TCustomXi::GetModeParChampBool(const QString& AChampBool, bool AUnique, TProcModeIndex_& AMode, TObject*& AObjet)
+{
+    AObjet = nullptr;
+    if (AChampBool.isEmpty()) {
+        AMode = TAuxDeclIndex::ChoisirMode(AUnique);
+        return;
+    }
+    const bool inverse = AChampBool.startsWith(u'!');
+    const QString nom = inverse ? AChampBool.mid(1) : AChampBool;
+    TInfoChamp* champ = GetInfosChamps()->GetInfoChamp(nom);
+    if (!champ)
+        throw EExceptionErreurCreationIndex(RS_DescripteursChamps::SChampInexistant, {nom});
+    const TypeModeIndexation modeIndexe = AUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+    auto* filtre = inverse ? new TFiltreChampBool(champ->FOffset, modeIndexe, TypeModeIndexation::modeNonIndexe)
+                           : new TFiltreChampBool(champ->FOffset, TypeModeIndexation::modeNonIndexe, modeIndexe);
+    AMode = TProcModeIndex_::De<&TFiltreChampBool::Filtrer>(filtre);
+    AObjet = filtre;
+}
+
+void TCustomXi::RendreIndexNonUnique(TIndexComparaison_* AIndex)
+{
+    if (!AIndex->EstUniforme())
+        throw Exception(QString(RS_IndexXi::SIndexNonUniforme));
+    AIndex->SetProcMode(TAuxDeclIndex::ModeNonUnique(), nullptr);
+}
+
+void TCustomXi::RendreIndexUnique(TIndexComparaison_* AIndex, const TResolveurDoublons& AResolveur)
+{
+    TypeTableauDoublons doublons = AIndex->Doublons();
+    if (!doublons.isEmpty()) {
+        if (!AResolveur)
+            throw EExceptionDetectionDoublon(QString());
+        AResolveur(doublons);
+        if (!AIndex->Doublons().isEmpty())
+            throw EExceptionDetectionDoublon(QString());
+    }
+    AIndex->SetProcMode(TAuxDeclIndex::ModeUnique(), nullptr);
+}
+
+QList<TIndexComparaison_*> TCustomXi::IndexesComparaison() const
+{
+    QList<TIndexComparaison_*> resultat;
+    for (THookXi* h : FHooks)
+        if (auto* index = dynamic_cast<TIndexComparaison_*>(h))
+            resultat.append(index);
+    return resultat;
+}
+
+QList<TIndexComparaison_*> TCustomXi::IndexesUniques() const
+{
+    QList<TIndexComparaison_*> resultat;
+    for (TIndexComparaison_* index : IndexesComparaison())
+        if (index->EstUnique())
+            resultat.append(index);
+    return resultat;
+}
+
+TInfoChampDynArray TCustomXi::ChampsIndex(const TIndexComparaison_* AIndex)
+{
+    return AIndex->ChampsCles();
+}
+
+TIndexComparaison_* TCustomXi::ChercherIndexSurChamps(const TInfoChampDynArray& AChamps) const
+{
+    auto memesChamps = [&](const TIndexComparaison_* index) {
+        const TInfoChampDynArray& cles = index->ChampsCles();
+        if (AChamps.isEmpty() || cles.size() < AChamps.size())
+            return false;
+        for (qsizetype i = 0; i < AChamps.size(); ++i) {
+            bool trouve = false;
+            for (TInfoChamp* c : AChamps)
+                if (c && cles[i] && (c == cles[i] || c->FNomChamp.compare(cles[i]->FNomChamp, Qt::CaseInsensitive) == 0))
+                    trouve = true;
+            if (!trouve)
+                return false;
+        }
+        return true;
+    };
+    TIndexComparaison_* premierUniforme = nullptr;
+    for (TIndexComparaison_* index : IndexesComparaison()) {
+        if (!index->EstUniforme() || !memesChamps(index))
+            continue;
+        if (index->EstUnique())
+            return index;
+        if (!premierUniforme)
+            premierUniforme = index;
+    }
+    return premierUniforme;
+}
+
+TIndexComparaison_* TCustomXi::CreerIndexInterne(TComparateurChamps* AComparateur)
+{
+    return Nouveau<TIndexComparaisonInterne_>(this, AComparateur->GetChamps(),
+                                              TComparateurContenu_::De<&TComparateurChamps::ComparerArticles>(AComparateur),
+                                              AComparateur, TAuxDeclIndex::ModeNonUnique(), nullptr);
+}

@@ -406,18 +406,26 @@ using cv_xml::TDocumentInterne;
 // ---------------------------------------------------------------------------
 // TNoeudXml
 
+xmlNodePtr TNoeudXml::Identite() const
+{
+    if (FNoeud && FNoeud->type == XML_DOCUMENT_NODE && FDocument)
+        return reinterpret_cast<xmlNodePtr>(FDocument->Doc);
+    return FNoeud;
+}
+
 xmlNodePtr TNoeudXml::Verifier() const
 {
-    if (!FNoeud)
+    xmlNodePtr n = Identite();
+    if (!n)
         throw EDomXml(RS_DomXml::SNoeudNul);
-    return FNoeud;
+    return n;
 }
 
 TTypeNoeudXml TNoeudXml::NodeType() const
 {
     if (!FNoeud)
         return ntInconnu;
-    switch (FNoeud->type) {
+    switch (Identite()->type) {
     case XML_ELEMENT_NODE: return ntElement;
     case XML_ATTRIBUTE_NODE: return ntAttribut;
     case XML_TEXT_NODE: return ntTexte;
@@ -482,7 +490,7 @@ QString TNoeudXml::NodeValue() const
     }
 }
 
-void TNoeudXml::SetNodeValue(const QString& AValeur)
+void TNoeudXml::SetNodeValue(const QString& AValeur) const
 {
     xmlNodePtr n = Verifier();
     const QByteArray u = AValeur.toUtf8();
@@ -516,7 +524,7 @@ QString TNoeudXml::Text() const
     return QLiberer(xmlNodeGetContent(n));
 }
 
-void TNoeudXml::SetText(const QString& ATexte)
+void TNoeudXml::SetText(const QString& ATexte) const
 {
     xmlNodePtr n = Verifier();
     if (n->type != XML_ELEMENT_NODE) {
@@ -590,16 +598,16 @@ TDocumentXml TNoeudXml::OwnerDocument() const
     return TDocumentXml(reinterpret_cast<xmlNodePtr>(FDocument->Doc), FDocument);
 }
 
-TNoeudXml TNoeudXml::AppendChild(const TNoeudXml& ANoeud)
+TNoeudXml TNoeudXml::AppendChild(const TNoeudXml& ANoeud) const
 {
     return InsertBefore(ANoeud, TNoeudXml());
 }
 
-TNoeudXml TNoeudXml::InsertBefore(const TNoeudXml& ANoeud, const TNoeudXml& AReference)
+TNoeudXml TNoeudXml::InsertBefore(const TNoeudXml& ANoeud, const TNoeudXml& AReference) const
 {
     xmlNodePtr parent = Verifier();
     xmlNodePtr n = ANoeud.Verifier();
-    xmlNodePtr avant = AReference.FNoeud;
+    xmlNodePtr avant = AReference.Identite();
     if (n->doc != parent->doc)
         throw EDomXml(RS_DomXml::SAutreDocument);
     if (avant && avant->parent != parent)
@@ -617,7 +625,7 @@ TNoeudXml TNoeudXml::InsertBefore(const TNoeudXml& ANoeud, const TNoeudXml& ARef
     return ANoeud;
 }
 
-TNoeudXml TNoeudXml::RemoveChild(const TNoeudXml& AFils)
+TNoeudXml TNoeudXml::RemoveChild(const TNoeudXml& AFils) const
 {
     xmlNodePtr parent = Verifier();
     xmlNodePtr n = AFils.Verifier();
@@ -656,7 +664,7 @@ TNoeudXml TNoeudXml::GetAttributeNode(const QString& ANom) const
     return a ? TNoeudXml(reinterpret_cast<xmlNodePtr>(a), FDocument) : TNoeudXml();
 }
 
-void TNoeudXml::SetAttribute(const QString& ANom, const QString& AValeur)
+void TNoeudXml::SetAttribute(const QString& ANom, const QString& AValeur) const
 {
     xmlNodePtr n = Verifier();
     if (n->type != XML_ELEMENT_NODE)
@@ -671,7 +679,7 @@ void TNoeudXml::SetAttribute(const QString& ANom, const QString& AValeur)
     xmlNewProp(n, X(nom), X(valeur));
 }
 
-void TNoeudXml::RemoveAttribute(const QString& ANom)
+void TNoeudXml::RemoveAttribute(const QString& ANom) const
 {
     xmlNodePtr n = Verifier();
     if (xmlAttrPtr a = ChercherAttribut(n, ANom)) {
@@ -758,7 +766,7 @@ TNoeudXml TDocumentXml::DocumentElement() const
     return racine ? TNoeudXml(racine, FDocument) : TNoeudXml();
 }
 
-TNoeudXml TDocumentXml::CreateElement(const QString& ATag, const QString& ANamespaceURI)
+TNoeudXml TDocumentXml::CreateElement(const QString& ATag, const QString& ANamespaceURI) const
 {
     Verifier();
     VerifierNom(ATag);
@@ -786,7 +794,7 @@ TNoeudXml TDocumentXml::CreateElement(const QString& ATag, const QString& ANames
     return TNoeudXml(n, FDocument);
 }
 
-TNoeudXml TDocumentXml::CreateTextNode(const QString& ATexte)
+TNoeudXml TDocumentXml::CreateTextNode(const QString& ATexte) const
 {
     Verifier();
     const QByteArray u = ATexte.toUtf8();
@@ -795,7 +803,7 @@ TNoeudXml TDocumentXml::CreateTextNode(const QString& ATexte)
     return TNoeudXml(n, FDocument);
 }
 
-TNoeudXml TDocumentXml::CreateComment(const QString& ATexte)
+TNoeudXml TDocumentXml::CreateComment(const QString& ATexte) const
 {
     Verifier();
     const QByteArray u = ATexte.toUtf8();
@@ -804,7 +812,7 @@ TNoeudXml TDocumentXml::CreateComment(const QString& ATexte)
     return TNoeudXml(n, FDocument);
 }
 
-TNoeudXml TDocumentXml::CreateCDATASection(const QString& ATexte)
+TNoeudXml TDocumentXml::CreateCDATASection(const QString& ATexte) const
 {
     Verifier();
     const QByteArray u = ATexte.toUtf8();
@@ -813,17 +821,17 @@ TNoeudXml TDocumentXml::CreateCDATASection(const QString& ATexte)
     return TNoeudXml(n, FDocument);
 }
 
-void TDocumentXml::LoadXML(const QString& ATexte)
+void TDocumentXml::LoadXML(const QString& ATexte) const
 {
     Charger(ATexte.toUtf8(), true);
 }
 
-void TDocumentXml::LoadBytes(const QByteArray& AOctets)
+void TDocumentXml::LoadBytes(const QByteArray& AOctets) const
 {
     Charger(AOctets, false);
 }
 
-void TDocumentXml::Load(const QString& ANomFichier)
+void TDocumentXml::Load(const QString& ANomFichier) const
 {
     Verifier();
     QFile fichier(ANomFichier);
@@ -835,7 +843,7 @@ void TDocumentXml::Load(const QString& ANomFichier)
     Charger(octets, false);
 }
 
-void TDocumentXml::Charger(const QByteArray& AOctets, bool ADejaUtf8)
+void TDocumentXml::Charger(const QByteArray& AOctets, bool ADejaUtf8) const
 {
     Verifier();
     InitialiserLibXml();
@@ -882,7 +890,6 @@ void TDocumentXml::Charger(const QByteArray& AOctets, bool ADejaUtf8)
         interne.Anciens.push_back(interne.Doc);
     interne.Doc = doc;
     interne.AvecDeclaration = CommenceParDeclaration(AOctets);
-    FNoeud = reinterpret_cast<xmlNodePtr>(doc);
 }
 
 bool TDocumentXml::AvecDeclaration() const
@@ -891,7 +898,7 @@ bool TDocumentXml::AvecDeclaration() const
     return FDocument->AvecDeclaration;
 }
 
-void TDocumentXml::SetAvecDeclaration(bool AValeur)
+void TDocumentXml::SetAvecDeclaration(bool AValeur) const
 {
     Verifier();
     FDocument->AvecDeclaration = AValeur;
@@ -923,7 +930,7 @@ bool TDocumentXml::ProhibitDTD() const
     return FDocument->ProhibitDTD;
 }
 
-void TDocumentXml::SetProhibitDTD(bool AValeur)
+void TDocumentXml::SetProhibitDTD(bool AValeur) const
 {
     Verifier();
     FDocument->ProhibitDTD = AValeur;
@@ -935,7 +942,7 @@ QString TDocumentXml::SelectionNamespaces() const
     return FDocument->SelectionNamespaces;
 }
 
-void TDocumentXml::SetSelectionNamespaces(const QString& AValeur)
+void TDocumentXml::SetSelectionNamespaces(const QString& AValeur) const
 {
     Verifier();
     // Declarations separated by blanks: xmlns:prefix='uri' or "uri"; a

@@ -5,6 +5,7 @@
 //
 // Handles: TNoeudXml and TDocumentXml are small values that designate a
 // node and keep its whole document alive, as a counted DOM reference does.
+// Like a pointer, a const handle still allows changing the node.
 // A node taken out of the tree (RemoveChild, RemoveAttribute, the old
 // children of SetText) stays valid while the document lives; nothing is
 // freed before the document itself.
@@ -74,7 +75,7 @@ public:
 
     bool EstNul() const { return FNoeud == nullptr; }
     explicit operator bool() const { return FNoeud != nullptr; }
-    friend bool operator==(const TNoeudXml& a, const TNoeudXml& b) { return a.FNoeud == b.FNoeud; }
+    friend bool operator==(const TNoeudXml& a, const TNoeudXml& b) { return a.Identite() == b.Identite(); }
 
     TTypeNoeudXml NodeType() const;
     // Qualified name for elements and attributes; "#text", "#cdata-section",
@@ -87,12 +88,12 @@ public:
     // The value of an attribute, text, CDATA section, comment or
     // instruction; empty for elements and documents.
     QString NodeValue() const;
-    void SetNodeValue(const QString& AValeur);
+    void SetNodeValue(const QString& AValeur) const;
     // The text of the node and its descendants, concatenated.
     QString Text() const;
     // Replaces the children of an element by one text node (none for an
     // empty text); the value of another node.
-    void SetText(const QString& ATexte);
+    void SetText(const QString& ATexte) const;
 
     TNoeudXml ParentNode() const; // none for attributes and documents
     TNoeudXml FirstChild() const;
@@ -105,17 +106,17 @@ public:
 
     // A node already in a tree is moved. Returns the inserted node. The
     // reference must be a child of this node; none appends.
-    TNoeudXml AppendChild(const TNoeudXml& ANoeud);
-    TNoeudXml InsertBefore(const TNoeudXml& ANoeud, const TNoeudXml& AReference);
-    TNoeudXml RemoveChild(const TNoeudXml& AFils);
+    TNoeudXml AppendChild(const TNoeudXml& ANoeud) const;
+    TNoeudXml InsertBefore(const TNoeudXml& ANoeud, const TNoeudXml& AReference) const;
+    TNoeudXml RemoveChild(const TNoeudXml& AFils) const;
 
     // Attributes of an element, by qualified name.
     TListeNoeudsXml Attributes() const;
     bool HasAttribute(const QString& ANom) const;
     QString GetAttribute(const QString& ANom) const; // empty when absent
     TNoeudXml GetAttributeNode(const QString& ANom) const;
-    void SetAttribute(const QString& ANom, const QString& AValeur);
-    void RemoveAttribute(const QString& ANom); // nothing when absent
+    void SetAttribute(const QString& ANom, const QString& AValeur) const;
+    void RemoveAttribute(const QString& ANom) const; // nothing when absent
 
     // XPath 1.0 with this node as the context, and the namespace prefixes
     // of the document's SelectionNamespaces. An invalid expression, or one
@@ -131,7 +132,9 @@ protected:
         : FNoeud(ANoeud), FDocument(std::move(ADocument))
     {
     }
+    // The node; for a document, its content of now (a load replaces it).
     _xmlNode* Verifier() const;
+    _xmlNode* Identite() const;
 
     _xmlNode* FNoeud = nullptr;
     std::shared_ptr<cv_xml::TDocumentInterne> FDocument;
@@ -173,41 +176,41 @@ public:
 
     // Nodes of this document, not yet in its tree. A namespace URI puts the
     // element in that namespace under the prefix of its tag, if any.
-    TNoeudXml CreateElement(const QString& ATag, const QString& ANamespaceURI = QString());
-    TNoeudXml CreateTextNode(const QString& ATexte);
-    TNoeudXml CreateComment(const QString& ATexte);
-    TNoeudXml CreateCDATASection(const QString& ATexte);
+    TNoeudXml CreateElement(const QString& ATag, const QString& ANamespaceURI = QString()) const;
+    TNoeudXml CreateTextNode(const QString& ATexte) const;
+    TNoeudXml CreateComment(const QString& ATexte) const;
+    TNoeudXml CreateCDATASection(const QString& ATexte) const;
 
     // Replace the content of the document. EDomXmlAnalyse when the text is
     // not well formed or declares a DTD that is prohibited; the content is
     // then left as it was. Bytes and files are decoded by their byte-order
     // mark or declaration (UTF-8 by default).
-    void LoadXML(const QString& ATexte);
-    void LoadBytes(const QByteArray& AOctets);
-    void Load(const QString& ANomFichier);
+    void LoadXML(const QString& ATexte) const;
+    void LoadBytes(const QByteArray& AOctets) const;
+    void Load(const QString& ANomFichier) const;
 
     // Whether the serialization begins with an XML declaration: set by a
     // load from the text loaded, or at creation.
     bool AvecDeclaration() const;
-    void SetAvecDeclaration(bool AValeur);
+    void SetAvecDeclaration(bool AValeur) const;
     // The serialization of the document; the declaration, when there is
     // one, names the encoding given (none when empty).
     QString XmlPourEncodage(const QString& ANomEncodage) const;
 
     // Documents declaring a DTD are refused when true (the default).
     bool ProhibitDTD() const;
-    void SetProhibitDTD(bool AValeur);
+    void SetProhibitDTD(bool AValeur) const;
     // "xmlns:a='urn:x' xmlns:b=\"urn:y\"": the prefixes XPath selections may
     // use. A badly formed value raises EDomXml and keeps the previous one.
     QString SelectionNamespaces() const;
-    void SetSelectionNamespaces(const QString& AValeur);
+    void SetSelectionNamespaces(const QString& AValeur) const;
 
 private:
     TDocumentXml(_xmlNode* ANoeud, std::shared_ptr<cv_xml::TDocumentInterne> ADocument)
         : TNoeudXml(ANoeud, std::move(ADocument))
     {
     }
-    void Charger(const QByteArray& AOctets, bool ADejaUtf8);
+    void Charger(const QByteArray& AOctets, bool ADejaUtf8) const;
 
     friend class TNoeudXml;
 };

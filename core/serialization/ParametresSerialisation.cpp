@@ -369,7 +369,9 @@ void TSerialisateurParametreInterface::CopierValeur(const void* ASource, void* A
 
 void TSerialisateurParametreInterface::ViderValeur(void* AValeur, bool)
 {
-    Acces().Ecrire(AValeur, nullptr);
+    // Without access no value was ever stored: nothing to clear.
+    if (FAcces)
+        FAcces->Ecrire(AValeur, nullptr);
 }
 
 void TSerialisateurParametreInterface::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
@@ -905,7 +907,9 @@ void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, 
 
 void TSerialisateurParametreTableauDynamique::ViderValeur(void* AValeur, bool ALiberer)
 {
-    Relacher(AValeur, ALiberer);
+    // Without access no value was ever stored: nothing to clear.
+    if (FAcces)
+        Relacher(AValeur, ALiberer);
 }
 
 void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,

@@ -176,20 +176,35 @@ protected:
 
 TEST_F(FormateurObjets, ObjetParSonNomPuisSonContenu)
 {
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &Flux));
-    auto* objet = Nouveau<TEssaiObjetFormateur>();
-    objet->Valeur = 0x0A0B0C0D;
-    f->EcrireObjet(objet, TFSElements::Format());
-    Liberer(objet);
-    // "TESSAIOBJETFORMATEUR" (20 bytes), then the content.
-    EXPECT_EQ(Hex(Contenu(Flux)), Hex("14 00 00 00 54 45 53 53 41 49 4F 42 4A 45 54 46 4F 52 4D 41 54 45 55 52 0D 0C 0B 0A"));
+    // "TESSAIOBJETFORMATEUR" (20 bytes), then the content; the sized
+    // formatter puts no block around the object, only the size of its Integer.
+    const struct
+    {
+        bool AvecTaille;
+        const char* Attendu;
+    } cas[] = {
+        {false, "14 00 00 00 54 45 53 53 41 49 4F 42 4A 45 54 46 4F 52 4D 41 54 45 55 52 0D 0C 0B 0A"},
+        {true, "14 00 00 00 54 45 53 53 41 49 4F 42 4A 45 54 46 4F 52 4D 41 54 45 55 52 04 00 00 00 0D 0C 0B 0A"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.AvecTaille);
+        Journal().clear();
+        TMemoryStream flux;
+        Ref<IFormatter> f = c.AvecTaille ? Ref<IFormatter>(Nouveau<TBinaryFormatterWithSize>(TEncoding::UTF8(), &flux))
+                                         : Ref<IFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+        auto* objet = Nouveau<TEssaiObjetFormateur>();
+        objet->Valeur = 0x0A0B0C0D;
+        f->EcrireObjet(objet, TFSElements::Format());
+        Liberer(objet);
+        EXPECT_EQ(Hex(Contenu(flux)), Hex(c.Attendu));
 
-    Flux.SetPosition(0);
-    TObject* lu = f->LireObjet(TFSElements::Format());
-    ASSERT_TRUE(Est<TEssaiObjetFormateur>(lu));
-    EXPECT_EQ(static_cast<TEssaiObjetFormateur*>(lu)->Valeur, 0x0A0B0C0D);
-    EXPECT_EQ(Journal(), QStringList({QStringLiteral("Serialiser TFSElements"), QStringLiteral("Deserialiser TFSElements")}));
-    Liberer(lu);
+        flux.SetPosition(0);
+        TObject* lu = f->LireObjet(TFSElements::Format());
+        ASSERT_TRUE(Est<TEssaiObjetFormateur>(lu));
+        EXPECT_EQ(static_cast<TEssaiObjetFormateur*>(lu)->Valeur, 0x0A0B0C0D);
+        EXPECT_EQ(Journal(), QStringList({QStringLiteral("Serialiser TFSElements"), QStringLiteral("Deserialiser TFSElements")}));
+        Liberer(lu);
+    }
 }
 
 TEST_F(FormateurObjets, NilNAppelleAucuneLecture)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
 #include <map>
 
 struct TypePersonneTest
@@ -57,8 +61,9 @@ inline void VerifierNumerotation(const TCustomXi& AXi)
         }
     }
     EXPECT_EQ(existants, AXi.NbArticles());
-    if (max > 0)
+    if (max > 0) {
         EXPECT_TRUE(AXi.ArticleExiste(max)) << "le plus grand numéro existe";
+    }
     EXPECT_FALSE(AXi.ArticleExiste(max + 1));
 }
 

@@ -1,0 +1,481 @@
+#pragma once
+// Typed parameters: small counted objects that carry one named value of a
+// simple type and travel through any formatter. A change of a base setting
+// travels as a setter number with named parameters and is replayed from a
+// TDictionnaireParametres.
+//
+//   Ref<IParametreInteger> p = TParametreInteger::Creer(12, u"Duree"_s);
+//   formateur->EcrireInterface(p.Get(), TFSTout::Format());
+//
+// The same family gives, per value type, the class-level operations that
+// the record serializers and the serializable arrays use on single values:
+// TMethodesBooleen, TMethodesString... (Vider, EstValeurNulle, Comparer,
+// Serialiser, Deserialiser, DeclarerMetaInfo). Comparer answers -1, 0 or 1,
+// reversed for mode 1.
+//
+// On the wire a parameter is its name (string), its LibererValeur flag
+// (Boolean) and its value as its kind writes it.
+
+#include "core/serialization/ObjetSerialisable.h"
+
+#include "core/object/MetaInfo.h"
+
+#include "compat/rtl/DateTime.h"
+#include "compat/rtl/ResourceStrings.h"
+
+#include <QHash>
+#include <QString>
+
+namespace RS_ParametresTypes {
+CV_RESOURCESTRING(ParametresTypes, SNomParametreInconnu, "Nom de paramètres inconnu")
+}
+
+// ---------------------------------------------------------------------------
+// Class-level operations per value type.
+
+class TCustomMethodes : public TClasseNonInstanciable
+{
+};
+
+class TMethodesBooleen : public TCustomMethodes
+{
+public:
+    using TypeValeur = Boolean;
+    static void Vider(Boolean& AValeur, Boolean ALiberer);
+    // Never: false is a value.
+    static Boolean EstValeurNulle(Boolean AValeur);
+    // False before true.
+    static Integer Comparer(Boolean AValeur1, Boolean AValeur2, Integer AMode, const Ref<IInterface>& AParam);
+    static void Serialiser(Boolean AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static Boolean Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "BOOLEAN".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesByteArray : public TCustomMethodes
+{
+public:
+    using TypeValeur = TBytes;
+    static void Vider(TBytes& AValeur, Boolean ALiberer);
+    // The count, then each byte.
+    static void Serialiser(const TBytes& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static TBytes Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "TBYTEDYNARRAY", also "TBYTES".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesCardinal : public TCustomMethodes
+{
+public:
+    using TypeValeur = Cardinal;
+    static void Vider(Cardinal& AValeur, Boolean ALiberer);
+    // Never: 0 is a value.
+    static Boolean EstValeurNulle(Cardinal AValeur);
+    static Integer Comparer(Cardinal AValeur1, Cardinal AValeur2, Integer AMode, const Ref<IInterface>& AParam);
+    static void Serialiser(Cardinal AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static Cardinal Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "CARDINAL", also "LONGWORD", "LONGCARD", "UINT32".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesCardinalArray : public TCustomMethodes
+{
+public:
+    using TypeValeur = TCardinalDynArray;
+    static void Vider(TCardinalDynArray& AValeur, Boolean ALiberer);
+    static void Serialiser(const TCardinalDynArray& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static TCardinalDynArray Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "TCARDINALDYNARRAY".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesDateTime : public TCustomMethodes
+{
+public:
+    using TypeValeur = TDateTime;
+    static void Vider(TDateTime& AValeur, Boolean ALiberer);
+    static void Serialiser(TDateTime AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static TDateTime Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "TDateTime".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesDouble : public TCustomMethodes
+{
+public:
+    using TypeValeur = double;
+    static void Vider(double& AValeur, Boolean ALiberer);
+    static void Serialiser(double AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static double Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "DOUBLE", also "REAL".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesInt64 : public TCustomMethodes
+{
+public:
+    using TypeValeur = Int64;
+    static void Vider(Int64& AValeur, Boolean ALiberer);
+    static void Serialiser(Int64 AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static Int64 Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "INT64".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesInteger : public TCustomMethodes
+{
+public:
+    using TypeValeur = Integer;
+    static void Vider(Integer& AValeur, Boolean ALiberer);
+    // Never: 0 is a value.
+    static Boolean EstValeurNulle(Integer AValeur);
+    static Integer Comparer(Integer AValeur1, Integer AValeur2, Integer AMode, const Ref<IInterface>& AParam);
+    static void Serialiser(Integer AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static Integer Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "INTEGER", also "LONGINT".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesIntegerArray : public TCustomMethodes
+{
+public:
+    using TypeValeur = TIntegerDynArray;
+    static void Vider(TIntegerDynArray& AValeur, Boolean ALiberer);
+    static void Serialiser(const TIntegerDynArray& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static TIntegerDynArray Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "TINTEGERDYNARRAY".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+class TMethodesString : public TCustomMethodes
+{
+public:
+    using TypeValeur = QString;
+    static void Vider(QString& AValeur, Boolean ALiberer);
+    // The empty text.
+    static Boolean EstValeurNulle(const QString& AValeur);
+    // Under the user's locale, without regard to case.
+    static Integer Comparer(const QString& AValeur1, const QString& AValeur2, Integer AMode, const Ref<IInterface>& AParam);
+    static void Serialiser(const QString& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static QString Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    // "STRING".
+    static Ref<IMetaInfo> DeclarerMetaInfo();
+};
+
+// ---------------------------------------------------------------------------
+// Links between a parameter class and its value type, kept in their
+// meta-information.
+
+// Extension of a parameter class's meta-information: the meta-information
+// of its value type (counted).
+struct IAvecMetaInfoTypeDonnee : virtual IInterface
+{
+    CV_INTERFACE(IAvecMetaInfoTypeDonnee, IInterface, "{562E19EB-E9DE-4043-8C4C-C79148289B61}")
+    virtual Ref<IMetaInfo> GetMetaInfoTypeDonnee() = 0;
+    virtual void SetMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) = 0;
+
+protected:
+    ~IAvecMetaInfoTypeDonnee() = default;
+};
+
+// Extension of a value type's meta-information: the meta-information of the
+// first parameter class declared for it.
+struct IAvecClasseParametre : virtual IInterface
+{
+    CV_INTERFACE(IAvecClasseParametre, IInterface, "{C4474EA3-44F0-4A50-B99A-5DFF3744F4F9}")
+    virtual Ref<IMetaInfoClasse> GetMetaInfoClasseParametre() = 0;
+    virtual void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) = 0;
+    // Another parameter class declared for the type: the first one stays.
+    virtual void DeclarerAutreClasseParametre(IMetaInfoClasse* AMetaInfo) = 0;
+
+protected:
+    ~IAvecClasseParametre() = default;
+};
+
+class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee
+{
+    CV_CLASSE(TAvecMetaInfoTypeDonnee, TObjetInterfacable)
+    CV_INTERFACES(TAvecMetaInfoTypeDonnee, IAvecMetaInfoTypeDonnee)
+
+    // AProprietaire: the class meta-information that will carry it.
+    TAvecMetaInfoTypeDonnee(const Ref<IMetaInfo>& AMetaInfo, IMetaInfoClasse* AProprietaire);
+    // Unlinks the value type from the class that goes, when it names it.
+    ~TAvecMetaInfoTypeDonnee() override;
+
+    Ref<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfo; }
+    void SetMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) override { FMetaInfo = AMetaInfo; }
+
+private:
+    Ref<IMetaInfo> FMetaInfo;
+    IInterface* FProprietaire; // identity only, not counted
+};
+
+class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClasseParametre
+{
+    CV_CLASSE(TAvecClasseParametre, TObjetInterfacable)
+    CV_INTERFACES(TAvecClasseParametre, IAvecClasseParametre)
+
+    explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
+    ~TAvecClasseParametre() override { FMetaInfo = nullptr; }
+
+    Ref<IMetaInfoClasse> GetMetaInfoClasseParametre() override { return Ref<IMetaInfoClasse>(FMetaInfo); }
+    void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) override { FMetaInfo = AMetaInfo; }
+    void DeclarerAutreClasseParametre(IMetaInfoClasse*) override {}
+
+    // Without counting: what the unlinking compares.
+    IMetaInfoClasse* MetaInfoBrute() const { return FMetaInfo; }
+
+private:
+    IMetaInfoClasse* FMetaInfo; // not counted: the class's meta-information owns the link back
+};
+
+// ---------------------------------------------------------------------------
+// Parameters.
+
+struct ICustomParametre : virtual IInterface
+{
+    CV_INTERFACE(ICustomParametre, IInterface, "{1E1B3732-7B06-4F59-AEFD-42FB1C176AE6}")
+    virtual QString GetNom() = 0;
+    virtual void SetNom(const QString& ANom) = 0;
+    virtual Boolean GetLibererValeur() = 0;
+    virtual void SetLibererValeur(Boolean AValeur) = 0;
+    // Name, flag and value of a parameter of the same kind; another kind
+    // raises EIntfCastError.
+    virtual void Assigner(ICustomParametre* ASource) = 0;
+
+protected:
+    ~ICustomParametre() = default;
+};
+
+#define CV_INTERFACE_PARAMETRE(Nom, TypeValeur, TexteGuid)                                           \
+    struct Nom : virtual ICustomParametre                                                            \
+    {                                                                                                \
+        CV_INTERFACE(Nom, ICustomParametre, TexteGuid)                                               \
+        virtual TypeValeur GetValeur() = 0;                                                          \
+        virtual void SetValeur(const TypeValeur& AValeur) = 0;                                       \
+                                                                                                     \
+    protected:                                                                                       \
+        ~Nom() = default;                                                                            \
+    };
+
+CV_INTERFACE_PARAMETRE(IParametreBooleen, Boolean, "{BB724B66-4DB2-412F-97E0-C83D40888493}")
+CV_INTERFACE_PARAMETRE(IParametreByteArray, TBytes, "{60F1DA2A-91F1-40FF-AB3C-C28EB53E8267}")
+CV_INTERFACE_PARAMETRE(IParametreCardinal, Cardinal, "{3876637E-0BD0-4A5F-89D1-E4C5525CB419}")
+CV_INTERFACE_PARAMETRE(IParametreCardinalArray, TCardinalDynArray, "{AC546040-FD02-4794-A82B-1AB039531982}")
+CV_INTERFACE_PARAMETRE(IParametreDateTime, TDateTime, "{4BE75FF8-C12C-42F6-83D8-71A45509477F}")
+CV_INTERFACE_PARAMETRE(IParametreDouble, double, "{5D8B95CA-9F89-477D-84F2-416E4BBA9F0E}")
+CV_INTERFACE_PARAMETRE(IParametreInt64, Int64, "{5B2A8738-BB69-4192-A5CF-2179D99F5F71}")
+CV_INTERFACE_PARAMETRE(IParametreInteger, Integer, "{F90C7656-A512-40A2-928E-3ECD57D22DBF}")
+CV_INTERFACE_PARAMETRE(IParametreIntegerArray, TIntegerDynArray, "{B932B854-AE5E-47B2-90A3-0EE48ED04DD3}")
+CV_INTERFACE_PARAMETRE(IParametreString, QString, "{6D8697E6-0023-4FFE-B7F1-DEFE28B0A871}")
+
+class TCustomParametre : public TObjetSerialisable,
+                         public virtual ICustomParametre,
+                         public virtual IFSElements,
+                         public virtual IFSPourTrace
+{
+    CV_CLASSE(TCustomParametre, TObjetSerialisable)
+    CV_INTERFACES(TCustomParametre, ICustomParametre, IFSElements, IFSPourTrace)
+
+    // Parameters travel as interfaces: they free themselves with their last
+    // reference, also when a reader made them.
+    TCustomParametre() : TObjetSerialisable(true) {}
+
+    QString GetNom() override { return FNom; }
+    void SetNom(const QString& ANom) override { FNom = ANom; }
+    Boolean GetLibererValeur() override { return FLibererValeur; }
+    void SetLibererValeur(Boolean AValeur) override { FLibererValeur = AValeur; }
+    void Assigner(ICustomParametre* ASource) override;
+
+    // Name, flag, value.
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    // The value alone.
+    void SerialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    // Elements "Nom", "LibererValeur", "Valeur".
+    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+    // The kind's own write and read of the value, and its value type.
+    virtual void EcrireValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void LireValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual Ref<IMetaInfo> GetMetaInfoTypeValeur() = 0;
+
+    Ref<IMetaInfoClasse> GetMetaInfoClasse() override;
+
+    // The class meta-information with its instanciators (as any serializable
+    // class) and the links with its value type: the class gets the value
+    // type's meta-information; the value type gets the class, unless another
+    // parameter class was linked to it first.
+    using TObjetSerialisable::DeclarerMetaInfoClasse;
+    static Ref<IMetaInfoClasse> DeclarerMetaInfoClasse(TClass AClasse, Ref<IMetaInfo> (*AMetaInfoTypeValeur)());
+    template <class C>
+    static Ref<IMetaInfoClasse> DeclarerMetaInfoClasseParametre()
+    {
+        return DeclarerMetaInfoClasse(C::Classe(), &C::TMethodes::DeclarerMetaInfo);
+    }
+
+protected:
+    QString FNom;
+    Boolean FLibererValeur = false;
+};
+
+// The body shared by the ten kinds: the value, held in the kind's type.
+template <class I, class M>
+class TParametreModele : public TCustomParametre, public virtual I
+{
+public:
+    using TMethodes = M;
+    using TypeValeur = typename M::TypeValeur;
+
+    TParametreModele() = default;
+    ~TParametreModele() override { M::Vider(FValeur, FLibererValeur); }
+
+    TypeValeur GetValeur() override { return FValeur; }
+    // The former value is cleared first (freed when the parameter owns it).
+    void SetValeur(const TypeValeur& AValeur) override
+    {
+        TypeValeur nouvelle = AValeur; // AValeur may be our own value
+        M::Vider(FValeur, FLibererValeur);
+        FValeur = std::move(nouvelle);
+    }
+
+    void Assigner(ICustomParametre* ASource) override
+    {
+        // The kind is checked before anything changes.
+        const Ref<I> source = Ref<ICustomParametre>(ASource).template Comme<I>();
+        TCustomParametre::Assigner(ASource);
+        if (source)
+            SetValeur(source->GetValeur());
+    }
+
+    void EcrireValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+    {
+        M::Serialiser(FValeur, AFormateur, AFormat);
+    }
+    void LireValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+    {
+        SetValeur(M::Deserialiser(AFormateur, AFormat));
+    }
+    Ref<IMetaInfo> GetMetaInfoTypeValeur() override { return M::DeclarerMetaInfo(); }
+
+    Ref<IMetaInfoClasse> GetMetaInfoClasse() override { return DeclarerMetaInfoClasse(ClassType(), &M::DeclarerMetaInfo); }
+
+protected:
+    bool ChercherInterface(const TGUID& iid, void** obj) override
+    {
+        if (iid == I::IID)
+            return cv_detail::Repondre<I>(static_cast<I*>(this), obj);
+        return TCustomParametre::ChercherInterface(iid, obj);
+    }
+
+    TypeValeur FValeur{};
+};
+
+// One class per kind: TParametreBooleen over IParametreBooleen and
+// TMethodesBooleen, and so on. Creer makes one with its value, then its name.
+#define CV_PARAMETRE_TYPE(Nom, Interface, Methodes)                                                  \
+    class Nom : public TParametreModele<Interface, Methodes>                                         \
+    {                                                                                                \
+        CV_CLASSE(Nom, TCustomParametre)                                                             \
+        Nom() = default;                                                                             \
+        static Ref<Interface> Creer(const typename Methodes::TypeValeur& AValeur, const QString& ANom) \
+        {                                                                                            \
+            Ref<Interface> p(Nouveau<Nom>());                                                        \
+            p->SetValeur(AValeur);                                                                   \
+            p->SetNom(ANom);                                                                         \
+            return p;                                                                                \
+        }                                                                                            \
+    };
+
+CV_PARAMETRE_TYPE(TParametreBooleen, IParametreBooleen, TMethodesBooleen)
+CV_PARAMETRE_TYPE(TParametreCardinal, IParametreCardinal, TMethodesCardinal)
+CV_PARAMETRE_TYPE(TParametreCardinalArray, IParametreCardinalArray, TMethodesCardinalArray)
+CV_PARAMETRE_TYPE(TParametreDateTime, IParametreDateTime, TMethodesDateTime)
+CV_PARAMETRE_TYPE(TParametreDouble, IParametreDouble, TMethodesDouble)
+CV_PARAMETRE_TYPE(TParametreInt64, IParametreInt64, TMethodesInt64)
+CV_PARAMETRE_TYPE(TParametreInteger, IParametreInteger, TMethodesInteger)
+CV_PARAMETRE_TYPE(TParametreIntegerArray, IParametreIntegerArray, TMethodesIntegerArray)
+CV_PARAMETRE_TYPE(TParametreString, IParametreString, TMethodesString)
+
+// Byte arrays have no Creer.
+class TParametreByteArray : public TParametreModele<IParametreByteArray, TMethodesByteArray>
+{
+    CV_CLASSE(TParametreByteArray, TCustomParametre)
+    TParametreByteArray() = default;
+};
+
+// ---------------------------------------------------------------------------
+
+// Parameters by name (compared exactly), as a modification command replays
+// them.
+class TDictionnaireParametres : public TObject
+{
+    CV_CLASSE(TDictionnaireParametres, TObject)
+
+    TDictionnaireParametres() = default;
+
+    // Under the parameter's name; a name already present raises EListError
+    // "Doublons non autorisés". nil is ignored.
+    void Ajouter(const Ref<ICustomParametre>& AParametre);
+    Integer Count() const { return Integer(FParametres.size()); }
+    void Vider() { FParametres.clear(); }
+
+    // nil when absent.
+    Ref<ICustomParametre> GetParametre(const QString& ANomParametre) const;
+
+    // False when absent (the variable unchanged); a parameter of another
+    // kind raises EIntfCastError.
+    Boolean TryGetBooleen(const QString& ANomParametre, Boolean& AValeur) const { return TryGet<IParametreBooleen>(ANomParametre, AValeur); }
+    Boolean TryGetInteger(const QString& ANomParametre, Integer& AValeur) const { return TryGet<IParametreInteger>(ANomParametre, AValeur); }
+    Boolean TryGetCardinal(const QString& ANomParametre, Cardinal& AValeur) const { return TryGet<IParametreCardinal>(ANomParametre, AValeur); }
+    Boolean TryGetString(const QString& ANomParametre, QString& AValeur) const { return TryGet<IParametreString>(ANomParametre, AValeur); }
+    Boolean TryGetDouble(const QString& ANomParametre, double& AValeur) const { return TryGet<IParametreDouble>(ANomParametre, AValeur); }
+    Boolean TryGetDateTime(const QString& ANomParametre, TDateTime& AValeur) const { return TryGet<IParametreDateTime>(ANomParametre, AValeur); }
+    Boolean TryGetInt64(const QString& ANomParametre, Int64& AValeur) const { return TryGet<IParametreInt64>(ANomParametre, AValeur); }
+    Boolean TryGetIntegerArray(const QString& ANomParametre, TIntegerDynArray& AValeur) const
+    {
+        return TryGet<IParametreIntegerArray>(ANomParametre, AValeur);
+    }
+    Boolean TryGetCardinalArray(const QString& ANomParametre, TCardinalDynArray& AValeur) const
+    {
+        return TryGet<IParametreCardinalArray>(ANomParametre, AValeur);
+    }
+
+    // An absent name raises EExceptionLectureFichier carrying a TErreur
+    // "Nom de paramètres inconnu"; another kind raises EIntfCastError.
+    Boolean GetBooleen(const QString& ANomParametre) const { return Get<IParametreBooleen>(ANomParametre); }
+    Integer GetInteger(const QString& ANomParametre) const { return Get<IParametreInteger>(ANomParametre); }
+    Cardinal GetCardinal(const QString& ANomParametre) const { return Get<IParametreCardinal>(ANomParametre); }
+    QString GetString(const QString& ANomParametre) const { return Get<IParametreString>(ANomParametre); }
+    double GetDouble(const QString& ANomParametre) const { return Get<IParametreDouble>(ANomParametre); }
+    TDateTime GetDateTime(const QString& ANomParametre) const { return Get<IParametreDateTime>(ANomParametre); }
+    Int64 GetInt64(const QString& ANomParametre) const { return Get<IParametreInt64>(ANomParametre); }
+    TIntegerDynArray GetIntegerArray(const QString& ANomParametre) const { return Get<IParametreIntegerArray>(ANomParametre); }
+    TCardinalDynArray GetCardinalArray(const QString& ANomParametre) const { return Get<IParametreCardinalArray>(ANomParametre); }
+
+private:
+    template <class I, class T>
+    Boolean TryGet(const QString& ANom, T& AValeur) const
+    {
+        const Ref<ICustomParametre> p = GetParametre(ANom);
+        if (!p)
+            return false;
+        AValeur = p.template Comme<I>()->GetValeur();
+        return true;
+    }
+    template <class I>
+    auto Get(const QString& ANom) const
+    {
+        const Ref<ICustomParametre> p = GetParametre(ANom);
+        if (!p)
+            LeverNomInconnu();
+        return p.template Comme<I>()->GetValeur();
+    }
+    [[noreturn]] static void LeverNomInconnu();
+
+    QHash<QString, Ref<ICustomParametre>> FParametres;
+};
+
+// Declares the interfaces, the value types and the ten parameter classes.
+void InitialiserUnite_ParametresTypes();

@@ -1,0 +1,434 @@
+#include "SupportXi.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using TIndexPersonnes = TIndexComparaison<TypePersonneTest>;
+
+TCardinalDynArray Parcourir(TIndexXi* AIndex)
+{
+    TCardinalDynArray vus;
+    TypeParcoursTrie p;
+    p.Debut(AIndex);
+    while (p.Suivant())
+        vus.append(p.FNumero);
+    return vus;
+}
+
+// ---------------------------------------------------------------------------
+// Uniqueness and filters
+
+TEST(IndexXi, UniciteRefuseeALaCreationEtALaModification)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+    EXPECT_EQ(xi->CreerArticle(Personne(u"Alice"_s)), 1u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"Bruno"_s)), 2u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"Alice"_s, 3)), 0u);
+    EXPECT_EQ(xi->DerniereErreur(), CXiCreationRefusee);
+    EXPECT_EQ(xi->HookRefus(), parNom);
+    EXPECT_EQ(xi->NbArticles(), 2u);
+
+    EXPECT_FALSE(xi->ModifierArticle(2, Personne(u"Alice"_s)));
+    EXPECT_EQ(xi->DerniereErreur(), CXiModificationRefusee);
+    EXPECT_EQ(xi->HookRefus(), parNom);
+    EXPECT_TRUE(xi->ModifierArticle(2, Personne(u"Bruno"_s, 44))) << "même clé : rien à replacer";
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"Zoé"_s)));
+    EXPECT_EQ(parNom->Numeros(), (TCardinalDynArray{2, 1}));
+}
+
+struct CasFiltre
+{
+    std::string Nom;
+    QString ChampBool;
+    bool ValeurIndexee;
+};
+
+class FiltreBooleen : public ::testing::TestWithParam<CasFiltre>
+{
+};
+
+TEST_P(FiltreBooleen, SeulsLesArticlesRetenusSontUniques)
+{
+    const CasFiltre& cas = GetParam();
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* index = xi->CreerIndex(true, {u"Nom"_s}, cas.ChampBool);
+    const bool libre = !cas.ValeurIndexee;
+    EXPECT_EQ(xi->CreerArticle(Personne(u"x"_s, 0, libre)), 1u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"x"_s, 0, libre)), 2u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"x"_s, 0, cas.ValeurIndexee)), 3u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"x"_s, 0, cas.ValeurIndexee)), 0u);
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{3}));
+    // Leaving the filter frees the key; entering it with a taken key is refused.
+    EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"x"_s, 0, libre)));
+    EXPECT_TRUE(index->Numeros().isEmpty());
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"x"_s, 0, cas.ValeurIndexee)));
+    EXPECT_FALSE(xi->ModifierArticle(2, Personne(u"x"_s, 0, cas.ValeurIndexee)));
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1}));
+    EXPECT_FALSE(index->EstUniforme());
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, FiltreBooleen,
+                         ::testing::Values(CasFiltre{"ChampVrai", u"Actif"_s, true}, CasFiltre{"ChampFauxAvecPoint", u"!Actif"_s, false}),
+                         [](const ::testing::TestParamInfo<CasFiltre>& info) { return info.param.Nom; });
+
+TEST(IndexXi, PlacementDiffereDesNonUniques)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parAge = xi->CreerIndex(false, {u"Age"_s});
+    for (int i = 0; i < 1000; ++i)
+        xi->CreerArticle(Personne(u"p"_s, (i * 37) % 50));
+    EXPECT_EQ(parAge->NumerosTries().Count(), 0) << "rien n'est placé avant la lecture";
+    EXPECT_EQ(parAge->NbArticles(), 1000);
+    const TCardinalDynArray numeros = parAge->Numeros();
+    for (int i = 1; i < numeros.size(); ++i) {
+        const Integer a = xi->Lire(numeros[i - 1]).Age;
+        const Integer b = xi->Lire(numeros[i]).Age;
+        ASSERT_TRUE(a < b || (a == b && numeros[i - 1] < numeros[i])) << i;
+    }
+    xi->SupprimerArticles({numeros[10], numeros[500]});
+    EXPECT_FALSE(parAge->Numeros().contains(numeros[10]));
+    EXPECT_EQ(parAge->NbArticles(), 998);
+}
+
+TEST(IndexXi, RecherchesParCleEtNiveau)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* index = xi->CreerIndex(false, {u"Age"_s, u"Nom"_s});
+    xi->CreerArticle(Personne(u"b"_s, 20)); // 1
+    xi->CreerArticle(Personne(u"a"_s, 20)); // 2
+    xi->CreerArticle(Personne(u"c"_s, 10)); // 3
+    xi->CreerArticle(Personne(u"a"_s, 20)); // 4
+    xi->CreerArticle(Personne(u"d"_s, 30)); // 5
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{3, 2, 4, 1, 5}));
+
+    bool egal = false;
+    const TypePersonneTest deux = xi->Lire(2);
+    EXPECT_EQ(index->ChercherRang(&deux, 0, egal), 2);
+    EXPECT_TRUE(egal);
+    const TypePersonneTest cle = Personne(u"b"_s, 25);
+    EXPECT_EQ(index->ChercherRang(&cle, 0, egal), 5);
+    EXPECT_FALSE(egal);
+    const TypePersonneTest au20 = Personne(QString(), 20);
+    EXPECT_EQ(index->ChercherNumero(au20, 1), 2u);
+    EXPECT_EQ(index->NbArticlesEgaux(&au20, 1), 3);
+    EXPECT_EQ(index->GetNumerosArticles(au20, 1), (TCardinalDynArray{2, 4, 1}));
+    EXPECT_EQ(index->GetNumerosArticles(Personne(u"a"_s, 20)), (TCardinalDynArray{2, 4}));
+    EXPECT_EQ(index->ChercherNumero(Personne(u"z"_s, 99)), 0u);
+    const TypePersonneTest apres = Personne(u"z"_s, 99);
+    EXPECT_EQ(index->ChercherRang(&apres, 0), 6) << "au-delà du dernier";
+    EXPECT_EQ(index->GetArticles(au20, 1).size(), 3);
+
+    TypePersonneTest lu = Personne(u"a"_s, 20);
+    EXPECT_EQ(index->ChercherEtLire(lu), 2u);
+    EXPECT_EQ(lu.Nom, u"a"_s);
+    EXPECT_EQ(index->Doublons(), (TypeTableauDoublons{{2, 4}}));
+    EXPECT_EQ(index->TrierNumeros({5, 1, 9, 3, 1}, true), (TCardinalDynArray{3, 1, 5}));
+}
+
+// ---------------------------------------------------------------------------
+// Walks in both directions, for every kind of index.
+
+struct CasParcours
+{
+    std::string Nom;
+    std::function<TIndexXi*(TXiPersonnes*)> Index;
+    TCardinalDynArray Ordre;
+};
+
+class ParcoursIndex : public ::testing::TestWithParam<CasParcours>
+{
+};
+
+TEST_P(ParcoursIndex, AvantArriereEtRangs)
+{
+    const CasParcours& cas = GetParam();
+    TTableTest<TXiPersonnes> xi;
+    TIndexXi* index = cas.Index(xi.Xi);
+    const char* noms[] = {"e", "c", "a", "d", "b", "f"};
+    const Integer ages[] = {3, 1, 3, 2, 1, 9};
+    for (int i = 0; i < 6; ++i)
+        xi->CreerArticle(Personne(QString::fromUtf8(noms[i]), ages[i], i % 2 == 0));
+    xi->SupprimerArticles({6});
+    xi->CreerArticle(Personne(u"f"_s, 9, false)); // 6 again
+
+    EXPECT_EQ(index->Numeros(), cas.Ordre);
+    EXPECT_EQ(Parcourir(index), cas.Ordre);
+    for (int r = 1; r <= cas.Ordre.size(); ++r) {
+        EXPECT_EQ(index->NumeroDeRang(r), cas.Ordre[r - 1]);
+        EXPECT_EQ(index->RangDeNumero(cas.Ordre[r - 1]), r);
+    }
+    EXPECT_EQ(index->NumeroDeRang(0), 0u);
+    EXPECT_EQ(index->NumeroDeRang(Integer(cas.Ordre.size()) + 1), 0u);
+
+    // Backwards with the cursor.
+    TGestionCourant_* g = xi->GestionCourant();
+    TCardinalDynArray arriere;
+    for (bool ok = g->AccederAuDernier(index); ok; ok = g->Reculer(index))
+        arriere.append(g->NumeroCourant());
+    std::reverse(arriere.begin(), arriere.end());
+    EXPECT_EQ(arriere, cas.Ordre);
+    TCardinalDynArray avant;
+    for (bool ok = g->AccederAuPremier(index); ok; ok = g->Avancer(index))
+        avant.append(g->NumeroCourant());
+    EXPECT_EQ(avant, cas.Ordre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Index, ParcoursIndex,
+    ::testing::Values(
+        CasParcours{"Creation", [](TXiPersonnes* x) -> TIndexXi* { return x->IndexCreation(); }, {1, 2, 3, 4, 5, 6}},
+        CasParcours{"Unique", [](TXiPersonnes* x) -> TIndexXi* { return x->CreerIndex(true, {u"Nom"_s}); }, {3, 5, 2, 4, 1, 6}},
+        CasParcours{"UniqueDescendant", [](TXiPersonnes* x) -> TIndexXi* { return x->CreerIndex(true, {u"!Nom"_s}); }, {6, 1, 4, 2, 5, 3}},
+        CasParcours{"NonUnique", [](TXiPersonnes* x) -> TIndexXi* { return x->CreerIndex(false, {u"Age"_s}); }, {2, 5, 4, 1, 3, 6}},
+        CasParcours{"Filtre", [](TXiPersonnes* x) -> TIndexXi* { return x->CreerIndex(false, {u"Age"_s}, u"Actif"_s); }, {5, 1, 3}},
+        CasParcours{"FiltreInverse", [](TXiPersonnes* x) -> TIndexXi* { return x->CreerIndex(true, {u"Nom"_s}, u"!Actif"_s); }, {2, 4, 6}}),
+    [](const ::testing::TestParamInfo<CasParcours>& info) { return info.param.Nom; });
+
+TEST(IndexXi, ParcoursDepuisUneCle)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parAge = xi->CreerIndex(false, {u"Age"_s});
+    for (Integer age : {10, 30, 30, 50})
+        xi->CreerArticle(Personne(u"p"_s, age));
+    TypeParcoursTrie p;
+    const TypePersonneTest cle20 = Personne(QString(), 20);
+    EXPECT_FALSE(p.DebutRecherche(parAge, &cle20));
+    TypePersonneTest lu;
+    ASSERT_TRUE(p.SuivantAvecContenu(&lu));
+    EXPECT_EQ(lu.Age, 30);
+    EXPECT_EQ(p.FNumero, 2u);
+    const TypePersonneTest cle30 = Personne(QString(), 30);
+    EXPECT_TRUE(p.DebutRecherche(parAge, &cle30));
+    const TypePersonneTest cle60 = Personne(QString(), 60);
+    EXPECT_FALSE(p.DebutRecherche(parAge, &cle60));
+    EXPECT_FALSE(p.Suivant());
+}
+
+TEST(IndexXi, ParcoursQuandLIndexChangeSousLui)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parAge = xi->CreerIndex(true, {u"Age"_s});
+    for (Integer age : {10, 20, 30, 40})
+        xi->CreerArticle(Personne(u"p"_s, age));
+    TypeParcoursTrie p;
+    p.Debut(parAge);
+    ASSERT_TRUE(p.Suivant());
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.FNumero, 2u);
+    // An article placed before the current one: the walk goes on after it.
+    xi->CreerArticle(Personne(u"p"_s, 5));
+    ASSERT_TRUE(p.Suivant());
+    EXPECT_EQ(p.FNumero, 3u);
+    // The current article deleted: the walk ends.
+    xi->SupprimerArticles({3});
+    EXPECT_FALSE(p.Suivant());
+    EXPECT_FALSE(p.Suivant());
+
+    p.Debut(parAge);
+    p.Suivant();
+    p.Suivant(); // article 1 (age 10), rank 2
+    // The current article moves back before the walk's rank: the walk ends.
+    xi->ModifierArticle(1, Personne(u"p"_s, 1));
+    EXPECT_FALSE(p.Suivant());
+}
+
+// ---------------------------------------------------------------------------
+// Changing the mode of an index
+
+struct FixtureDoublons : ::testing::Test
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parNom = nullptr;
+    void SetUp() override
+    {
+        parNom = xi->CreerIndex(false, {u"Nom"_s});
+        for (const char* nom : {"a", "b", "a", "c", "b", "a"})
+            xi->CreerArticle(Personne(QString::fromUtf8(nom)));
+    }
+    void Renommer(const TypeTableauDoublons& ADoublons)
+    {
+        for (const TCardinalDynArray& groupe : ADoublons)
+            for (int i = 1; i < groupe.size(); ++i)
+                xi->ModifierArticle(groupe[i], Personne(QStringLiteral("%1-%2").arg(xi->Lire(groupe[i]).Nom).arg(i)));
+    }
+};
+
+TEST_F(FixtureDoublons, RendreUniqueSansResolveurEchoue)
+{
+    EXPECT_EQ(parNom->Doublons(), (TypeTableauDoublons{{1, 3, 6}, {2, 5}}));
+    EXPECT_THROW(xi->RendreIndexUnique(parNom), EExceptionDetectionDoublon);
+    EXPECT_FALSE(parNom->EstUnique());
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 7u);
+}
+
+TEST_F(FixtureDoublons, RendreUniqueAvecResolveur)
+{
+    xi->RendreIndexUnique(parNom, TResolveurDoublons::De<&FixtureDoublons::Renommer>(this));
+    EXPECT_TRUE(parNom->EstUnique());
+    EXPECT_TRUE(parNom->Doublons().isEmpty());
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    EXPECT_EQ(xi->IndexesUniques(), (QList<TIndexComparaison_*>{parNom}));
+    xi->RendreIndexNonUnique(parNom);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 7u);
+}
+
+TEST_F(FixtureDoublons, IndexFiltreNePeutDevenirNonUnique)
+{
+    TIndexComparaison_* filtre = xi->CreerIndex(true, {u"Nom"_s}, u"Actif"_s);
+    try {
+        xi->RendreIndexNonUnique(filtre);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Ne gère pas encore les index non uniformes"_s);
+    }
+}
+
+// Loading a stored base that already repeats a unique key keeps every
+// article; the duplicates sit side by side in the index.
+TEST(IndexXi, ChargementToleranceDesDoublons)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+    xi->DebuterChargement();
+    for (const char* nom : {"b", "a", "b", "c"})
+        EXPECT_NE(xi->CreerArticle(Personne(QString::fromUtf8(nom))), 0u);
+    EXPECT_TRUE(xi->ModifierArticle(4, Personne(u"a"_s)));
+    xi->TerminerChargement();
+    EXPECT_EQ(xi->NbArticles(), 4u);
+    EXPECT_EQ(parNom->Numeros(), (TCardinalDynArray{2, 4, 1, 3}));
+    EXPECT_EQ(parNom->Doublons(), (TypeTableauDoublons{{2, 4}, {1, 3}}));
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 0u) << "après le chargement l'unicité s'applique";
+    EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"z"_s)));
+    EXPECT_EQ(parNom->Numeros(), (TCardinalDynArray{2, 4, 1, 3}));
+    EXPECT_EQ(xi->Lire(parNom->NumeroDeRang(4)).Nom, u"z"_s);
+}
+
+// An index declared on a filled table keeps existing duplicates.
+TEST(IndexXi, IndexDeclareSurTableRemplie)
+{
+    TTableTest<TXiPersonnes> xi;
+    for (const char* nom : {"b", "a", "b"})
+        xi->CreerArticle(Personne(QString::fromUtf8(nom)));
+    TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+    EXPECT_EQ(parNom->Numeros(), (TCardinalDynArray{2, 1, 3}));
+}
+
+TEST(IndexXi, TestDeCoherence)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parAge = xi->CreerIndex(true, {u"Age"_s});
+    xi->CreerArticle(Personne(u"a"_s, 1));
+    xi->CreerArticle(Personne(u"b"_s, 2));
+    EXPECT_NO_THROW(parAge->TesterCoherence());
+    auto* contenu = static_cast<TypePersonneTest*>(TCustomXi::ContenuArticle(xi.Xi, 1));
+    contenu->Age = 3; // behind the table's back
+    try {
+        parAge->TesterCoherence();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Erreur de tri !"_s);
+    }
+    contenu->Age = 2;
+    try {
+        parAge->TesterCoherence();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Erreur de tri (doublon) !"_s);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+struct CasRangCreation
+{
+    std::string Nom;
+    TCardinalDynArray Supprimes;
+};
+
+class RangsCreation : public ::testing::TestWithParam<CasRangCreation>
+{
+};
+
+TEST_P(RangsCreation, RangsEtNumerosInverses)
+{
+    TTableTest<TXiPersonnes> xi;
+    for (int i = 0; i < 40; ++i)
+        xi->CreerArticle(Personne(u"x"_s));
+    xi->SupprimerArticles(GetParam().Supprimes);
+    const TCardinalDynArray existants = xi->GetNumerosArticles();
+    TIndexXi* index = xi->IndexCreation();
+    for (int r = 0; r < existants.size(); ++r) {
+        EXPECT_EQ(index->NumeroDeRang(r + 1), existants[r]) << r;
+        EXPECT_EQ(index->RangDeNumero(existants[r]), r + 1);
+    }
+    for (Cardinal libre : xi->NumerosLibres())
+        EXPECT_EQ(index->RangDeNumero(libre), 0);
+    EXPECT_EQ(Parcourir(index), existants);
+    const Cardinal hasard = xi->ArticleAuHasard();
+    EXPECT_TRUE(xi->ArticleExiste(hasard));
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, RangsCreation,
+                         ::testing::Values(CasRangCreation{"SansTrou", {}}, CasRangCreation{"PeuDeTrous", {1, 5, 6, 20}},
+                                           CasRangCreation{"BeaucoupDeTrous", {2, 3, 4, 9, 10, 11, 17, 25, 26, 31, 38}},
+                                           CasRangCreation{"TrouAuDebut", {1, 2, 3, 4, 5, 6, 7, 8}}),
+                         [](const ::testing::TestParamInfo<CasRangCreation>& info) { return info.param.Nom; });
+
+TEST(IndexXi, RechercheDesIndexDUneTable)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parAge = xi->CreerIndex(false, {u"Age"_s, u"Nom"_s});
+    TIndexPersonnes* parNomAge = xi->CreerIndex(true, {u"Nom"_s, u"Age"_s});
+    xi->CreerIndex(true, {u"Age"_s}, u"Actif"_s);
+    TInfosChamps* infos = xi->GetInfosChamps();
+    EXPECT_EQ(xi->ChercherIndexSurChamps({infos->GetInfoChamp(u"Age"_s)}), parAge);
+    EXPECT_EQ(xi->ChercherIndexSurChamps({infos->GetInfoChamp(u"nom"_s), infos->GetInfoChamp(u"AGE"_s)}), parNomAge)
+        << "l'unique l'emporte, champs dans n'importe quel ordre";
+    EXPECT_EQ(xi->ChercherIndexSurChamps({infos->GetInfoChamp(u"Actif"_s)}), nullptr);
+    EXPECT_EQ(xi->IndexesComparaison().size(), 3);
+    EXPECT_EQ(TCustomXi::ChampsIndex(parAge).size(), 2);
+    EXPECT_EQ(parAge->ToString(), u"TIndexComparaison_ [Age, Nom]"_s);
+    TIndexComparaison_* interne = xi->CreerIndexInterne(xi->CreerComparateurChamps({u"Parent"_s}));
+    EXPECT_EQ(interne->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [Parent]"_s);
+}
+
+TEST(IndexXi, IndexParMethodeDeComparaison)
+{
+    struct TOrdre
+    {
+        Integer ParLongueur(const TypePersonneTest& a, const TypePersonneTest& b) { return Integer(a.Nom.size() - b.Nom.size()); }
+    } ordre;
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* index = xi->CreerIndexParComparateur(true, TMethode<Integer(const TypePersonneTest&, const TypePersonneTest&)>::De<&TOrdre::ParLongueur>(&ordre));
+    EXPECT_EQ(xi->CreerArticle(Personne(u"ccc"_s)), 1u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 2u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"b"_s)), 0u);
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{2, 1}));
+}
+
+TEST(IndexXi, TriParPlages)
+{
+    std::vector<const TArticleXi_*> t(3, nullptr);
+    struct TRien
+    {
+        Integer C(const TArticleXi_*, const TArticleXi_*) { return 0; }
+    } rien;
+    const auto c = TMergeSort::TComparaison::De<&TRien::C>(&rien);
+    auto message = [&](Integer de, Integer a) {
+        try {
+            TMergeSort::SortRange(t, de, a, c);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message(2, 1), u"fromIndex > toIndex"_s);
+    EXPECT_EQ(message(-1, 1), u"fromIndex < 0"_s);
+    EXPECT_EQ(message(0, 4), u"toIndex > arrayLen"_s);
+    EXPECT_EQ(message(0, 3), QString());
+}
+
+} // namespace

@@ -182,7 +182,57 @@ Ref<IMetaInfo> TMethodesDomaine_::DeclarerMetaInfo()
     return TSingletonMetaInfo::GetMetaInfo(GuidDe("{FD21BE7B-9DA5-4D7D-B227-617B58CCAEBF}"), QStringLiteral("TypeDomaineCycle"));
 }
 
+Integer TMethodesDomaine_::Serialiser(const TypeDomaine& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
+{
+    return AFormateur->EcrireUInt64(AValeur.Valeur);
+}
+
+TypeDomaine TMethodesDomaine_::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
+{
+    UInt64 mot = 0;
+    AFormateur->LireUInt64(mot);
+    return TypeDomaine(mot);
+}
+
+namespace {
+Integer ComparerDomaines(const void* a, const void* b)
+{
+    return TypeDomaine::Comparer(*static_cast<const TypeDomaine*>(a), *static_cast<const TypeDomaine*>(b));
+}
+
+Integer SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormateurTypesSimples* AFormateur)
+{
+    auto* domaine = static_cast<TypeDomaine*>(AContenu);
+    switch (AMode) {
+    case TypeModeSerialisation::mSerialise:
+        return AFormateur->EcrireUInt64(domaine->Valeur);
+    case TypeModeSerialisation::mDeserialise:
+        return AFormateur->LireUInt64(domaine->Valeur);
+    }
+    return 0;
+}
+} // namespace
+
+TComparateur_ TComparerDomaine::GetComparateur() const
+{
+    return &ComparerDomaines;
+}
+
+TSerialiseur_ TSerializerDomaine::GetSerialiseur() const
+{
+    return &SerialiserDomaine;
+}
+
+QString TStringReprDomaine::ToStringRepr(const void* AValeur) const
+{
+    return static_cast<const TypeDomaine*>(AValeur)->ToString();
+}
+
 void InitialiserUnite_Type_Domaine()
 {
     TMethodesDomaine_::DeclarerMetaInfo();
+    PTypeInfo info = TypeInfo<TypeDomaine>();
+    TAttributsTypes::Declarer(info, Nouveau<DefaultComparer>(ClasseDecl<TComparerDomaine>()));
+    TAttributsTypes::Declarer(info, Nouveau<DefaultSerializer>(ClasseDecl<TSerializerDomaine>()));
+    TAttributsTypes::Declarer(info, Nouveau<DefaultStringRepr>(ClasseDecl<TStringReprDomaine>()));
 }

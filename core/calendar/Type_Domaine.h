@@ -14,6 +14,8 @@
 #include "compat/rtl/Types.h"
 #include "core/containers/ConteneursValeurs.h"
 #include "core/object/Interfaces.h"
+#include "core/serialization/Comparateurs.h"
+#include "core/serialization/Formateur.h"
 
 #include <QList>
 #include <QString>
@@ -361,6 +363,30 @@ public:
     static Integer Comparer(const TypeDomaine& AValeur1, const TypeDomaine& AValeur2, Integer AMode, const Ref<IInterface>& AParam);
     // "TypeDomaineCycle" {FD21BE7B-9DA5-4D7D-B227-617B58CCAEBF}.
     static Ref<IMetaInfo> DeclarerMetaInfo();
+    // The domain travels as its 64-bit word.
+    static Integer Serialiser(const TypeDomaine& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    static TypeDomaine Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+};
+
+// Companions through which the type-driven comparers, serializers and text
+// forms handle the domain (declared on the type at unit start).
+class TComparerDomaine : public TComparerDecl
+{
+public:
+    TComparateur_ GetComparateur() const override;
+};
+
+class TSerializerDomaine : public TSerializerDecl
+{
+public:
+    TSerialiseur_ GetSerialiseur() const override;
+};
+
+class TStringReprDomaine : public TStringReprDecl
+{
+public:
+    // ToString of the domain; reading the text form back stays the framework's.
+    QString ToStringRepr(const void* AValeur) const override;
 };
 
 // Registers the domain's meta-information at start-up.

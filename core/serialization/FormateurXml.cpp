@@ -1,5 +1,7 @@
 #include "core/serialization/FormateurXml.h"
 
+#include "core/serialization/XmlDocument.h"
+
 #include <limits>
 
 namespace {
@@ -72,7 +74,7 @@ void TFormateurXml::PreparerLecture()
     } catch (const EDomXml&) {
         throw Exception(QString(RS_FormateurXml::SXmlMalForme));
     }
-    FNoeuds = document.SelectNodes(QStringLiteral("//*|//text()"));
+    FNoeuds = SelectionnerNoeuds(document, QStringLiteral("//*|//text()"));
     FPosition = 0;
 }
 

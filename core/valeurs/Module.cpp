@@ -1,4 +1,9 @@
-// Start-up of the core_valeurs layer.
+// Start-up of the core_valeurs layer: every class that may be read back
+// from a stream is declared before anything is read.
+
+#include "core/valeurs/NetException.h"
+#include "core/valeurs/ParametresTypes.h"
+#include "core/valeurs/TableauIndices.h"
 
 void InitialiserModule_core_results();
 void InitialiserModule_core_calendar();
@@ -13,4 +18,7 @@ void InitialiserModule_core_valeurs()
     InitialiserModule_core_results();
     InitialiserModule_core_calendar();
     InitialiserModule_compat_crypto();
+    InitialiserUnite_NetException();
+    InitialiserUnite_ParametresTypes();
+    InitialiserUnite_TableauIndices();
 }

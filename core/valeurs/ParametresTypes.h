@@ -26,6 +26,8 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
+
 namespace RS_ParametresTypes {
 CV_RESOURCESTRING(ParametresTypes, SNomParametreInconnu, "Nom de paramètres inconnu")
 }
@@ -465,7 +467,7 @@ private:
         return true;
     }
     template <class I>
-    auto Get(const QString& ANom) const
+    decltype(std::declval<I&>().GetValeur()) Get(const QString& ANom) const
     {
         const Ref<ICustomParametre> p = GetParametre(ANom);
         if (!p)

@@ -334,6 +334,8 @@ class TCustomXi : public TObjetInterfacable
     virtual bool EstSupprimable(Cardinal ANumero);
     virtual TCustomXi* DebuterTransaction();
     virtual void Vider();
+    // For messages: the class name.
+    virtual QString ToString() const { return ClassName(); }
 
     // --- Reading ---
 

@@ -35,12 +35,15 @@ class TIndexComparaison : public TIndexComparaison_
 {
 public:
     using TIndexComparaison_::TIndexComparaison_;
+    using TIndexComparaison_::ChercherNumero;
+    using TIndexComparaison_::GetNumerosArticles;
+    using TIndexComparaison_::GetArticles;
 
     // ChercherNumero, and when an article is found its record is read into
     // the key record; the result is the number.
     Cardinal ChercherEtLire(T& ACle, Integer ANiveau = 0)
     {
-        const Cardinal n = ChercherNumero(&ACle, ANiveau);
+        const Cardinal n = TIndexComparaison_::ChercherNumero(&ACle, ANiveau);
         if (n != 0)
             Table()->LireArticle(n, &ACle);
         return n;

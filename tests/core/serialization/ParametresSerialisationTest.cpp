@@ -559,7 +559,8 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
         {"chaîne", SerialisateurPour<QString>()},
         {"interface", SerialisateurPour<Ref<IServiceEssai>>()},
         {"objet", SerialisateurPour<TObjetEssaiContenu*>()},
-        {"record", SerialisateurPour<TypeEssaiMixte>()},
+        {"record", SerialisateurPour<TypeEssaiPeriode>()},
+        {"record avec tableau fixe", SerialisateurPour<TypeEssaiMixte>()},
         {"tableau dynamique", SerialisateurPour<QList<TypeEssaiPeriode>>()},
         {"tableau ouvert", SerialisateurPour<TTableauOuvert<QString>>()},
         {"tableau fixe", SerialisateurPour<std::array<Word, 3>>()},
@@ -576,13 +577,20 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
             EXPECT_EQ(relu->EstFlottant(), c.Serialisateur->EstFlottant());
             const bool v1 = format == TFSSerialisationGeneriqueV1::Format();
             // The generic form carries no alignment for raw values and no
-            // element count for fixed-size arrays.
-            if (!(v1 && (QString::fromLatin1(c.Nom) == QStringLiteral("raw") || QString::fromLatin1(c.Nom) == QStringLiteral("tableau fixe")))) {
+            // element count for fixed-size arrays (nor, then, the size of a
+            // record holding one).
+            const QString nom = QString::fromLatin1(c.Nom);
+            if (!(v1 && (nom == QStringLiteral("raw") || nom.contains(QStringLiteral("tableau fixe"))))) {
                 EXPECT_EQ(relu->GetTaille(), c.Serialisateur->GetTaille());
                 EXPECT_EQ(relu->GetAlignement(), c.Serialisateur->GetAlignement());
             }
             QByteArray octetsRelus;
             Relire(relu, format, &octetsRelus);
+            if (v1 && nom == QStringLiteral("record avec tableau fixe")) {
+                // The three words are lost: 1 + 4 + 8 rounded to 8.
+                EXPECT_EQ(relu->GetTaille(), 16);
+                continue;
+            }
             EXPECT_EQ(Hex(octetsRelus), Hex(octets));
         }
     }

@@ -125,6 +125,16 @@ PTypeInfo InfoSimple(TTypeKind kind, const char* nom, int taille)
 }
 } // namespace
 
+PTypeInfo TTypeInfoDe<bool>::Get()
+{
+    static PTypeInfo info = [] {
+        auto* i = const_cast<TTypeInfo*>(cv_detail::CreerInfoOrdinal<bool>(tkEnumeration, "Boolean", otUByte, 0, 1, 1));
+        i->NomsValeurs = {QStringLiteral("False"), QStringLiteral("True")};
+        return i;
+    }();
+    return info;
+}
+
 PTypeInfo TTypeInfoDe<double>::Get()
 {
     static PTypeInfo info = [] {

@@ -170,10 +170,14 @@ CV_TYPEINFO_ORDINAL(qint32, tkInteger, "Integer", otSLong, -2147483647 - 1, 2147
 CV_TYPEINFO_ORDINAL(quint32, tkInteger, "Cardinal", otULong, 0, 4294967295LL, 4)
 CV_TYPEINFO_ORDINAL(qint64, tkInt64, "Int64", otSLong, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 8)
 CV_TYPEINFO_ORDINAL(quint64, tkInt64, "UInt64", otULong, 0, -1, 8)
-CV_TYPEINFO_ORDINAL(bool, tkEnumeration, "Boolean", otUByte, 0, 1, 1)
 CV_TYPEINFO_ORDINAL(char16_t, tkWChar, "Char", otUWord, 0, 65535, 2)
 CV_TYPEINFO_ORDINAL(QChar, tkWChar, "Char", otUWord, 0, 65535, 2)
 
+template <>
+struct TTypeInfoDe<bool>
+{
+    static PTypeInfo Get(); // tkEnumeration "Boolean" with the names False and True
+};
 template <>
 struct TTypeInfoDe<double>
 {

@@ -251,7 +251,8 @@ Integer TCustomFormateurTexte::EchecEcriture()
 Integer TCustomFormateurTexte::EcrireJeton(const QString& AJeton)
 {
     TStream* flux = GetFlux();
-    const TBytes octets = FEncodage->GetBytes(flux->Position() == 0 ? FEntete + AJeton : AJeton);
+    const TEncoding* encodage = FEncodage ? FEncodage : TEncoding::UTF8();
+    const TBytes octets = encodage->GetBytes(flux->Position() == 0 ? FEntete + AJeton : AJeton);
     if (octets.isEmpty())
         return 0;
     if (flux->Write(octets.constData(), octets.size()) != octets.size())

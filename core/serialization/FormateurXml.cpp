@@ -67,7 +67,14 @@ void TFormateurXml::PreparerLecture()
     if (taille > std::numeric_limits<int>::max())
         throw Exception(QString(RS_FormateurXml::SXmlMalForme));
     QByteArray octets(qsizetype(taille), Qt::Uninitialized);
-    octets.truncate(qsizetype(flux->Read(octets.data(), taille)));
+    Int64 lus = 0;
+    while (lus < taille) {
+        const Int64 n = flux->Read(octets.data() + lus, taille - lus);
+        if (n <= 0)
+            break;
+        lus += n;
+    }
+    octets.truncate(qsizetype(lus));
     TDocumentXml document = TDocumentXml::Creer();
     try {
         document.LoadBytes(octets);

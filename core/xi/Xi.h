@@ -8,6 +8,7 @@
 //   auto* salles = Nouveau<TXi<TypeSalle>>();
 //   auto* parNom = salles->CreerIndex(true, {"Nom"});
 
+#include "core/xi/XiClientServeur.h"
 #include "core/xi/XiCourant.h"
 
 #include "core/serialization/DescripteursChamps.h"
@@ -127,4 +128,18 @@ public:
 template <class T>
 class TXi : public TXiType<T, TXiCourant>
 {
+};
+
+template <class T>
+class TXiClientServeur : public TXiType<T, TXiClientServeur_>
+{
+public:
+    using TXiClientServeur_::Creer;
+    using TXiClientServeur_::Modifier;
+    // The record's Ident is issued into the caller's record.
+    Cardinal Creer(T& AEnregistrement) { return TXiClientServeur_::Creer(static_cast<void*>(&AEnregistrement)); }
+    bool Modifier(Cardinal ANumero, const T& AEnregistrement)
+    {
+        return TXiClientServeur_::Modifier(ANumero, static_cast<const void*>(&AEnregistrement));
+    }
 };

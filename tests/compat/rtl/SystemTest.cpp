@@ -137,6 +137,7 @@ TEST(TypeInfo, EnumerationsEtEnregistrements)
         EXPECT_EQ(c.info->OrdType, c.ot) << c.info->Nom.toStdString();
     }
     EXPECT_EQ(TypeInfo<QList<Cardinal>>()->ElemType, TypeInfo<Cardinal>());
+    EXPECT_EQ(TypeInfo<bool>()->NomValeur(1), QStringLiteral("True"));
 }
 
 TEST(Ensembles, LargeursStockeesEtAlgebre)

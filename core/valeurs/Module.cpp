@@ -4,6 +4,8 @@
 #include "core/valeurs/NetException.h"
 #include "core/valeurs/ParametresTypes.h"
 #include "core/valeurs/TableauIndices.h"
+#include "core/valeurs/TableauxCycles.h"
+#include "core/valeurs/TableauxSerialisables.h"
 
 void InitialiserModule_core_results();
 void InitialiserModule_core_calendar();
@@ -21,4 +23,6 @@ void InitialiserModule_core_valeurs()
     InitialiserUnite_NetException();
     InitialiserUnite_ParametresTypes();
     InitialiserUnite_TableauIndices();
+    InitialiserUnite_TableauxSerialisables();
+    InitialiserUnite_TableauxCycles();
 }

@@ -213,6 +213,9 @@ protected:
     void PreparerInsertion();
     // The raw exchange of the sort.
     virtual void EchangerElements(Integer I, Integer J) = 0;
+    // The fewest bytes an element takes on a stream: what a count read is
+    // checked against.
+    virtual Int64 TailleMinimaleElement() const { return 1; }
 
     Integer FTaille = 0;
 
@@ -500,6 +503,7 @@ public:
 
 protected:
     void EchangerElements(Integer I, Integer J) override { FElements.swapItemsAt(I, J); }
+    Int64 TailleMinimaleElement() const override { return E::OctetsMin; }
 
     bool Dedans(Integer APosition) const { return APosition >= 0 && APosition < GetNombreElements(); }
 

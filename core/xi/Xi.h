@@ -8,6 +8,7 @@
 //   auto* salles = Nouveau<TXi<TypeSalle>>();
 //   auto* parNom = salles->CreerIndex(true, {"Nom"});
 
+#include "core/xi/ChampsCalcules.h"
 #include "core/xi/XiClientServeur.h"
 #include "core/xi/XiCourant.h"
 
@@ -116,6 +117,25 @@ public:
                                              TComparateurContenu_::De<&TComparateurChamps::ComparerArticles>(comparateur),
                                              comparateur, mode, objetMode);
     }
+    Ref<IChampTri> CreerChampTri(const QString& AChampRang, const TComparaisonEnregistrements& AComparaison)
+    {
+        return ::CreerChampTri(this, AChampRang, AComparaison);
+    }
+    Ref<IChampTri> CreerChampTriAvecParente(const QString& AChampRang, const QString& AChampParent,
+                                            const TComparateurContenu_& AComparaisonFreres)
+    {
+        return ::CreerChampTriAvecParente(this, AChampRang, AChampParent, AComparaisonFreres);
+    }
+    Ref<IMajChampBool> CreerCalculChampBool(const QString& AChampBool, const TPredicatArticleXi& APredicat)
+    {
+        return ::CreerCalculChampBool(this, AChampBool, APredicat);
+    }
+    Ref<IMajChampBool> CreerCalculChampBoolAvecParente(const QString& AChampBool, const QString& AChampParent,
+                                                       const TPredicatArticleXi& APredicat)
+    {
+        return ::CreerCalculChampBoolAvecParente(this, AChampBool, AChampParent, APredicat);
+    }
+
     TIndexComparaison<T>* CreerIndexParComparateur(bool AUnique, const TMethode<Integer(const T&, const T&)>& AComparaison)
     {
         auto* wrapper = new TWrapperCompare<T>(AComparaison);

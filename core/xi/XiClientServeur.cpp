@@ -150,6 +150,11 @@ TReferencementParGenre::TReferencementParGenre(TInfoChamp* AChamp, TXiClientServ
     FNbChamps = 2;
 }
 
+Byte TReferencementParGenre::ValeurGenre(const void* AEnregistrement) const
+{
+    return static_cast<const Byte*>(AEnregistrement)[FChampGenre->FOffset];
+}
+
 TXiClientServeur_* TReferencementParGenre::TableDestination(const void* AEnregistrement)
 {
     const Integer genre = ValeurGenre(AEnregistrement);
@@ -337,8 +342,12 @@ Cardinal TXiClientServeur_::Creer(void* AEnregistrement)
     VerifierReferences(AEnregistrement);
     if (FPersistance)
         return FPersistance->Creer(AEnregistrement);
-    if (FIndexIdent)
+    if (FIndexIdent) {
+        // The level's snapshot must hold the last Ident from before this
+        // creation, or a rollback could not give it back.
+        Materialiser();
         EcrireIdentEnregistrement(AEnregistrement, NouvelIdent());
+    }
     const Cardinal n = CreerArticle(AEnregistrement);
     if (n == 0) {
         if (FIndexIdent)

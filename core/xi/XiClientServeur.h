@@ -186,7 +186,7 @@ class TReferencementParGenre : public TImplReferencement
     TListeValInterdites* ValeursInterdites(const void* AEnregistrement) override;
     QString TexteDestination() override;
 
-    Byte ValeurGenre(const void* AEnregistrement) const { return static_cast<const Byte*>(AEnregistrement)[FChampGenre->FOffset]; }
+    Byte ValeurGenre(const void* AEnregistrement) const;
 
     Integer FMaxValGenre;
     TInfoChamp* FChampGenre;

@@ -378,6 +378,14 @@ TEST(DomXml, LesNoeudsGardentLeurDocumentEnVie)
     EXPECT_EQ(garde.Text(), "1");
     EXPECT_EQ(orphelin.Xml(), "<b>2</b>");
     EXPECT_EQ(garde.OwnerDocument().DocumentElement().NodeName(), "autre");
+
+    // Every copy of a document handle sees what a load put in it.
+    const TDocumentXml a = Charger(QStringLiteral("<un/>"));
+    const TDocumentXml b = a;
+    b.LoadXML(QStringLiteral("<deux/>"));
+    EXPECT_EQ(a.DocumentElement().NodeName(), "deux");
+    EXPECT_EQ(a.ChildNodes().Length(), 1);
+    EXPECT_EQ(a, b);
 }
 
 TEST(DomXml, ChargementDUnFichier)

@@ -1,0 +1,12 @@
+// Start-up of the data model layer.
+
+void InitialiserModule_core_xi();
+
+void InitialiserModule_model()
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    InitialiserModule_core_xi();
+}

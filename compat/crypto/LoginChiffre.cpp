@@ -27,7 +27,7 @@ public:
     TCleProcessus()
     {
         if (RAND_bytes(FCle.data(), cTailleCle) != 1)
-            throw Exception(QStringLiteral("Générateur aléatoire indisponible"));
+            throw Exception(RS_LoginChiffre::SAleatoireIndisponible);
     }
     ~TCleProcessus() { OPENSSL_cleanse(FCle.data(), FCle.size()); }
     TCleProcessus(const TCleProcessus&) = delete;
@@ -101,7 +101,7 @@ TBytes ChiffrerOctetsLogin(const QByteArray& AClair)
     QByteArray resultat(cTailleNonce + AClair.size() + cTailleEtiquette, '\0');
     auto* sortie = reinterpret_cast<unsigned char*>(resultat.data());
     if (RAND_bytes(sortie, cTailleNonce) != 1)
-        throw Exception(QStringLiteral("Générateur aléatoire indisponible"));
+        throw Exception(RS_LoginChiffre::SAleatoireIndisponible);
     TContexte ctx(EVP_CIPHER_CTX_new());
     int n = 0;
     int fin = 0;
@@ -113,7 +113,7 @@ TBytes ChiffrerOctetsLogin(const QByteArray& AClair)
                     EVP_EncryptFinal_ex(ctx.get(), sortie + cTailleNonce + n, &fin) == 1 &&
                     EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, cTailleEtiquette, sortie + cTailleNonce + AClair.size()) == 1;
     if (!ok)
-        throw Exception(QStringLiteral("Erreur de chiffrement."));
+        throw Exception(RS_LoginChiffre::SErreurChiffrement);
     return resultat;
 }
 

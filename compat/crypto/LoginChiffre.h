@@ -21,6 +21,8 @@
 
 namespace RS_LoginChiffre {
 CV_RESOURCESTRING(LoginChiffre, SErreurDechiffrement, "Erreur de déchiffrement.")
+CV_RESOURCESTRING(LoginChiffre, SErreurChiffrement, "Erreur de chiffrement.")
+CV_RESOURCESTRING(LoginChiffre, SAleatoireIndisponible, "Générateur aléatoire indisponible")
 }
 
 class EErreurDechiffrement : public Exception

@@ -2,6 +2,7 @@
 // from a stream is declared before anything is read.
 
 #include "core/valeurs/NetException.h"
+#include "core/valeurs/ParametreDomaine.h"
 #include "core/valeurs/ParametresTypes.h"
 #include "core/valeurs/TableauIndices.h"
 #include "core/valeurs/TableauxCycles.h"
@@ -25,4 +26,5 @@ void InitialiserModule_core_valeurs()
     InitialiserUnite_TableauIndices();
     InitialiserUnite_TableauxSerialisables();
     InitialiserUnite_TableauxCycles();
+    InitialiserUnite_ParametreDomaine();
 }

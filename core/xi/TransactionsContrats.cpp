@@ -13,7 +13,7 @@ void TObjetTransactionnel::SauvegarderAvantModification()
         return;
     auto* copie = dynamic_cast<TObjetTransactionnel*>(ClassType()->Creer());
     if (!copie)
-        throw EInvalidOpException(QStringLiteral("La classe %s ne peut pas être copiée"), {ClassName()});
+        throw EInvalidOpException(RS_TransactionsContrats::SCopieImpossible, {ClassName()});
     try {
         copie->CopierEtat(this);
     } catch (...) {

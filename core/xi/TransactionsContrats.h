@@ -12,13 +12,19 @@
 
 #include "core/object/ObjetInterfacable.h"
 
+#include "compat/rtl/Exceptions.h"
 #include "compat/rtl/Methode.h"
+#include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/Sets.h"
 #include "compat/rtl/System.h"
 #include "compat/rtl/TypInfo.h"
 
 #include <QList>
 #include <QString>
+
+namespace RS_TransactionsContrats {
+CV_RESOURCESTRING(TransactionsContrats, SCopieImpossible, "La classe %s ne peut pas être copiée")
+}
 
 CV_ENUM(TypeEvenementTransaction, evtTransactionDebut, evtTransactionCommit, evtTransactionRollback)
 

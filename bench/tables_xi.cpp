@@ -183,9 +183,12 @@ TStdBench& StdRempli()
     return s;
 }
 
+// The heap in use, its own mappings included, and the tables' large blocks
+// mapped apart.
 std::size_t TasUtilise()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd + cv_xi::OctetsProjetes();
 }
 
 // ---------------------------------------------------------------------------

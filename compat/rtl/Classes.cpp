@@ -194,14 +194,18 @@ void TMemoryStream::LoadFromFile(const QString& ANomFichier)
 
 // ---------------------------------------------------------------------------
 
-Int64 THandleStream::Read(void* ABuffer, Int64 ACount)
+namespace {
+// Calls the transfer AAppel(position, remaining) until ACount bytes have
+// moved, the descriptor reports an end or an error; an interrupted call is
+// repeated. Answers the bytes moved.
+template <class P, class F>
+Int64 TransfererTout(P* ABuffer, Int64 ACount, F AAppel)
 {
     if (ACount <= 0)
         return 0;
     Int64 total = 0;
-    auto* p = static_cast<char*>(ABuffer);
     while (total < ACount) {
-        const ssize_t n = ::read(FHandle, p + total, std::size_t(ACount - total));
+        const ssize_t n = AAppel(ABuffer + total, std::size_t(ACount - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -210,22 +214,18 @@ Int64 THandleStream::Read(void* ABuffer, Int64 ACount)
     }
     return total;
 }
+} // namespace
+
+Int64 THandleStream::Read(void* ABuffer, Int64 ACount)
+{
+    return TransfererTout(static_cast<char*>(ABuffer), ACount,
+                          [this](char* p, std::size_t n) { return ::read(FHandle, p, n); });
+}
 
 Int64 THandleStream::Write(const void* ABuffer, Int64 ACount)
 {
-    if (ACount <= 0)
-        return 0;
-    Int64 total = 0;
-    auto* p = static_cast<const char*>(ABuffer);
-    while (total < ACount) {
-        const ssize_t n = ::write(FHandle, p + total, std::size_t(ACount - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += n;
-    }
-    return total;
+    return TransfererTout(static_cast<const char*>(ABuffer), ACount,
+                          [this](const char* p, std::size_t n) { return ::write(FHandle, p, n); });
 }
 
 Int64 THandleStream::Seek(Int64 AOffset, TSeekOrigin AOrigin)

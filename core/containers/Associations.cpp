@@ -6,18 +6,3 @@ template class TAssociationModele<QString, double, TOrdreCleTexte, void>;
 template class TAssociationModele<Cardinal, Cardinal, TOrdreNaturel<Cardinal>, TOrdreNaturel<Cardinal>>;
 template class TAssociationModele<Cardinal, TObject*, TOrdreNaturel<Cardinal>, TOrdreAdresse<TObject*>>;
 template class TAssociationModele<TObject*, TObject*, TOrdreAdresse<TObject*>, TOrdreAdresse<TObject*>>;
-
-void TAssociationStringObject::LibererValeur(TObject*& AValeur)
-{
-    FreeAndNil(AValeur);
-}
-
-void TAssociationCardinalObjet::LibererValeur(TObject*& AValeur)
-{
-    FreeAndNil(AValeur);
-}
-
-void TAssociationObjetObjet::LibererValeur(TObject*& AValeur)
-{
-    FreeAndNil(AValeur);
-}

@@ -111,7 +111,7 @@ public:
     // Walks in key order: true with the element while there is one.
     Boolean PremiereCle(K& ACle)
     {
-        FParcoursCles.Debuter(FTable.Assocs, FTable.IndexParCle, FTable.NbAssocsIndexees);
+        DebuterParCle();
         return LireCle(ACle);
     }
     Boolean CleSuivante(K& ACle)
@@ -121,7 +121,7 @@ public:
     }
     Boolean PremierCouple(K& ACle, V& AValeur)
     {
-        FParcoursCles.Debuter(FTable.Assocs, FTable.IndexParCle, FTable.NbAssocsIndexees);
+        DebuterParCle();
         return LireCouple(FParcoursCles, ACle, AValeur);
     }
     Boolean CoupleSuivant(K& ACle, V& AValeur)
@@ -237,6 +237,8 @@ private:
 
     const V& ValeurDuSlot(Integer ASlot) const { return FTable.Couple(ASlot).Valeur; }
 
+    void DebuterParCle() { FParcoursCles.Debuter(FTable.Assocs, FTable.IndexParCle, FTable.NbAssocsIndexees); }
+
     void DebuterParValeur()
     {
         if (FTable.IndexValeurs())
@@ -321,35 +323,59 @@ using TOrdreCleTexte = TOrdreTexteOrdinal;
 // ---------------------------------------------------------------------------
 // The instances.
 
-class TAssociationStringObject_BASE
-    : public TAssociationModele<QString, TObject*, TOrdreCleTexte, TOrdreAdresse<TObject*>>
+// Object values: owning or not, no object as the null value.
+template <class K, class OrdreCle>
+class TAssociationObjetsModele : public TAssociationModele<K, TObject*, OrdreCle, TOrdreAdresse<TObject*>>
 {
-    CV_CLASSE(TAssociationStringObject_BASE, TObjetInterfacable)
-    TAssociationStringObject_BASE(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-        : TAssociationModele(AProprietaire, nullptr, AAvecIndexParValeur)
+public:
+    TAssociationObjetsModele(Boolean AProprietaire, Boolean AAvecIndexParValeur)
+        : TAssociationObjetsModele::TAssociationModele(AProprietaire, nullptr, AAvecIndexParValeur)
     {
     }
 };
 
-class TAssociationStringObject : public TAssociationStringObject_BASE
+// Plain values: never owned, the null value given at creation.
+template <class K, class V, class OrdreCle, class OrdreValeur>
+class TAssociationValeursModele : public TAssociationModele<K, V, OrdreCle, OrdreValeur>
 {
-    CV_CLASSE(TAssociationStringObject, TAssociationStringObject_BASE)
-    using TAssociationStringObject_BASE::TAssociationStringObject_BASE;
+public:
+    TAssociationValeursModele(V AValeurNulle, Boolean AAvecIndexParValeur)
+        : TAssociationValeursModele::TAssociationModele(false, AValeurNulle, AAvecIndexParValeur)
+    {
+    }
+};
+
+// The created class of an object-valued instance: frees the objects its
+// owning association drops.
+template <class Base>
+class TAssociationLiberantObjets : public Base
+{
+public:
+    using Base::Base;
 
 protected:
-    void LibererValeur(TObject*& AValeur) override;
+    void LibererValeur(TObject*& AValeur) override { FreeAndNil(AValeur); }
+};
+
+class TAssociationStringObject_BASE : public TAssociationObjetsModele<QString, TOrdreCleTexte>
+{
+    CV_CLASSE(TAssociationStringObject_BASE, TObjetInterfacable)
+    using TAssociationObjetsModele::TAssociationObjetsModele;
+};
+
+class TAssociationStringObject : public TAssociationLiberantObjets<TAssociationStringObject_BASE>
+{
+    CV_CLASSE(TAssociationStringObject, TAssociationStringObject_BASE)
+    using TAssociationLiberantObjets::TAssociationLiberantObjets;
 };
 
 // Never owns its values. The null value is given at creation (0 or
 // 4294967295 in the system): storing it removes the key.
 class TAssociationStringCardinal_BASE
-    : public TAssociationModele<QString, Cardinal, TOrdreCleTexte, TOrdreNaturel<Cardinal>>
+    : public TAssociationValeursModele<QString, Cardinal, TOrdreCleTexte, TOrdreNaturel<Cardinal>>
 {
     CV_CLASSE(TAssociationStringCardinal_BASE, TObjetInterfacable)
-    TAssociationStringCardinal_BASE(Cardinal AValeurNulle, Boolean AAvecIndexParValeur)
-        : TAssociationModele(false, AValeurNulle, AAvecIndexParValeur)
-    {
-    }
+    using TAssociationValeursModele::TAssociationValeursModele;
 };
 
 class TAssociationStringCardinal : public TAssociationStringCardinal_BASE
@@ -359,13 +385,10 @@ class TAssociationStringCardinal : public TAssociationStringCardinal_BASE
 };
 
 // Compares only its keys: it has no value order, whatever its creation asks.
-class TAssociationStringDouble_BASE : public TAssociationModele<QString, double, TOrdreCleTexte, void>
+class TAssociationStringDouble_BASE : public TAssociationValeursModele<QString, double, TOrdreCleTexte, void>
 {
     CV_CLASSE(TAssociationStringDouble_BASE, TObjetInterfacable)
-    TAssociationStringDouble_BASE(double AValeurNulle, Boolean AAvecIndexParValeur)
-        : TAssociationModele(false, AValeurNulle, AAvecIndexParValeur)
-    {
-    }
+    using TAssociationValeursModele::TAssociationValeursModele;
 };
 
 class TAssociationStringDouble : public TAssociationStringDouble_BASE
@@ -375,13 +398,10 @@ class TAssociationStringDouble : public TAssociationStringDouble_BASE
 };
 
 class TAssociationCardinalCardinal_BASE
-    : public TAssociationModele<Cardinal, Cardinal, TOrdreNaturel<Cardinal>, TOrdreNaturel<Cardinal>>
+    : public TAssociationValeursModele<Cardinal, Cardinal, TOrdreNaturel<Cardinal>, TOrdreNaturel<Cardinal>>
 {
     CV_CLASSE(TAssociationCardinalCardinal_BASE, TObjetInterfacable)
-    TAssociationCardinalCardinal_BASE(Cardinal AValeurNulle, Boolean AAvecIndexParValeur)
-        : TAssociationModele(false, AValeurNulle, AAvecIndexParValeur)
-    {
-    }
+    using TAssociationValeursModele::TAssociationValeursModele;
 };
 
 class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE
@@ -390,42 +410,28 @@ class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE
     using TAssociationCardinalCardinal_BASE::TAssociationCardinalCardinal_BASE;
 };
 
-class TAssociationCardinalObjet_BASE
-    : public TAssociationModele<Cardinal, TObject*, TOrdreNaturel<Cardinal>, TOrdreAdresse<TObject*>>
+class TAssociationCardinalObjet_BASE : public TAssociationObjetsModele<Cardinal, TOrdreNaturel<Cardinal>>
 {
     CV_CLASSE(TAssociationCardinalObjet_BASE, TObjetInterfacable)
-    TAssociationCardinalObjet_BASE(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-        : TAssociationModele(AProprietaire, nullptr, AAvecIndexParValeur)
-    {
-    }
+    using TAssociationObjetsModele::TAssociationObjetsModele;
 };
 
-class TAssociationCardinalObjet : public TAssociationCardinalObjet_BASE
+class TAssociationCardinalObjet : public TAssociationLiberantObjets<TAssociationCardinalObjet_BASE>
 {
     CV_CLASSE(TAssociationCardinalObjet, TAssociationCardinalObjet_BASE)
-    using TAssociationCardinalObjet_BASE::TAssociationCardinalObjet_BASE;
-
-protected:
-    void LibererValeur(TObject*& AValeur) override;
+    using TAssociationLiberantObjets::TAssociationLiberantObjets;
 };
 
-class TAssociationObjetObjet_BASE
-    : public TAssociationModele<TObject*, TObject*, TOrdreAdresse<TObject*>, TOrdreAdresse<TObject*>>
+class TAssociationObjetObjet_BASE : public TAssociationObjetsModele<TObject*, TOrdreAdresse<TObject*>>
 {
     CV_CLASSE(TAssociationObjetObjet_BASE, TObjetInterfacable)
-    TAssociationObjetObjet_BASE(Boolean AProprietaire, Boolean AAvecIndexParValeur)
-        : TAssociationModele(AProprietaire, nullptr, AAvecIndexParValeur)
-    {
-    }
+    using TAssociationObjetsModele::TAssociationObjetsModele;
 };
 
-class TAssociationObjetObjet : public TAssociationObjetObjet_BASE
+class TAssociationObjetObjet : public TAssociationLiberantObjets<TAssociationObjetObjet_BASE>
 {
     CV_CLASSE(TAssociationObjetObjet, TAssociationObjetObjet_BASE)
-    using TAssociationObjetObjet_BASE::TAssociationObjetObjet_BASE;
-
-protected:
-    void LibererValeur(TObject*& AValeur) override;
+    using TAssociationLiberantObjets::TAssociationLiberantObjets;
 };
 
 extern template class TAssociationModele<QString, TObject*, TOrdreCleTexte, TOrdreAdresse<TObject*>>;

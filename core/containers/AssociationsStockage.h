@@ -82,24 +82,8 @@ struct TTableAssociative
     // false with the position where it goes.
     bool ChercherCle(const K& ACle, Integer& APos) const
     {
-        const Integer* index = IndexParCle.constData();
-        const TCouple* couples = Assocs.constData();
-        Integer lo = 0;
-        Integer hi = NbAssocsIndexees - 1;
-        while (lo <= hi) {
-            const Integer mid = (lo + hi) / 2;
-            const int c = ComparerCles(ACle, couples[index[mid]].Cle);
-            if (c > 0)
-                lo = mid + 1;
-            else if (c < 0)
-                hi = mid - 1;
-            else {
-                APos = mid;
-                return true;
-            }
-        }
-        APos = lo;
-        return false;
+        const auto comparer = [&ACle](const TCouple& couple) { return ComparerCles(ACle, couple.Cle); };
+        return Chercher(IndexParCle, NbAssocsIndexees, comparer, APos);
     }
 
     // Leftmost position of a value in the value order.
@@ -130,27 +114,11 @@ struct TTableAssociative
     bool ChercherValeurCle(const V& AValeur, const K& ACle, Integer ANombre, Integer& APos) const
         requires OrdreDesValeurs
     {
-        const Integer* index = IndexParValeur.constData();
-        const TCouple* couples = Assocs.constData();
-        Integer lo = 0;
-        Integer hi = ANombre - 1;
-        while (lo <= hi) {
-            const Integer mid = (lo + hi) / 2;
-            const TCouple& couple = couples[index[mid]];
-            int c = ComparerValeurs(AValeur, couple.Valeur);
-            if (c == 0)
-                c = ComparerCles(ACle, couple.Cle);
-            if (c > 0)
-                lo = mid + 1;
-            else if (c < 0)
-                hi = mid - 1;
-            else {
-                APos = mid;
-                return true;
-            }
-        }
-        APos = lo;
-        return false;
+        const auto comparer = [&AValeur, &ACle](const TCouple& couple) {
+            const int c = ComparerValeurs(AValeur, couple.Valeur);
+            return c != 0 ? c : ComparerCles(ACle, couple.Cle);
+        };
+        return Chercher(IndexParValeur, ANombre, comparer, APos);
     }
 
     // A new key at its key position APos (from ChercherCle). The arguments
@@ -245,6 +213,33 @@ struct TTableAssociative
     }
 
 private:
+    // Binary search among the first ANombre entries of an index: true with
+    // the position of the entry AComparer answers 0 for, or false with the
+    // position where it goes. AComparer(couple) orders what is sought
+    // against a slot's pair.
+    template <class FComparer>
+    bool Chercher(const QList<Integer>& AIndex, Integer ANombre, const FComparer& AComparer, Integer& APos) const
+    {
+        const Integer* index = AIndex.constData();
+        const TCouple* couples = Assocs.constData();
+        Integer lo = 0;
+        Integer hi = ANombre - 1;
+        while (lo <= hi) {
+            const Integer mid = (lo + hi) / 2;
+            const int c = AComparer(couples[index[mid]]);
+            if (c > 0)
+                lo = mid + 1;
+            else if (c < 0)
+                hi = mid - 1;
+            else {
+                APos = mid;
+                return true;
+            }
+        }
+        APos = lo;
+        return false;
+    }
+
     // Inserts AValeur at APos among the first ANombre entries; the array has
     // room for one more.
     static void InsererEntree(QList<Integer>& AIndex, Integer ANombre, Integer APos, Integer AValeur)

@@ -13,7 +13,9 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 using TObjectDynArray = QList<TObject*>;
@@ -135,4 +137,75 @@ struct TIterateurAvant
         return *this;
     }
     friend bool operator==(const TIterateurAvant& i, TFinIteration) { return i.FIndexCourant == i.FLimIndex; }
+};
+
+// The storage and the reading operations common to the value sets and the
+// value lists. A container type D derives from it and names itself first.
+template <class D, class T>
+class TConteneurValeurs
+{
+public:
+    using TypeTableau = QList<T>;
+    using TIterateurFwd = TIterateurAvant<T>;
+
+    void Clear() { FCount = 0; }
+    Boolean IsEmpty() const { return FCount == 0; }
+    Integer Count() const { return FCount; }
+    // The length of the storage.
+    Integer Capacite() const { return Integer(FItems.size()); }
+
+    // A copy of exactly the items, independent of the container.
+    TypeTableau Items() const { return FItems.first(FCount); }
+
+    // The container's own storage trimmed to the count, without copying the
+    // items. Callers only read it.
+    TypeTableau _ItemsByRef()
+    {
+        if (FItems.size() != FCount)
+            FItems.resize(FCount);
+        return FItems;
+    }
+
+    T GetVal(Integer N) const
+    {
+        const Integer p = cv_conteneurs::NormaliserDebut(N, FCount);
+        cv_conteneurs::VerifierPosition(p, FCount);
+        return FItems.at(p);
+    }
+    T operator[](Integer N) const { return GetVal(N); }
+
+    T Delete(Integer APos)
+    {
+        const Integer p = cv_conteneurs::NormaliserDebut(APos, FCount);
+        cv_conteneurs::VerifierPosition(p, FCount);
+        T* d = FItems.data();
+        T valeur = std::move(d[p]);
+        std::move(d + p + 1, d + FCount, d + p);
+        d[FCount - 1] = T();
+        --FCount;
+        return valeur;
+    }
+
+    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
+    TIterateurFwd begin() const { return GetEnumerator(); }
+    TFinIteration end() const { return {}; }
+
+protected:
+    // Inserts at a position from 0 to the count; a full storage grows by the
+    // growth rule, which also gives a private one.
+    void InsererA(Integer APos, const T& X)
+    {
+        T valeur = X; // X may live in the storage that is about to move
+        if (FItems.size() == FCount)
+            FItems.resize(cv_conteneurs::CapaciteSuivante(FCount));
+        T* d = FItems.data();
+        std::move_backward(d + APos, d + FCount, d + FCount + 1);
+        d[APos] = std::move(valeur);
+        ++FCount;
+    }
+
+    D& Soi() { return static_cast<D&>(*this); }
+
+    Integer FCount = 0;
+    QList<T> FItems;
 };

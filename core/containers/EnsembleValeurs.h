@@ -14,12 +14,14 @@
 #include <utility>
 
 template <class D, class T, class Ordre>
-class TEnsembleValeurs
+class TEnsembleValeurs : public TConteneurValeurs<D, T>
 {
+    using TBase = TConteneurValeurs<D, T>;
+
 public:
     using TypeElement = T;
-    using TypeTableau = QList<T>;
-    using TIterateurFwd = TIterateurAvant<T>;
+    using typename TBase::TypeTableau;
+    using TBase::Delete;
     using TypeMethodeFiltre = std::function<Boolean(const T&)>;
 
     // Construction and content
@@ -38,12 +40,6 @@ public:
         for (const T& x : AElements)
             Add(x);
     }
-
-    void Clear() { FCount = 0; }
-    Boolean IsEmpty() const { return FCount == 0; }
-    Integer Count() const { return FCount; }
-    // The length of the storage.
-    Integer Capacite() const { return Integer(FItems.size()); }
 
     Boolean Contains(const T& X) const
     {
@@ -138,18 +134,6 @@ public:
         return avant - FCount;
     }
 
-    T Delete(Integer APos)
-    {
-        const Integer p = cv_conteneurs::NormaliserDebut(APos, FCount);
-        cv_conteneurs::VerifierPosition(p, FCount);
-        T* d = FItems.data();
-        T valeur = std::move(d[p]);
-        std::move(d + p + 1, d + FCount, d + p);
-        d[FCount - 1] = T();
-        --FCount;
-        return valeur;
-    }
-
     void Intersect(const D& AListe) { Soi() = Soi() * AListe; }
     void Intersect(TTableauOuvert<T> AListe) { Soi() = Soi() * Create(AListe); }
 
@@ -170,26 +154,6 @@ public:
     }
 
     // Reading
-
-    // A copy of exactly the values, independent of the set.
-    TypeTableau Items() const { return FItems.first(FCount); }
-
-    // The set's own storage trimmed to the count, without copying the values.
-    // Callers only read it.
-    TypeTableau _ItemsByRef()
-    {
-        if (FItems.size() != FCount)
-            FItems.resize(FCount);
-        return FItems;
-    }
-
-    T GetVal(Integer N) const
-    {
-        const Integer p = cv_conteneurs::NormaliserDebut(N, FCount);
-        cv_conteneurs::VerifierPosition(p, FCount);
-        return FItems.at(p);
-    }
-    T operator[](Integer N) const { return GetVal(N); }
 
     TypeTableau GetItems(const TypeMethodeFiltre& AFiltre) const { return GetItems(0, 0, AFiltre); }
 
@@ -218,41 +182,9 @@ public:
         return resultat;
     }
 
-    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
-    TIterateurFwd begin() const { return GetEnumerator(); }
-    TFinIteration end() const { return {}; }
-
     // Set algebra
 
-    friend D operator+(const D& A, const D& B)
-    {
-        const TEnsembleValeurs& a = A;
-        const TEnsembleValeurs& b = B;
-        D resultat;
-        TEnsembleValeurs& r = resultat;
-        r.FItems = QList<T>(qsizetype(a.FCount) + b.FCount);
-        const T* x = a.FItems.constData();
-        const T* y = b.FItems.constData();
-        T* z = r.FItems.data();
-        Integer i = 0, j = 0, n = 0;
-        while (i < a.FCount && j < b.FCount) {
-            const int c = Ordre::Comparer(x[i], y[j]);
-            if (c < 0)
-                z[n++] = x[i++];
-            else if (c > 0)
-                z[n++] = y[j++];
-            else {
-                z[n++] = x[i++];
-                ++j;
-            }
-        }
-        while (i < a.FCount)
-            z[n++] = x[i++];
-        while (j < b.FCount)
-            z[n++] = y[j++];
-        r.FCount = n;
-        return resultat;
-    }
+    friend D operator+(const D& A, const D& B) { return Fusionner<true>(A, B); }
 
     friend D operator-(const D& A, const D& B)
     {
@@ -272,31 +204,7 @@ public:
         return resultat;
     }
 
-    friend D operator*(const D& A, const D& B)
-    {
-        const TEnsembleValeurs& a = A;
-        const TEnsembleValeurs& b = B;
-        D resultat;
-        TEnsembleValeurs& r = resultat;
-        r.FItems = QList<T>(qMax(a.FCount, b.FCount));
-        const T* x = a.FItems.constData();
-        const T* y = b.FItems.constData();
-        T* z = r.FItems.data();
-        Integer i = 0, j = 0, n = 0;
-        while (i < a.FCount && j < b.FCount) {
-            const int c = Ordre::Comparer(x[i], y[j]);
-            if (c < 0)
-                ++i;
-            else if (c > 0)
-                ++j;
-            else {
-                z[n++] = x[i++];
-                ++j;
-            }
-        }
-        r.FCount = n;
-        return resultat;
-    }
+    friend D operator*(const D& A, const D& B) { return Fusionner<false>(A, B); }
 
     friend bool operator==(const D& A, const D& B)
     {
@@ -335,22 +243,47 @@ public:
     friend bool operator>(const D& A, const D& B) { return B < A; }
 
 protected:
-    // Inserts at a position of the sorted order; a full storage grows by the
-    // growth rule, which also gives a private one.
-    void InsererA(Integer APos, const T& X)
+    using TBase::FCount;
+    using TBase::FItems;
+    using TBase::InsererA;
+    using TBase::Soi;
+
+private:
+    // One walk over both sorted arrays: the values both hold, and with
+    // AUnion those only one holds too (storage of the two counts together;
+    // of the larger count otherwise).
+    template <bool AUnion>
+    static D Fusionner(const TEnsembleValeurs& a, const TEnsembleValeurs& b)
     {
-        T valeur = X; // X may live in the storage that is about to move
-        if (FItems.size() == FCount)
-            FItems.resize(cv_conteneurs::CapaciteSuivante(FCount));
-        T* d = FItems.data();
-        if (APos < FCount)
-            std::move_backward(d + APos, d + FCount, d + FCount + 1);
-        d[APos] = std::move(valeur);
-        ++FCount;
+        D resultat;
+        TEnsembleValeurs& r = resultat;
+        r.FItems = QList<T>(AUnion ? qsizetype(a.FCount) + b.FCount : qMax(a.FCount, b.FCount));
+        const T* x = a.FItems.constData();
+        const T* y = b.FItems.constData();
+        T* z = r.FItems.data();
+        Integer i = 0, j = 0, n = 0;
+        while (i < a.FCount && j < b.FCount) {
+            const int c = Ordre::Comparer(x[i], y[j]);
+            if (c < 0) {
+                if constexpr (AUnion)
+                    z[n++] = x[i];
+                ++i;
+            } else if (c > 0) {
+                if constexpr (AUnion)
+                    z[n++] = y[j];
+                ++j;
+            } else {
+                z[n++] = x[i++];
+                ++j;
+            }
+        }
+        if constexpr (AUnion) {
+            while (i < a.FCount)
+                z[n++] = x[i++];
+            while (j < b.FCount)
+                z[n++] = y[j++];
+        }
+        r.FCount = n;
+        return resultat;
     }
-
-    D& Soi() { return static_cast<D&>(*this); }
-
-    Integer FCount = 0;
-    QList<T> FItems;
 };

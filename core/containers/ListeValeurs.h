@@ -97,12 +97,14 @@ void TriRapide(Integer L, Integer R, FComparer& comparer, FEchanger& echanger)
 } // namespace cv_conteneurs
 
 template <class D, class T, class Ordre = void>
-class TListeValeurs
+class TListeValeurs : public TConteneurValeurs<D, T>
 {
+    using TBase = TConteneurValeurs<D, T>;
+
 public:
     using TypeElement = T;
-    using TypeTableau = QList<T>;
-    using TIterateurFwd = TIterateurAvant<T>;
+    using typename TBase::TypeTableau;
+    using TBase::Delete;
     using TIterateurRev = TIterateurArriere<T>;
     // Negative when X sorts before Y, 0 when equivalent, positive otherwise.
     using TypeMethodeComparaisonListe = TMethode<Integer(const T&, const T&)>;
@@ -147,12 +149,6 @@ public:
         FCount = Integer(FItems.size());
     }
 
-    void Clear() { FCount = 0; }
-    Boolean IsEmpty() const { return FCount == 0; }
-    Integer Count() const { return FCount; }
-    // The length of the storage.
-    Integer Capacite() const { return Integer(FItems.size()); }
-
     // The storage takes exactly ALength elements; the count is cut to it.
     void Grow(Integer ALength)
     {
@@ -179,14 +175,7 @@ public:
 
     // Adding and moving
 
-    void Append(const T& X)
-    {
-        T valeur = X; // X may live in the storage that is about to move
-        if (FItems.size() == FCount)
-            FItems.resize(cv_conteneurs::CapaciteSuivante(FCount));
-        FItems.data()[FCount] = std::move(valeur);
-        ++FCount;
-    }
+    void Append(const T& X) { InsererA(FCount, X); }
 
     void Append(TTableauOuvert<T> AListe)
     {
@@ -207,13 +196,7 @@ public:
         const Integer p = cv_conteneurs::NormaliserDebut(APos, FCount);
         if (p < 0 || p > FCount)
             LeverErreurEtendue();
-        T valeur = X;
-        if (FItems.size() == FCount)
-            FItems.resize(cv_conteneurs::CapaciteSuivante(FCount));
-        T* d = FItems.data();
-        std::move_backward(d + p, d + FCount, d + FCount + 1);
-        d[p] = std::move(valeur);
-        ++FCount;
+        InsererA(p, X);
     }
 
     // The values in their order at the position; a storage too small takes
@@ -290,18 +273,6 @@ public:
     }
 
     // Removing
-
-    T Delete(Integer APos)
-    {
-        const Integer p = cv_conteneurs::NormaliserDebut(APos, FCount);
-        cv_conteneurs::VerifierPosition(p, FCount);
-        T* d = FItems.data();
-        T valeur = std::move(d[p]);
-        std::move(d + p + 1, d + FCount, d + p);
-        d[FCount - 1] = T();
-        --FCount;
-        return valeur;
-    }
 
     // The first occurrence (the last with AFromEnd) is deleted; answers its
     // position, or the not-found value of the search.
@@ -390,26 +361,6 @@ public:
 
     // Reading and iterating
 
-    // A copy of exactly the items, independent of the list.
-    TypeTableau Items() const { return FItems.first(FCount); }
-
-    // The list's own storage trimmed to the count, without copying the items.
-    // Callers only read it.
-    TypeTableau _ItemsByRef()
-    {
-        if (FItems.size() != FCount)
-            FItems.resize(FCount);
-        return FItems;
-    }
-
-    T GetVal(Integer N) const
-    {
-        const Integer p = cv_conteneurs::NormaliserDebut(N, FCount);
-        cv_conteneurs::VerifierPosition(p, FCount);
-        return FItems.at(p);
-    }
-    T operator[](Integer N) const { return GetVal(N); }
-
     void SetVal(Integer N, const T& X)
     {
         const Integer p = cv_conteneurs::NormaliserDebut(N, FCount);
@@ -417,10 +368,6 @@ public:
         T valeur = X;
         FItems.data()[p] = std::move(valeur);
     }
-
-    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
-    TIterateurFwd begin() const { return GetEnumerator(); }
-    TFinIteration end() const { return {}; }
 
     TIterateurRev Rev() const { return TIterateurRev{FItems, FCount}; }
 
@@ -476,8 +423,8 @@ protected:
             return Ordre::Comparer(X, Y);
     }
 
-    D& Soi() { return static_cast<D&>(*this); }
-
-    Integer FCount = 0;
-    QList<T> FItems;
+    using TBase::FCount;
+    using TBase::FItems;
+    using TBase::InsererA;
+    using TBase::Soi;
 };

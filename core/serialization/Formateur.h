@@ -238,13 +238,14 @@ struct TPreparationType
 {
     static void Preparer() {}
 };
-template <class E>
-struct TPreparationType<QList<E>>
+// An array container C of elements E: recorded once, with its elements.
+template <class C, class E>
+struct TPreparationConteneur
 {
     static void Preparer()
     {
         static const bool fait = [] {
-            EnregistrerOperationsTableauDynamique(TypeInfo<QList<E>>(), OperationsConteneur<QList<E>>());
+            EnregistrerOperationsTableauDynamique(TypeInfo<C>(), OperationsConteneur<C>());
             TPreparationType<E>::Preparer();
             return true;
         }();
@@ -252,18 +253,9 @@ struct TPreparationType<QList<E>>
     }
 };
 template <class E>
-struct TPreparationType<std::vector<E>>
-{
-    static void Preparer()
-    {
-        static const bool fait = [] {
-            EnregistrerOperationsTableauDynamique(TypeInfo<std::vector<E>>(), OperationsConteneur<std::vector<E>>());
-            TPreparationType<E>::Preparer();
-            return true;
-        }();
-        (void)fait;
-    }
-};
+struct TPreparationType<QList<E>> : TPreparationConteneur<QList<E>, E> {};
+template <class E>
+struct TPreparationType<std::vector<E>> : TPreparationConteneur<std::vector<E>, E> {};
 } // namespace cv_detail
 
 // Records the operations of an array type (and of the arrays it holds) for

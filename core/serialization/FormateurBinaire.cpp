@@ -201,135 +201,7 @@ Integer TBinaryFormatter::LireFlux(TStream* AFlux)
 }
 
 // ---------------------------------------------------------------------------
-// Fixed-width values, little-endian.
-
-Integer TBinaryFormatter::EcrireSmallInt(SmallInt AValeur)
-{
-    const SmallInt v = qToLittleEndian(AValeur);
-    return EcrireFixe(&v, 2);
-}
-
-Integer TBinaryFormatter::LireSmallInt(SmallInt& AValeur)
-{
-    SmallInt v;
-    const Integer n = LireFixe(&v, 2);
-    if (n > 0)
-        AValeur = qFromLittleEndian(v);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireLongInt(Integer AValeur)
-{
-    const Integer v = qToLittleEndian(AValeur);
-    return EcrireFixe(&v, 4);
-}
-
-Integer TBinaryFormatter::LireLongInt(Integer& AValeur)
-{
-    Integer v;
-    const Integer n = LireFixe(&v, 4);
-    if (n > 0)
-        AValeur = qFromLittleEndian(v);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireInt64(Int64 AValeur)
-{
-    const Int64 v = qToLittleEndian(AValeur);
-    return EcrireFixe(&v, 8);
-}
-
-Integer TBinaryFormatter::LireInt64(Int64& AValeur)
-{
-    Int64 v;
-    const Integer n = LireFixe(&v, 8);
-    if (n > 0)
-        AValeur = qFromLittleEndian(v);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireWord(Word AValeur)
-{
-    const Word v = qToLittleEndian(AValeur);
-    return EcrireFixe(&v, 2);
-}
-
-Integer TBinaryFormatter::LireWord(Word& AValeur)
-{
-    Word v;
-    const Integer n = LireFixe(&v, 2);
-    if (n > 0)
-        AValeur = qFromLittleEndian(v);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireLongWord(LongWord AValeur)
-{
-    const LongWord v = qToLittleEndian(AValeur);
-    return EcrireFixe(&v, 4);
-}
-
-Integer TBinaryFormatter::LireLongWord(LongWord& AValeur)
-{
-    LongWord v;
-    const Integer n = LireFixe(&v, 4);
-    if (n > 0)
-        AValeur = qFromLittleEndian(v);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireUInt64(UInt64 AValeur)
-{
-    const UInt64 v = qToLittleEndian(AValeur);
-    return EcrireFixe(&v, 8);
-}
-
-Integer TBinaryFormatter::LireUInt64(UInt64& AValeur)
-{
-    UInt64 v;
-    const Integer n = LireFixe(&v, 8);
-    if (n > 0)
-        AValeur = qFromLittleEndian(v);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireSingle(float AValeur)
-{
-    quint32 bits;
-    std::memcpy(&bits, &AValeur, 4);
-    bits = qToLittleEndian(bits);
-    return EcrireFixe(&bits, 4);
-}
-
-Integer TBinaryFormatter::LireSingle(float& AValeur)
-{
-    quint32 bits;
-    const Integer n = LireFixe(&bits, 4);
-    if (n > 0) {
-        bits = qFromLittleEndian(bits);
-        std::memcpy(&AValeur, &bits, 4);
-    }
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireDouble(double AValeur)
-{
-    quint64 bits;
-    std::memcpy(&bits, &AValeur, 8);
-    bits = qToLittleEndian(bits);
-    return EcrireFixe(&bits, 8);
-}
-
-Integer TBinaryFormatter::LireDouble(double& AValeur)
-{
-    quint64 bits;
-    const Integer n = LireFixe(&bits, 8);
-    if (n > 0) {
-        bits = qFromLittleEndian(bits);
-        std::memcpy(&AValeur, &bits, 8);
-    }
-    return n;
-}
+// Fixed-width values.
 
 Integer TBinaryFormatter::LireDateTime(TDateTime& AValeur)
 {
@@ -337,21 +209,6 @@ Integer TBinaryFormatter::LireDateTime(TDateTime& AValeur)
     const Integer n = LireDouble(valeur);
     if (n > 0)
         AValeur = TDateTime(valeur);
-    return n;
-}
-
-Integer TBinaryFormatter::EcrireChar(WideChar AValeur)
-{
-    const quint16 v = qToLittleEndian(quint16(AValeur));
-    return EcrireFixe(&v, 2);
-}
-
-Integer TBinaryFormatter::LireChar(WideChar& AValeur)
-{
-    quint16 v;
-    const Integer n = LireFixe(&v, 2);
-    if (n > 0)
-        AValeur = WideChar(qFromLittleEndian(v));
     return n;
 }
 
@@ -375,24 +232,29 @@ Integer TBinaryFormatter::LireGUID(TGUID& AValeur)
 
 Integer TBinaryFormatter::EcrireString(const QString& AValeur)
 {
+    const auto ecrire = [this](const char* octets, Integer taille) {
+        const Integer compte = qToLittleEndian(taille);
+        const Integer n = EcrireBrut(&compte, 4);
+        if (n < 0 || taille == 0)
+            return n;
+        if (GetFlux()->Write(octets, taille) != taille)
+            throw EWriteError();
+        return 4 + taille;
+    };
     const bool utf8 = EstUtf8(FEncodage);
-    // Short UTF-8 texts are encoded on the stack, count first, and go out in
-    // one block.
+    // Short UTF-8 texts are encoded on the stack, count first, and go
+    // straight to a memory stream in one block.
     constexpr qsizetype MaxPile = 512;
     if (utf8 && AValeur.size() <= MaxPile) {
         char tampon[4 + 3 * MaxPile];
         const Integer taille = Integer(EncoderUtf8(tampon + 4, AValeur) - (tampon + 4));
-        qToLittleEndian(taille, tampon);
         if (FCheminDirect) {
-            if (TMemoryStream* memoire = FluxMemoire())
+            if (TMemoryStream* memoire = FluxMemoire()) {
+                qToLittleEndian(taille, tampon);
                 return memoire->EcrireDirect(tampon, 4 + taille) == 4 + taille ? 4 + taille : Echec(true);
+            }
         }
-        const Integer n = EcrireBrut(tampon, 4);
-        if (n < 0 || taille == 0)
-            return n;
-        if (GetFlux()->Write(tampon + 4, taille) != taille)
-            throw EWriteError();
-        return 4 + taille;
+        return ecrire(tampon + 4, taille);
     }
     QByteArray octets;
     if (utf8) {
@@ -403,37 +265,11 @@ Integer TBinaryFormatter::EcrireString(const QString& AValeur)
     }
     if (octets.size() > std::numeric_limits<Integer>::max())
         throw EWriteError();
-    const Integer taille = Integer(octets.size());
-    const Integer compte = qToLittleEndian(taille);
-    const Integer n = EcrireBrut(&compte, 4);
-    if (n < 0 || taille == 0)
-        return n;
-    if (GetFlux()->Write(octets.constData(), taille) != taille)
-        throw EWriteError();
-    return 4 + taille;
+    return ecrire(octets.constData(), Integer(octets.size()));
 }
 
 Integer TBinaryFormatter::LireString(QString& AValeur)
 {
-    if (FCheminDirect && EstUtf8(FEncodage)) {
-        if (TMemoryStream* memoire = FluxMemoire()) {
-            Integer compte = 0;
-            if (!memoire->LireDirect(&compte, 4)) {
-                AValeur.clear();
-                return Echec(false);
-            }
-            compte = qFromLittleEndian(compte);
-            if (compte <= 0) {
-                AValeur.clear();
-                return 4;
-            }
-            const void* octets = memoire->LireEnPlace(compte);
-            if (!octets)
-                throw EReadError();
-            DecoderUtf8(AValeur, static_cast<const char*>(octets), compte);
-            return 4 + compte;
-        }
-    }
     Integer compte = 0;
     const Integer n = LireFixeBrut(&compte);
     if (n < 0) {
@@ -445,24 +281,32 @@ Integer TBinaryFormatter::LireString(QString& AValeur)
         AValeur.clear();
         return n;
     }
+    const auto decoder = [&](const void* octets) {
+        if (EstUtf8(FEncodage))
+            DecoderUtf8(AValeur, static_cast<const char*>(octets), compte);
+        else
+            AValeur = FEncodage->GetString(QByteArray::fromRawData(static_cast<const char*>(octets), compte));
+    };
+    if (FCheminDirect && EstUtf8(FEncodage)) {
+        if (TMemoryStream* memoire = FluxMemoire()) {
+            const void* octets = memoire->LireEnPlace(compte);
+            if (!octets)
+                throw EReadError();
+            decoder(octets);
+            return 4 + compte;
+        }
+    }
     // Checked before anything is allocated: a hostile count raises.
     VerifierReste(compte);
     TStream* flux = GetFlux();
     if (auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux); memoire && memoire->AccesDirectPermis()) {
-        const char* debut = static_cast<const char*>(memoire->Memory()) + memoire->PositionCourante();
-        if (EstUtf8(FEncodage))
-            DecoderUtf8(AValeur, debut, compte);
-        else
-            AValeur = FEncodage->GetString(QByteArray::fromRawData(debut, compte));
+        decoder(static_cast<const char*>(memoire->Memory()) + memoire->PositionCourante());
         memoire->Seek(compte, TSeekOrigin::soCurrent);
         return 4 + compte;
     }
     QByteArray octets(compte, Qt::Uninitialized);
     flux->ReadBuffer(octets.data(), compte);
-    if (EstUtf8(FEncodage))
-        DecoderUtf8(AValeur, octets.constData(), compte);
-    else
-        AValeur = FEncodage->GetString(octets);
+    decoder(octets.constData());
     return 4 + compte;
 }
 

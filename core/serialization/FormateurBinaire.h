@@ -21,6 +21,11 @@
 
 #include "core/serialization/FormateurBase.h"
 
+#include <QtEndian>
+
+#include <bit>
+#include <type_traits>
+
 namespace RS_FormateurBinaire {
 CV_RESOURCESTRING(FormateurBinaire, SElementsSansTypeInfo, "Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution")
 } // namespace RS_FormateurBinaire
@@ -57,12 +62,12 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
     Integer LireBooleen(TBooleenOctet& AValeur) override { return LireFixe(&AValeur.Octet, 1); }
     Integer EcrireShortInt(ShortInt AValeur) override { return EcrireFixe(&AValeur, 1); }
     Integer LireShortInt(ShortInt& AValeur) override { return LireFixe(&AValeur, 1); }
-    Integer EcrireSmallInt(SmallInt AValeur) override;
-    Integer LireSmallInt(SmallInt& AValeur) override;
-    Integer EcrireLongInt(Integer AValeur) override;
-    Integer LireLongInt(Integer& AValeur) override;
-    Integer EcrireInt64(Int64 AValeur) override;
-    Integer LireInt64(Int64& AValeur) override;
+    Integer EcrireSmallInt(SmallInt AValeur) override { return EcrireImage(AValeur); }
+    Integer LireSmallInt(SmallInt& AValeur) override { return LireImage(AValeur); }
+    Integer EcrireLongInt(Integer AValeur) override { return EcrireImage(AValeur); }
+    Integer LireLongInt(Integer& AValeur) override { return LireImage(AValeur); }
+    Integer EcrireInt64(Int64 AValeur) override { return EcrireImage(AValeur); }
+    Integer LireInt64(Int64& AValeur) override { return LireImage(AValeur); }
     Integer EcrireByte(Byte AValeur) override { return EcrireFixe(&AValeur, 1); }
     Integer LireByte(Byte& AValeur) override { return LireFixe(&AValeur, 1); }
     // As the base does, without its second dispatch when nothing can differ.
@@ -82,20 +87,20 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
     {
         return FCheminDirect ? TBinaryFormatter::LireLongWord(AValeur) : TCustomFormateur::LireCardinal(AValeur);
     }
-    Integer EcrireWord(Word AValeur) override;
-    Integer LireWord(Word& AValeur) override;
-    Integer EcrireLongWord(LongWord AValeur) override;
-    Integer LireLongWord(LongWord& AValeur) override;
-    Integer EcrireUInt64(UInt64 AValeur) override;
-    Integer LireUInt64(UInt64& AValeur) override;
-    Integer EcrireSingle(float AValeur) override;
-    Integer LireSingle(float& AValeur) override;
-    Integer EcrireDouble(double AValeur) override;
-    Integer LireDouble(double& AValeur) override;
+    Integer EcrireWord(Word AValeur) override { return EcrireImage(AValeur); }
+    Integer LireWord(Word& AValeur) override { return LireImage(AValeur); }
+    Integer EcrireLongWord(LongWord AValeur) override { return EcrireImage(AValeur); }
+    Integer LireLongWord(LongWord& AValeur) override { return LireImage(AValeur); }
+    Integer EcrireUInt64(UInt64 AValeur) override { return EcrireImage(AValeur); }
+    Integer LireUInt64(UInt64& AValeur) override { return LireImage(AValeur); }
+    Integer EcrireSingle(float AValeur) override { return EcrireImage(AValeur); }
+    Integer LireSingle(float& AValeur) override { return LireImage(AValeur); }
+    Integer EcrireDouble(double AValeur) override { return EcrireImage(AValeur); }
+    Integer LireDouble(double& AValeur) override { return LireImage(AValeur); }
     Integer EcrireDateTime(TDateTime AValeur) override { return EcrireDouble(AValeur.Valeur()); }
     Integer LireDateTime(TDateTime& AValeur) override;
-    Integer EcrireChar(WideChar AValeur) override;
-    Integer LireChar(WideChar& AValeur) override;
+    Integer EcrireChar(WideChar AValeur) override { return EcrireImage(AValeur); }
+    Integer LireChar(WideChar& AValeur) override { return LireImage(AValeur); }
     Integer EcrireString(const QString& AValeur) override;
     Integer LireString(QString& AValeur) override;
     Integer EcrireGUID(const TGUID& AValeur) override;
@@ -141,6 +146,23 @@ protected:
         }
         return LireOctets(AValeur, ATaille);
     }
+    // A number or a character as its little-endian image; the variable is
+    // left as it was when the count is not positive.
+    template <class T>
+    Integer EcrireImage(T AValeur)
+    {
+        const TImage<T> image = qToLittleEndian(std::bit_cast<TImage<T>>(AValeur));
+        return EcrireFixe(&image, Integer(sizeof(T)));
+    }
+    template <class T>
+    Integer LireImage(T& AValeur)
+    {
+        TImage<T> image;
+        const Integer n = LireFixe(&image, Integer(sizeof(T)));
+        if (n > 0)
+            AValeur = std::bit_cast<T>(qFromLittleEndian(image));
+        return n;
+    }
     // The 4-byte count that opens a string or a stream.
     Integer LireFixeBrut(Integer* ACompte);
     // -1, or the stream error when errors raise.
@@ -153,6 +175,11 @@ protected:
     Int64 TailleMinimale(PTypeInfo ATypeInfo) const;
 
 private:
+    // The unsigned integer of a value's width, which the byte order applies to.
+    template <class T>
+    using TImage = std::conditional_t<sizeof(T) == 2, quint16,
+                                      std::conditional_t<sizeof(T) == 4, quint32, std::conditional_t<sizeof(T) == 8, quint64, void>>>;
+
     // The stream as a memory stream that may be reached directly, else nil.
     TMemoryStream* FluxMemoire()
     {

@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -81,6 +82,26 @@ UInt64 LireNonSigne(const QString& jeton)
     if (negatif && valeur != 0)
         LeverDebordement();
     return valeur;
+}
+
+// Integers travel in decimal; a token out of the type's range raises
+// EConvertError.
+template <class T>
+QString JetonEntier(T valeur)
+{
+    if constexpr (std::is_signed_v<T>)
+        return QString::number(qint64(valeur));
+    else
+        return QString::number(quint64(valeur));
+}
+
+template <class T>
+T EntierDuJeton(const QString& jeton)
+{
+    if constexpr (std::is_signed_v<T>)
+        return Restreindre<T>(StrToInt64(jeton));
+    else
+        return RestreindreNonSigne<T>(LireNonSigne(jeton));
 }
 
 // ---------------------------------------------------------------------------
@@ -226,6 +247,18 @@ void EcrireOrdinal(void* cible, TOrdType type, Int64 valeur)
     }
 }
 
+// One token in, converted and stored when the read succeeded (a formatter
+// whose reads answer 0 still gives the value back).
+template <class T, class F>
+Integer LireJetonConverti(TCustomFormateurTexte& formateur, T& valeur, F convertir)
+{
+    QString jeton;
+    const Integer n = formateur.LireJeton(jeton);
+    if (n >= 0)
+        valeur = convertir(jeton);
+    return n;
+}
+
 const QString Vrai = QStringLiteral("true");
 const QString Faux = QStringLiteral("false");
 
@@ -319,39 +352,20 @@ Integer TCustomFormateurTexte::LireBooleen(TBooleenOctet& AValeur)
     return n;
 }
 
-#define CV_TEXTE_ENTIER_SIGNE(Nom, Type)                                                             \
-    Integer TCustomFormateurTexte::Ecrire##Nom(Type AValeur) { return EcrireJeton(QString::number(qint64(AValeur))); } \
-    Integer TCustomFormateurTexte::Lire##Nom(Type& AValeur)                                          \
-    {                                                                                                \
-        QString jeton;                                                                               \
-        const Integer n = LireJeton(jeton);                                                          \
-        if (n >= 0)                                                                                  \
-            AValeur = Restreindre<Type>(StrToInt64(jeton));                                          \
-        return n;                                                                                    \
-    }
+#define CV_TEXTE_ENTIER(Nom, Type)                                                                   \
+    Integer TCustomFormateurTexte::Ecrire##Nom(Type AValeur) { return EcrireJeton(JetonEntier(AValeur)); } \
+    Integer TCustomFormateurTexte::Lire##Nom(Type& AValeur) { return LireJetonConverti(*this, AValeur, EntierDuJeton<Type>); }
 
-#define CV_TEXTE_ENTIER_NON_SIGNE(Nom, Type)                                                         \
-    Integer TCustomFormateurTexte::Ecrire##Nom(Type AValeur) { return EcrireJeton(QString::number(quint64(AValeur))); } \
-    Integer TCustomFormateurTexte::Lire##Nom(Type& AValeur)                                          \
-    {                                                                                                \
-        QString jeton;                                                                               \
-        const Integer n = LireJeton(jeton);                                                          \
-        if (n >= 0)                                                                                  \
-            AValeur = RestreindreNonSigne<Type>(LireNonSigne(jeton));                                \
-        return n;                                                                                    \
-    }
+CV_TEXTE_ENTIER(ShortInt, ShortInt)
+CV_TEXTE_ENTIER(SmallInt, SmallInt)
+CV_TEXTE_ENTIER(LongInt, Integer)
+CV_TEXTE_ENTIER(Int64, Int64)
+CV_TEXTE_ENTIER(Byte, Byte)
+CV_TEXTE_ENTIER(Word, Word)
+CV_TEXTE_ENTIER(LongWord, LongWord)
+CV_TEXTE_ENTIER(UInt64, UInt64)
 
-CV_TEXTE_ENTIER_SIGNE(ShortInt, ShortInt)
-CV_TEXTE_ENTIER_SIGNE(SmallInt, SmallInt)
-CV_TEXTE_ENTIER_SIGNE(LongInt, Integer)
-CV_TEXTE_ENTIER_SIGNE(Int64, Int64)
-CV_TEXTE_ENTIER_NON_SIGNE(Byte, Byte)
-CV_TEXTE_ENTIER_NON_SIGNE(Word, Word)
-CV_TEXTE_ENTIER_NON_SIGNE(LongWord, LongWord)
-CV_TEXTE_ENTIER_NON_SIGNE(UInt64, UInt64)
-
-#undef CV_TEXTE_ENTIER_SIGNE
-#undef CV_TEXTE_ENTIER_NON_SIGNE
+#undef CV_TEXTE_ENTIER
 
 Integer TCustomFormateurTexte::EcrireSingle(float AValeur)
 {
@@ -376,11 +390,7 @@ Integer TCustomFormateurTexte::EcrireDouble(double AValeur)
 
 Integer TCustomFormateurTexte::LireDouble(double& AValeur)
 {
-    QString jeton;
-    const Integer n = LireJeton(jeton);
-    if (n >= 0)
-        AValeur = StrToFloat(jeton, FReglagesNombres);
-    return n;
+    return LireJetonConverti(*this, AValeur, [this](const QString& jeton) { return StrToFloat(jeton, FReglagesNombres); });
 }
 
 Integer TCustomFormateurTexte::EcrireDateTime(TDateTime AValeur)
@@ -429,11 +439,7 @@ Integer TCustomFormateurTexte::EcrireString(const QString& AValeur)
 
 Integer TCustomFormateurTexte::LireString(QString& AValeur)
 {
-    QString jeton;
-    const Integer n = LireJeton(jeton);
-    if (n >= 0)
-        AValeur = jeton;
-    return n;
+    return LireJetonConverti(*this, AValeur, [](const QString& jeton) { return jeton; });
 }
 
 Integer TCustomFormateurTexte::EcrireGUID(const TGUID& AValeur)
@@ -443,11 +449,7 @@ Integer TCustomFormateurTexte::EcrireGUID(const TGUID& AValeur)
 
 Integer TCustomFormateurTexte::LireGUID(TGUID& AValeur)
 {
-    QString jeton;
-    const Integer n = LireJeton(jeton);
-    if (n >= 0)
-        AValeur = TGUID::FromString(jeton);
-    return n;
+    return LireJetonConverti(*this, AValeur, [](const QString& jeton) { return TGUID::FromString(jeton); });
 }
 
 // ---------------------------------------------------------------------------

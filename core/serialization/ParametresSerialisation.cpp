@@ -342,18 +342,6 @@ const TAccesInterface& TSerialisateurParametreInterface::Acces() const
     return *FAcces;
 }
 
-void TSerialisateurParametreInterface::ConstruireValeur(void* AValeur)
-{
-    if (FForme.Construire)
-        FForme.Construire(AValeur);
-}
-
-void TSerialisateurParametreInterface::DetruireValeur(void* AValeur)
-{
-    if (FForme.Detruire)
-        FForme.Detruire(AValeur);
-}
-
 TConteneurParametre* TSerialisateurParametreInterface::CreerConteneur(const QString& ANom)
 {
     return Nouveau<TConteneurParametreInterface>(ANom, this);
@@ -595,8 +583,7 @@ void TSerialisateurParametreRecord::CalculerFormeGenerique()
 void TSerialisateurParametreRecord::ConstruireValeur(void* AValeur)
 {
     if (FFormeDefinie) {
-        if (FForme.Construire)
-            FForme.Construire(AValeur);
+        FForme.ConstruireEn(AValeur);
         return;
     }
     for (TInfoParametreServiceInvocable* champ : std::as_const(Champs.FInfoParametres))
@@ -607,8 +594,7 @@ void TSerialisateurParametreRecord::ConstruireValeur(void* AValeur)
 void TSerialisateurParametreRecord::DetruireValeur(void* AValeur)
 {
     if (FFormeDefinie) {
-        if (FForme.Detruire)
-            FForme.Detruire(AValeur);
+        FForme.DetruireEn(AValeur);
         return;
     }
     for (Integer i = Champs.Nombre(); i > 0; --i) {
@@ -860,18 +846,6 @@ const TAccesTableauDynamique& TSerialisateurParametreTableauDynamique::Acces() c
     if (!FAcces)
         LeverNonTransportable(QStringLiteral("array of ") + (Element()->Serialisateur ? ObjetDe(Element()->Serialisateur)->ClassName() : QString()));
     return *FAcces;
-}
-
-void TSerialisateurParametreTableauDynamique::ConstruireValeur(void* AValeur)
-{
-    if (FForme.Construire)
-        FForme.Construire(AValeur);
-}
-
-void TSerialisateurParametreTableauDynamique::DetruireValeur(void* AValeur)
-{
-    if (FForme.Detruire)
-        FForme.Detruire(AValeur);
 }
 
 TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(const QString& ANom)
@@ -1149,6 +1123,17 @@ Ref<ISerialisateurParametre> Raw(Integer ATaille, Integer AAlignement)
     return Ref<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(ATaille, AAlignement));
 }
 
+// The C++ form its type information gives; the alignment is left at 1.
+TFormeValeur FormeDuType(PTypeInfo AType)
+{
+    TFormeValeur forme;
+    forme.Taille = AType->TailleCpp;
+    forme.Construire = AType->Operations.Construire;
+    forme.Detruire = AType->Operations.Detruire;
+    forme.Copier = AType->Operations.Copier;
+    return forme;
+}
+
 Ref<ISerialisateurParametre> SerialisateurEnregistrement(PTypeInfo AType)
 {
     const std::vector<TChampEnregistrement>& champs = AType->Champs;
@@ -1181,14 +1166,9 @@ Ref<ISerialisateurParametre> SerialisateurEnregistrement(PTypeInfo AType)
     record->CalculerDisposition();
     // The C++ record as its type describes it; its alignment is not given,
     // the largest power of two dividing its size (at most 16) stands for it.
-    TFormeValeur forme;
-    forme.Taille = AType->TailleCpp;
-    forme.Alignement = 1;
+    TFormeValeur forme = FormeDuType(AType);
     while (forme.Alignement < 16 && forme.Taille % (forme.Alignement * 2) == 0 && forme.Taille > 0)
         forme.Alignement *= 2;
-    forme.Construire = AType->Operations.Construire;
-    forme.Detruire = AType->Operations.Detruire;
-    forme.Copier = AType->Operations.Copier;
     record->DefinirForme(forme);
     return resultat;
 }
@@ -1256,12 +1236,8 @@ Ref<ISerialisateurParametre> SerialisateurDeType(PTypeInfo AType)
         Ref<ISerialisateurParametre> resultat(s);
         // Which C++ container holds the elements is not in the type
         // information: described, not handled.
-        TFormeValeur forme;
-        forme.Taille = AType->TailleCpp;
+        TFormeValeur forme = FormeDuType(AType);
         forme.Alignement = alignof(void*);
-        forme.Construire = AType->Operations.Construire;
-        forme.Detruire = AType->Operations.Detruire;
-        forme.Copier = AType->Operations.Copier;
         s->DefinirForme(forme, nullptr);
         return resultat;
     }

@@ -85,6 +85,17 @@ struct TFormeValeur
     void (*Construire)(void*) = nullptr;              // nullptr: the zero bytes are the empty value
     void (*Detruire)(void*) = nullptr;                // nullptr: nothing to do
     void (*Copier)(void*, const void*) = nullptr;     // (destination, source); nullptr: the bytes
+
+    void ConstruireEn(void* AValeur) const
+    {
+        if (Construire)
+            Construire(AValeur);
+    }
+    void DetruireEn(void* AValeur) const
+    {
+        if (Detruire)
+            Detruire(AValeur);
+    }
 };
 
 template <class T>
@@ -380,8 +391,8 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre
     bool EstGere() override { return true; }
     std::size_t GetTailleMemoire() override { return FForme.Taille; }
     std::size_t GetAlignementMemoire() override { return FForme.Alignement; }
-    void ConstruireValeur(void* AValeur) override;
-    void DetruireValeur(void* AValeur) override;
+    void ConstruireValeur(void* AValeur) override { FForme.ConstruireEn(AValeur); }
+    void DetruireValeur(void* AValeur) override { FForme.DetruireEn(AValeur); }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -539,8 +550,8 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
     bool EstGere() override { return true; }
     std::size_t GetTailleMemoire() override { return FForme.Taille; }
     std::size_t GetAlignementMemoire() override { return FForme.Alignement; }
-    void ConstruireValeur(void* AValeur) override;
-    void DetruireValeur(void* AValeur) override;
+    void ConstruireValeur(void* AValeur) override { FForme.ConstruireEn(AValeur); }
+    void DetruireValeur(void* AValeur) override { FForme.DetruireEn(AValeur); }
 
 private:
     const TAccesTableauDynamique& Acces() const;

@@ -1,5 +1,7 @@
 #include "core/text/PileEntiers.h"
 
+#include "core/object/ObjetInterfacable.h"
+
 #include "compat/rtl/Exceptions.h"
 
 #include <algorithm>
@@ -32,4 +34,51 @@ Integer TStockage::Extraire()
     std::copy(FTableStockage.begin() + 1, FTableStockage.begin() + Nombre, FTableStockage.begin());
     --Nombre;
     return premier;
+}
+
+namespace {
+
+class TSingletonPileRangsBases : public TClasseFinalisable
+{
+public:
+    static TPile*& Instance()
+    {
+        static TPile* instance = nullptr;
+        return instance;
+    }
+    static void Finaliser()
+    {
+        TPile* instance = Instance();
+        Instance() = nullptr;
+        Liberer(instance);
+    }
+};
+
+Integer rangBaseCourant = 0;
+
+} // namespace
+
+TPile* PileRangsBases()
+{
+    TPile*& instance = TSingletonPileRangsBases::Instance();
+    if (!instance) {
+        instance = Nouveau<TPile>();
+        TClasseFinalisable::Enregistrer<TSingletonPileRangsBases>();
+    }
+    return instance;
+}
+
+Integer RangBaseCourant()
+{
+    return rangBaseCourant;
+}
+
+void SetRangBaseCourant(Integer ARang)
+{
+    rangBaseCourant = ARang;
+}
+
+void EmpilerRangBaseCourant()
+{
+    PileRangsBases()->Add(rangBaseCourant);
 }

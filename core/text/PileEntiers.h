@@ -1,6 +1,10 @@
 #pragma once
 // A paged store of integers: the block grows by pages of ten. Extraction
 // takes the last value stored (last in, first out) or the first one.
+//
+// The process keeps one stack of base ranks: code that is about to work on
+// an auxiliary base pushes the rank of the base the application was working
+// on, which the base loader keeps in RangBaseCourant.
 
 #include "compat/rtl/System.h"
 #include "compat/rtl/Types.h"
@@ -41,3 +45,16 @@ class TPile : public TStockage
 
     TPile() : TStockage(true) {}
 };
+
+// The process-wide stack of base ranks; it lives until the end of the
+// program.
+TPile* PileRangsBases();
+
+// The rank of the base the application works on, 0 for the main base. The
+// base loader sets it as it creates, chooses and closes bases.
+Integer RangBaseCourant();
+void SetRangBaseCourant(Integer ARang);
+
+// Pushes RangBaseCourant on PileRangsBases (the base-parameters utility,
+// when it is created).
+void EmpilerRangBaseCourant();

@@ -1,5 +1,7 @@
 #include "core/trace/Loggers.h"
 
+#include "core/trace/DebugLogger.h"
+
 #include "core/object/ObjetInterfacable.h"
 
 #include "compat/win/Processus.h"
@@ -184,6 +186,75 @@ TLogger* TLogger::PopPrefixe()
 }
 
 // ---------------------------------------------------------------------------
+// TDbgIndenter
+
+TDbgIndenter::TBloc TDbgIndenter::push(const QString& ANom)
+{
+    if (LigneEntamee())
+        adln();
+    switch (FIndentStyle) {
+    case TypeIndentStyle::indArrow:
+        adln(QStringLiteral("-> ") + ANom);
+        break;
+    case TypeIndentStyle::indXML:
+        adln(u'<' + ANom + u'>');
+        break;
+    case TypeIndentStyle::indYAML:
+        adln(ANom + u':');
+        break;
+    }
+    FBlockNames.append(ANom);
+    PushPrefixe(FIndentStr);
+    return TBloc(this, FBlockNames.size());
+}
+
+void TDbgIndenter::FermerDernierBloc()
+{
+    const QString nom = FBlockNames.takeLast();
+    if (LigneEntamee())
+        adln();
+    PopPrefixe();
+    switch (FIndentStyle) {
+    case TypeIndentStyle::indArrow:
+        adln(QStringLiteral("<- ") + nom);
+        break;
+    case TypeIndentStyle::indXML:
+        adln(QStringLiteral("</") + nom + u'>');
+        break;
+    case TypeIndentStyle::indYAML:
+        break;
+    }
+}
+
+void TDbgIndenter::TBloc::Fermer()
+{
+    if (!FIndenter)
+        return;
+    while (FIndenter->FBlockNames.size() >= FProfondeur)
+        FIndenter->FermerDernierBloc();
+    FIndenter = nullptr;
+}
+
+TDbgIndenter* TDbgIndenter::log(const QString& AStr)
+{
+    ad(AStr);
+    return this;
+}
+
+TDbgIndenter* TDbgIndenter::log_(const QString& AStr)
+{
+    ad(AStr);
+    Storage()->ad_();
+    return this;
+}
+
+TDbgIndenter* TDbgIndenter::logln(const QString& AStr)
+{
+    adln(AStr);
+    return this;
+}
+
+// ---------------------------------------------------------------------------
 // The shared null logger
 
 class TSingletonNilLogger : public TClasseFinalisable
@@ -313,4 +384,5 @@ void InitialiserUnite_Loggers()
     if (EstDebogueurPresent())
         EnregistrerLogger(QStringLiteral("debug"), Nouveau<TDebugLogger>(), true);
     TNilLogger::Create();
+    DbgLogger::DebugLogger();
 }

@@ -160,6 +160,10 @@ class TLogger : public TObject
 
     TTextStorage* Storage() const { return FStorage; }
 
+protected:
+    // Text has been written on the current line.
+    bool LigneEntamee() const { return FPrefixWritten; }
+
 private:
     void EcrirePrefixes();
 
@@ -207,19 +211,61 @@ private:
     TDbgStorage* FDbgStorage;
 };
 
+// A logger that shows nesting: each block opened by push writes an opening
+// line and indents what follows by FIndentStr until it is closed.
+//   indArrow: "-> name" ... "<- name"
+//   indXML:   "<name>" ... "</name>"
+//   indYAML:  "name:" ... (no closing line)
 class TDbgIndenter : public TBaseDbgLogger
 {
     CV_CLASSE(TDbgIndenter, TBaseDbgLogger)
 
     enum class TypeIndentStyle : quint8 { indArrow, indXML, indYAML };
 
+    // An open block, closed when the object goes or by Fermer. Closing a
+    // block closes the blocks opened inside it that are still open. Blocks
+    // must be closed before their logger is freed.
+    class TBloc
+    {
+    public:
+        TBloc(TBloc&& AAutre) noexcept : FIndenter(AAutre.FIndenter), FProfondeur(AAutre.FProfondeur) { AAutre.FIndenter = nullptr; }
+        TBloc(const TBloc&) = delete;
+        TBloc& operator=(const TBloc&) = delete;
+        TBloc& operator=(TBloc&&) = delete;
+        ~TBloc() { Fermer(); }
+
+        void Fermer();
+
+    private:
+        friend class TDbgIndenter;
+        TBloc(TDbgIndenter* AIndenter, qsizetype AProfondeur) : FIndenter(AIndenter), FProfondeur(AProfondeur) {}
+
+        TDbgIndenter* FIndenter;
+        qsizetype FProfondeur;
+    };
+
     TDbgIndenter() = default;
 
+    // Opens a block on a line of its own.
+    [[nodiscard]] TBloc push(const QString& ANom);
+    // The text, on the current line.
+    TDbgIndenter* log(const QString& AStr);
+    // The text and a separating space.
+    TDbgIndenter* log_(const QString& AStr);
+    // The text, then the end of the line.
+    TDbgIndenter* logln(const QString& AStr);
+
+    void IndentArrow() { FIndentStyle = TypeIndentStyle::indArrow; }
+    void IndentXML() { FIndentStyle = TypeIndentStyle::indXML; }
     void IndentYAML() { FIndentStyle = TypeIndentStyle::indYAML; }
     TypeIndentStyle IndentStyle() const { return FIndentStyle; }
+    // Open blocks.
+    qsizetype Profondeur() const { return FBlockNames.size(); }
 
 private:
-    QString FIndentStr;
+    void FermerDernierBloc();
+
+    QString FIndentStr = QStringLiteral("  ");
     QStringList FBlockNames;
     TypeIndentStyle FIndentStyle = TypeIndentStyle::indArrow;
 };
@@ -232,5 +278,6 @@ bool LoggerExiste(const QString& ANom);
 void EnregistrerLogger(const QString& ANom, TLogger* ALogger, bool AProprietaire);
 void SupprimerLogger(const QString& ANom);
 
-// At start-up: the registry, with "debug" when a debugger is attached.
+// At start-up: the registry, with "debug" when a debugger is attached, the
+// shared null logger and the process-wide YAML logger (DebugLogger.h).
 void InitialiserUnite_Loggers();

@@ -1,16 +1,89 @@
 #include "core/xi/CollectionsTransactionnelles.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// Before every block: its size, and whether it was mapped apart.
+struct TEnteteMemoire
+{
+    std::size_t Taille;
+    std::size_t Projete;
+};
+static_assert(sizeof(TEnteteMemoire) == cv_xi::CTailleEnTeteMemoire, "en-tête de 16 octets");
+
+std::atomic<std::size_t> GOctetsProjetes{0};
+
+} // namespace
+
+void* cv_xi::AllouerMemoire(std::size_t ATaille)
+{
+    const std::size_t total = ATaille + sizeof(TEnteteMemoire);
+    TEnteteMemoire* entete = nullptr;
+#ifdef __linux__
+    if (total >= CTailleGrandePage) {
+        // Mapped apart, on a 2 MB boundary and to the page: the heap would
+        // keep the alignment slack.
+        const std::size_t page = 4096;
+        const std::size_t taille = (total + page - 1) / page * page;
+        void* zone = mmap(nullptr, taille + CTailleGrandePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (zone == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto debut = reinterpret_cast<std::uintptr_t>(zone);
+        const std::uintptr_t aligne = (debut + CTailleGrandePage - 1) / CTailleGrandePage * CTailleGrandePage;
+        if (aligne > debut)
+            munmap(zone, aligne - debut);
+        const std::uintptr_t fin = debut + taille + CTailleGrandePage;
+        if (fin > aligne + taille)
+            munmap(reinterpret_cast<void*>(aligne + taille), fin - (aligne + taille));
+#ifdef MADV_HUGEPAGE
+        madvise(reinterpret_cast<void*>(aligne), taille / CTailleGrandePage * CTailleGrandePage, MADV_HUGEPAGE);
+#endif
+        entete = reinterpret_cast<TEnteteMemoire*>(aligne);
+        *entete = {taille, 1};
+        GOctetsProjetes += taille;
+        return entete + 1;
+    }
+#endif
+    entete = static_cast<TEnteteMemoire*>(std::malloc(total));
+    if (!entete)
+        throw std::bad_alloc();
+    *entete = {total, 0};
+    return entete + 1;
+}
+
+void cv_xi::LibererMemoire(void* AMemoire)
+{
+    if (!AMemoire)
+        return;
+    TEnteteMemoire* entete = static_cast<TEnteteMemoire*>(AMemoire) - 1;
+#ifdef __linux__
+    if (entete->Projete) {
+        GOctetsProjetes -= entete->Taille;
+        munmap(entete, entete->Taille);
+        return;
+    }
+#endif
+    std::free(entete);
+}
+
+std::size_t cv_xi::OctetsProjetes()
+{
+    return GOctetsProjetes;
+}
 
 namespace {
 
 void* AllouerStockage(std::size_t ATaille)
 {
-    void* p = std::malloc(ATaille);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
+    return cv_xi::AllouerMemoire(ATaille);
 }
 
 } // namespace
@@ -59,7 +132,7 @@ void TJournalRollback::LibererSauvegarde(TOpRollback AOp)
     std::memcpy(&charge, AOp->Charge, sizeof charge);
     if (charge.Nombre == -1)
         return;
-    std::free(charge.Stockage);
+    cv_xi::LibererMemoire(charge.Stockage);
     charge.Nombre = -1;
     charge.Stockage = nullptr;
     std::memcpy(AOp->Charge, &charge, sizeof charge);
@@ -73,7 +146,7 @@ template <class T>
 TCollection_Transactionnelle<T>::~TCollection_Transactionnelle()
 {
     LibererJournal();
-    std::free(FItems);
+    cv_xi::LibererMemoire(FItems);
 }
 
 template <class T>
@@ -137,7 +210,7 @@ void TCollection_Transactionnelle<T>::Rollback()
             TypeChargeRestauration charge;
             std::memcpy(&charge, op->Charge, sizeof charge);
             if (charge.Nombre != -1) {
-                std::free(FItems);
+                cv_xi::LibererMemoire(FItems);
                 FItems = static_cast<T*>(charge.Stockage);
                 FCount = charge.Nombre;
                 FCapacity = charge.Nombre;
@@ -174,9 +247,10 @@ template <class T>
 void TCollection_Transactionnelle<T>::Grandir()
 {
     const Integer capacite = FItems ? FCount + FCount / 2 + 1 : qMax(20, FCount + 1);
-    T* nouveau = static_cast<T*>(std::realloc(FItems, sizeof(T) * std::size_t(capacite)));
-    if (!nouveau)
-        throw std::bad_alloc();
+    T* nouveau = static_cast<T*>(AllouerStockage(sizeof(T) * std::size_t(capacite)));
+    if (FCount > 0)
+        std::memcpy(nouveau, FItems, sizeof(T) * std::size_t(FCount));
+    cv_xi::LibererMemoire(FItems);
     FItems = nouveau;
     FCapacity = capacite;
 }
@@ -251,10 +325,20 @@ void TCollection_Transactionnelle<T>::Clear()
         ++FJournal->FNbBackups;
     } else {
         // Built after the level's saved storage: restoring that one undoes it.
-        std::free(FItems);
+        cv_xi::LibererMemoire(FItems);
     }
     FItems = nullptr;
     FCount = 0;
+    FCapacity = 0;
+}
+
+template <class T>
+void TCollection_Transactionnelle<T>::LibererStockage()
+{
+    if (FJournal || FCount != 0)
+        return;
+    cv_xi::LibererMemoire(FItems);
+    FItems = nullptr;
     FCapacity = 0;
 }
 
@@ -264,7 +348,7 @@ void TCollection_Transactionnelle<T>::RemplacerPar(const T* AValeurs, Integer AN
     Clear();
     if (FCapacity < ANombre) {
         T* nouveau = static_cast<T*>(AllouerStockage(sizeof(T) * std::size_t(ANombre + 20)));
-        std::free(FItems);
+        cv_xi::LibererMemoire(FItems);
         FItems = nouveau;
         FCapacity = ANombre + 20;
     }
@@ -304,6 +388,7 @@ void TCollection_Transactionnelle<T>::AnnulerOperation(TypeGenreRollback AGenre,
 }
 
 template class TCollection_Transactionnelle<Cardinal>;
+template class TCollection_Transactionnelle<quint64>;
 template class TCollection_Transactionnelle<TArticleXi_*>;
 
 // ---------------------------------------------------------------------------

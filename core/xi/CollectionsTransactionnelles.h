@@ -26,6 +26,20 @@
 
 CV_ENUM(TypeGenreRollback, opInsert, opDel, opMove, opRestore, opSet)
 
+// Memory of the tables' large arrays and blocks. From 2 MB on, it is
+// aligned on 2 MB and offered to the system's huge pages: a table of a
+// million articles is read at random, and small pages would cost a page
+// walk per read.
+namespace cv_xi {
+inline constexpr std::size_t CTailleGrandePage = std::size_t(2) << 20;
+// Every block carries its size in a header of this many bytes.
+inline constexpr std::size_t CTailleEnTeteMemoire = 16;
+void* AllouerMemoire(std::size_t ATaille);
+void LibererMemoire(void* AMemoire); // nullptr ignored
+// Bytes held now in blocks mapped apart from the heap (large ones).
+std::size_t OctetsProjetes();
+} // namespace cv_xi
+
 // One journal entry: its kind, the older entry, then a payload of at most
 // the size given when the journal is made.
 struct TypeOpRollback
@@ -110,6 +124,8 @@ public:
     T Affecter(Integer APos, T AValeur);
     void Clear();
     QList<T> Items() const { return QList<T>(FItems, FItems + FCount); }
+    // Gives back the storage of an empty collection outside any level.
+    void LibererStockage();
 
 protected:
     // Applies one journaled inverse operation.
@@ -238,6 +254,7 @@ class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*>
 };
 
 extern template class TCollection_Transactionnelle<Cardinal>;
+extern template class TCollection_Transactionnelle<quint64>;
 extern template class TCollection_Transactionnelle<TArticleXi_*>;
 
 // ---------------------------------------------------------------------------

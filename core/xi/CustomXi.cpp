@@ -15,9 +15,39 @@ thread_local Integer DerniereErreurXiThread = 0;
 // Allocators
 
 TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeDescriptionEnregistrement* ADescription, Integer ANbPremierBloc)
-    : TAllocateurParBloc(Integer(sizeof(TArticleXi_) + ADescription->TailleEnregistrement), ANbPremierBloc),
-      FDescription(ADescription)
+    : FDescription(ADescription), FTailleElement((sizeof(TArticleXi_) + ADescription->TailleEnregistrement + 7) / 8 * 8),
+      FNbPremierBloc(qMax(ANbPremierBloc, 1)), FNbProchainBloc(FNbPremierBloc)
 {
+}
+
+void TAllocateurArticlesXi::NouveauBloc()
+{
+    // A full block is one 2 MB page, its memory header included.
+    const std::size_t grandBloc = cv_xi::CTailleGrandePage - cv_xi::CTailleEnTeteMemoire;
+    std::size_t taille = sizeof(TEnteteBloc) + FTailleElement * std::size_t(FNbProchainBloc);
+    if (taille >= grandBloc)
+        taille = qMax(grandBloc, sizeof(TEnteteBloc) + FTailleElement);
+    else
+        FNbProchainBloc += FNbProchainBloc / 2 + 1;
+    auto* bloc = static_cast<TEnteteBloc*>(cv_xi::AllouerMemoire(taille));
+    bloc->Precedent = FDernierBloc;
+    FDernierBloc = bloc;
+    FLibre = reinterpret_cast<char*>(bloc + 1);
+    FFinBloc = FLibre + (taille - sizeof(TEnteteBloc)) / FTailleElement * FTailleElement;
+}
+
+void TAllocateurArticlesXi::Clear()
+{
+    while (FDernierBloc) {
+        TEnteteBloc* bloc = FDernierBloc;
+        FDernierBloc = bloc->Precedent;
+        cv_xi::LibererMemoire(bloc);
+    }
+    FLibre = nullptr;
+    FFinBloc = nullptr;
+    FRecyclage = nullptr;
+    FNbElemsAlloues = 0;
+    FNbProchainBloc = FNbPremierBloc;
 }
 
 // ---------------------------------------------------------------------------

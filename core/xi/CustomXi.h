@@ -168,11 +168,18 @@ TypeDescriptionEnregistrement DecrireEnregistrement()
 // ---------------------------------------------------------------------------
 // Allocators.
 
-class TAllocateurArticlesXi : public TAllocateurParBloc
+// Articles come in blocks that grow by half from the first block's size up
+// to 2 MB, then stay at 2 MB (on huge pages): a large table wastes at most
+// one block. Released articles are recycled through a free list; Clear
+// frees every block at once.
+class TAllocateurArticlesXi : public TObject
 {
-    CV_CLASSE(TAllocateurArticlesXi, TAllocateurParBloc)
+    CV_CLASSE(TAllocateurArticlesXi, TObject)
 
     TAllocateurArticlesXi(const TypeDescriptionEnregistrement* ADescription, Integer ANbPremierBloc);
+    ~TAllocateurArticlesXi() override { Clear(); }
+    TAllocateurArticlesXi(const TAllocateurArticlesXi&) = delete;
+    TAllocateurArticlesXi& operator=(const TAllocateurArticlesXi&) = delete;
 
     // A header at zero and an empty record.
     TArticleXi_* AllouerArticle()
@@ -190,11 +197,45 @@ class TAllocateurArticlesXi : public TAllocateurParBloc
     {
         FDescription->Finaliser(AArticle->Contenu());
         AArticle->FTransaction = -1;
-        Relacher(AArticle);
+        *reinterpret_cast<void**>(&AArticle->FSource) = FRecyclage;
+        FRecyclage = AArticle;
+        --FNbElemsAlloues;
     }
+    // Frees every block; the articles' records must be finalized already.
+    void Clear();
+    Integer NbElemsAlloues() const { return FNbElemsAlloues; }
 
 private:
+    void* Allouer()
+    {
+        ++FNbElemsAlloues;
+        if (FRecyclage) {
+            void* element = FRecyclage;
+            FRecyclage = *reinterpret_cast<void**>(&static_cast<TArticleXi_*>(element)->FSource);
+            return element;
+        }
+        if (FLibre == FFinBloc)
+            NouveauBloc();
+        void* element = FLibre;
+        FLibre += FTailleElement;
+        return element;
+    }
+    void NouveauBloc();
+
+    struct TEnteteBloc
+    {
+        TEnteteBloc* Precedent;
+        std::size_t Reserve;
+    };
     const TypeDescriptionEnregistrement* FDescription;
+    std::size_t FTailleElement;
+    Integer FNbPremierBloc;
+    Integer FNbProchainBloc;
+    TEnteteBloc* FDernierBloc = nullptr;
+    char* FLibre = nullptr;
+    char* FFinBloc = nullptr;
+    void* FRecyclage = nullptr;
+    Integer FNbElemsAlloues = 0;
 };
 
 class TAllocateurBackups : public TAllocateurArticlesXi

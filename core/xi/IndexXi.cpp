@@ -3,6 +3,7 @@
 #include "core/serialization/DescripteursChamps.h"
 
 #include <algorithm>
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // Mode functions
@@ -142,6 +143,90 @@ Integer TIndexCreation_::NbArticles()
 }
 
 // ---------------------------------------------------------------------------
+// Sorted entries
+
+TCardinalDynArray TIndexComparaison_::TListeTrieeParNumeros::Numeros() const
+{
+    TCardinalDynArray numeros;
+    numeros.reserve(FCount);
+    for (Integer i = 0; i < FCount; ++i)
+        numeros.append(Cardinal(FItems[i]));
+    return numeros;
+}
+
+Integer TIndexComparaison_::TListeTrieeParNumeros::RetirerNumeros(const TEnsemble_Transactionnel& ANumeros)
+{
+    if (ANumeros.Count() == 0 || FCount == 0)
+        return 0;
+    if (ANumeros.Count() == 1) {
+        const Cardinal n = ANumeros.Premier();
+        Integer retires = 0;
+        for (Integer i = FCount - 1; i >= 0; --i)
+            if (Cardinal(FItems[i]) == n) {
+                Delete(i);
+                ++retires;
+            }
+        return retires;
+    }
+    std::vector<quint64> gardees;
+    gardees.reserve(std::size_t(FCount));
+    for (Integer i = 0; i < FCount; ++i)
+        if (!ANumeros.Contains(Cardinal(FItems[i])))
+            gardees.push_back(FItems[i]);
+    const Integer retires = FCount - Integer(gardees.size());
+    if (retires > 0)
+        Assign(gardees);
+    return retires;
+}
+
+quint32 TIndexComparaison_::TPrefixeCle::Lire(const void* AEnregistrement) const
+{
+    const Byte* p = static_cast<const Byte*>(AEnregistrement) + Offset;
+    quint32 v = 0;
+    switch (Largeur) {
+    case 1:
+        v = *p;
+        break;
+    case 2: {
+        quint16 w;
+        std::memcpy(&w, p, 2);
+        v = w;
+        break;
+    }
+    default:
+        std::memcpy(&v, p, 4);
+        if (Signe)
+            v ^= 0x80000000u;
+        break;
+    }
+    return Inverse ? ~v : v;
+}
+
+void TIndexComparaison_::CalculerPrefixe()
+{
+    FPrefixe = TPrefixeCle();
+    auto* champs = dynamic_cast<TComparateurChamps*>(FObjetComparateur);
+    if (!champs || champs->NbChamps() == 0)
+        return;
+    const TypeComparateur& premier = champs->Comparateurs().first();
+    const TComparateur_ c = premier.FComparateur;
+    if (c == &TBaseComparer::ComparerByte || c == &TBaseComparer::ComparerBoolean || c == &TBaseComparer::ComparerAnsiChar)
+        FPrefixe.Largeur = 1;
+    else if (c == &TBaseComparer::ComparerWord || c == &TBaseComparer::ComparerChar)
+        FPrefixe.Largeur = 2;
+    else if (c == &TBaseComparer::ComparerCardinal)
+        FPrefixe.Largeur = 4;
+    else if (c == &TBaseComparer::ComparerInteger) {
+        FPrefixe.Largeur = 4;
+        FPrefixe.Signe = true;
+    } else
+        return;
+    FPrefixe.Offset = premier.FOffset;
+    FPrefixe.Inverse = premier.FInverse;
+    FPrefixe.Complet = champs->NbChamps() == 1;
+}
+
+// ---------------------------------------------------------------------------
 // TIndexComparaison_: construction
 
 TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const TInfoChampDynArray& AChampsCles,
@@ -153,6 +238,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const TInfoChampDynArr
     FInsertionsEnAttente = new TEnsemble_Transactionnel;
     FSuppressionsEnAttente = new TEnsemble_Transactionnel;
     CalculerUniformite();
+    CalculerPrefixe();
 }
 
 TIndexComparaison_* TIndexComparaison_::CreerDepuisChamps(TCustomXi* ATable, TComparateurChamps* AComparateur,
@@ -210,37 +296,101 @@ void TIndexComparaison_::SetProcMode(const TProcModeIndex_& AProcMode, TObject* 
 // ---------------------------------------------------------------------------
 // Search
 
-Integer TIndexComparaison_::ComparerA(Integer APosition, const void* ACle, TypeModeIndexation AMode, Cardinal ANumero,
-                                      Integer ANiveau, bool& AEgal) const
+Integer TIndexComparaison_::ComparerA(Integer APosition, const void* ACle, quint32 APrefixe, TypeModeIndexation AMode,
+                                      Cardinal ANumero, Integer ANiveau, bool& AEgal) const
 {
-    const Cardinal n = FNumerosTries->GetVal(APosition);
-    const void* contenu = ContenuDe(n);
-    const Integer c = FComparateur(contenu, ACle, ANiveau);
-    if (c != 0) {
-        AEgal = false;
-        return c;
+    const quint64 entree = FNumerosTries->GetVal(APosition);
+    const Cardinal n = TListeTrieeParNumeros::NumeroDe(entree);
+    const void* contenu = nullptr;
+    if (FPrefixe.Largeur) {
+        const quint32 prefixe = TListeTrieeParNumeros::PrefixeDe(entree);
+        if (prefixe != APrefixe) {
+            AEgal = false;
+            return prefixe < APrefixe ? -1 : 1;
+        }
+    }
+    if (!FPrefixe.Complet) {
+        contenu = ContenuDe(n);
+        const Integer c = FComparateur(contenu, ACle, ANiveau);
+        if (c != 0) {
+            AEgal = false;
+            return c;
+        }
     }
     AEgal = true;
-    const TypeModeIndexation m = Mode(contenu);
+    const TypeModeIndexation m = FUniforme ? Mode(nullptr) : Mode(contenu ? contenu : ContenuDe(n));
     if (m != AMode)
         return m < AMode ? -1 : 1;
     return n < ANumero ? -1 : n > ANumero ? 1 : 0;
 }
 
+Integer TIndexComparaison_::ChercherDansEntrees(quint32 APrefixe, TypeModeIndexation AMode, Cardinal ANumero, Integer ADebut, bool& AEgal)
+{
+    // Every entry has the index's one mode: a target of a lower mode comes
+    // before every entry of its key, one of a higher mode after them.
+    const TypeModeIndexation modeIndex = Mode(nullptr);
+    const Cardinal numeroCible = AMode < modeIndex ? 0 : AMode > modeIndex ? 0xFFFFFFFFu : ANumero;
+    const quint64 cible = TListeTrieeParNumeros::Entree(APrefixe, numeroCible);
+    const quint64* entrees = FNumerosTries->Donnees();
+    const Integer count = FNumerosTries->Count();
+    Integer position = ADebut;
+    if (ADebut < count) {
+        if (entrees[count - 1] < cible) {
+            position = count; // appending in order is the common case
+        } else {
+            const quint64* premier = entrees + ADebut;
+            std::size_t n = std::size_t(count - ADebut);
+            while (n > 1) {
+                const std::size_t moitie = n / 2;
+                __builtin_prefetch(premier + moitie / 2);
+                __builtin_prefetch(premier + moitie + moitie / 2);
+                premier = premier[moitie - 1] < cible ? premier + moitie : premier;
+                n -= moitie;
+            }
+            position = Integer(premier - entrees) + (*premier < cible ? 1 : 0);
+        }
+    }
+    // Equal keys lie next to the place found.
+    AEgal = false;
+    if (position < count && TListeTrieeParNumeros::PrefixeDe(entrees[position]) == APrefixe) {
+        FDernierRang = position + 1;
+        if (TListeTrieeParNumeros::NumeroDe(entrees[position]) != ANumero)
+            AEgal = true;
+    }
+    if (position > ADebut && TListeTrieeParNumeros::PrefixeDe(entrees[position - 1]) == APrefixe
+        && TListeTrieeParNumeros::NumeroDe(entrees[position - 1]) != ANumero)
+        AEgal = true;
+    return position;
+}
+
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer ANiveau,
                                      Integer ADebut, bool& AEgal)
 {
+    const quint32 prefixe = FPrefixe.Largeur ? FPrefixe.Lire(ACle) : 0;
+    if (FPrefixe.Complet && FUniforme)
+        return ChercherDansEntrees(prefixe, AMode, ANumero, ADebut, AEgal);
     AEgal = false;
     bool dernierEgal = false;
     Integer bas = ADebut;
     Integer haut = FNumerosTries->Count();
+    // Appending in order is the common case: one comparison with the last.
+    if (bas < haut) {
+        bool egal;
+        if (ComparerA(haut - 1, ACle, prefixe, AMode, ANumero, ANiveau, egal) < 0) {
+            if (egal && FNumerosTries->Numero(haut - 1) != ANumero)
+                AEgal = true;
+            if (egal)
+                FDernierRang = haut + 1;
+            return haut;
+        }
+    }
     while (bas < haut) {
         const Integer milieu = Integer(unsigned(bas + haut) >> 1);
         bool egal;
-        const Integer c = ComparerA(milieu, ACle, AMode, ANumero, ANiveau, egal);
+        const Integer c = ComparerA(milieu, ACle, prefixe, AMode, ANumero, ANiveau, egal);
         dernierEgal = egal;
         // The article itself is no duplicate of its own new key.
-        if (egal && FNumerosTries->GetVal(milieu) != ANumero)
+        if (egal && FNumerosTries->Numero(milieu) != ANumero)
             AEgal = true;
         if (c < 0)
             bas = milieu + 1;
@@ -257,7 +407,7 @@ Integer TIndexComparaison_::PositionExacte(Cardinal ANumero)
     const void* contenu = ContenuDe(ANumero);
     bool egal;
     const Integer pos = Chercher(contenu, Mode(contenu), ANumero, 0, 0, egal);
-    return pos < FNumerosTries->Count() && FNumerosTries->GetVal(pos) == ANumero ? pos : -1;
+    return pos < FNumerosTries->Count() && FNumerosTries->Numero(pos) == ANumero ? pos : -1;
 }
 
 // ---------------------------------------------------------------------------
@@ -267,7 +417,7 @@ void TIndexComparaison_::AppliquerSuppressionsEnAttente()
 {
     if (FSuppressionsEnAttente->Count() == 0)
         return;
-    FNumerosTries->RemoveEnsemble(*FSuppressionsEnAttente);
+    FNumerosTries->RetirerNumeros(*FSuppressionsEnAttente);
     FInsertionsEnAttente->RemoveEnsemble(*FSuppressionsEnAttente);
     FSuppressionsEnAttente->Clear();
 }
@@ -279,7 +429,7 @@ void TIndexComparaison_::Placer(Cardinal ANumero)
     if (mode == TypeModeIndexation::modeNonIndexe)
         return;
     bool egal;
-    FNumerosTries->Insert(Chercher(contenu, mode, ANumero, 0, 0, egal), ANumero);
+    FNumerosTries->Insert(Chercher(contenu, mode, ANumero, 0, 0, egal), EntreeDe(ANumero, contenu));
 }
 
 void TIndexComparaison_::MettreAJourEnAttente()
@@ -295,58 +445,82 @@ void TIndexComparaison_::MettreAJourEnAttente()
             throw EExceptionArticleInexistant(Table(), n);
         Placer(n);
     } else if (nbEnAttente > 1) {
-        std::vector<const TArticleXi_*> articles;
-        articles.reserve(std::size_t(nbEnAttente));
-        for (Cardinal n : *FInsertionsEnAttente) {
-            const TArticleXi_* a = Table()->ArticleDe(n);
-            if (!a)
-                throw EExceptionArticleInexistant(Table(), n);
-            if (Mode(a->Contenu()) != TypeModeIndexation::modeNonIndexe)
-                articles.push_back(a);
-        }
-        struct TOrdre
-        {
-            TIndexComparaison_* Index;
-            Integer Comparer(const TArticleXi_* a, const TArticleXi_* b)
-            {
-                const Integer c = Index->FComparateur(a->Contenu(), b->Contenu(), 0);
-                if (c != 0)
-                    return c;
-                const TypeModeIndexation ma = Index->Mode(a->Contenu());
-                const TypeModeIndexation mb = Index->Mode(b->Contenu());
-                if (ma != mb)
-                    return ma < mb ? -1 : 1;
-                return a->FNumero < b->FNumero ? -1 : a->FNumero > b->FNumero ? 1 : 0;
+        // The new entries in index order.
+        std::vector<quint64> nouvelles;
+        nouvelles.reserve(std::size_t(nbEnAttente));
+        if (FPrefixe.Complet && FUniforme) {
+            // The entries alone give the order: key image, then number.
+            for (Cardinal n : *FInsertionsEnAttente) {
+                const TArticleXi_* a = Table()->ArticleDe(n);
+                if (!a)
+                    throw EExceptionArticleInexistant(Table(), n);
+                nouvelles.push_back(EntreeDe(n, a->Contenu()));
             }
-        } ordre{this};
-        TMergeSort::SortRange(articles, 0, Integer(articles.size()), TMergeSort::TComparaison::De<&TOrdre::Comparer>(&ordre));
+            std::sort(nouvelles.begin(), nouvelles.end());
+        } else {
+            std::vector<const TArticleXi_*> articles;
+            articles.reserve(std::size_t(nbEnAttente));
+            for (Cardinal n : *FInsertionsEnAttente) {
+                const TArticleXi_* a = Table()->ArticleDe(n);
+                if (!a)
+                    throw EExceptionArticleInexistant(Table(), n);
+                if (Mode(a->Contenu()) != TypeModeIndexation::modeNonIndexe)
+                    articles.push_back(a);
+            }
+            struct TOrdre
+            {
+                TIndexComparaison_* Index;
+                Integer Comparer(const TArticleXi_* a, const TArticleXi_* b)
+                {
+                    const Integer c = Index->FComparateur(a->Contenu(), b->Contenu(), 0);
+                    if (c != 0)
+                        return c;
+                    const TypeModeIndexation ma = Index->Mode(a->Contenu());
+                    const TypeModeIndexation mb = Index->Mode(b->Contenu());
+                    if (ma != mb)
+                        return ma < mb ? -1 : 1;
+                    return a->FNumero < b->FNumero ? -1 : a->FNumero > b->FNumero ? 1 : 0;
+                }
+            } ordre{this};
+            TMergeSort::SortRange(articles, 0, Integer(articles.size()), TMergeSort::TComparaison::De<&TOrdre::Comparer>(&ordre));
+            for (const TArticleXi_* a : articles)
+                nouvelles.push_back(EntreeDe(a->FNumero, a->Contenu()));
+        }
         FInsertionsEnAttente->Clear();
+        if (FInsertionsEnAttente->Capacity() > 64)
+            FInsertionsEnAttente->LibererStockage(); // a large load leaves nothing behind
         // Each search starts where the previous placement ended.
         const Integer nbPlaces = FNumerosTries->Count();
         std::vector<Integer> positions;
-        positions.reserve(articles.size());
+        positions.reserve(nouvelles.size());
         Integer debut = 0;
-        for (const TArticleXi_* a : articles) {
+        for (quint64 e : nouvelles) {
+            const Cardinal n = TListeTrieeParNumeros::NumeroDe(e);
             bool egal;
-            debut = Chercher(a->Contenu(), Mode(a->Contenu()), a->FNumero, 0, debut, egal);
+            if (FPrefixe.Complet && FUniforme) {
+                debut = ChercherDansEntrees(TListeTrieeParNumeros::PrefixeDe(e), Mode(nullptr), n, debut, egal);
+            } else {
+                const void* contenu = ContenuDe(n);
+                debut = Chercher(contenu, Mode(contenu), n, 0, debut, egal);
+            }
             positions.push_back(debut);
         }
-        if (articles.size() <= 8) {
-            for (std::size_t i = articles.size(); i-- > 0;)
-                FNumerosTries->Insert(positions[i], articles[i]->FNumero);
+        if (nouvelles.size() <= 8) {
+            for (std::size_t i = nouvelles.size(); i-- > 0;)
+                FNumerosTries->Insert(positions[i], nouvelles[i]);
         } else {
             // One pass instead of one shift per article.
-            QList<Cardinal> fusion;
-            fusion.reserve(qsizetype(nbPlaces) + qsizetype(articles.size()));
-            const Cardinal* places = FNumerosTries->Donnees();
+            std::vector<quint64> fusion;
+            fusion.reserve(std::size_t(nbPlaces) + nouvelles.size());
+            const quint64* places = FNumerosTries->Donnees();
             Integer k = 0;
-            for (std::size_t i = 0; i < articles.size(); ++i) {
+            for (std::size_t i = 0; i < nouvelles.size(); ++i) {
                 while (k < positions[i])
-                    fusion.append(places[k++]);
-                fusion.append(articles[i]->FNumero);
+                    fusion.push_back(places[k++]);
+                fusion.push_back(nouvelles[i]);
             }
             while (k < nbPlaces)
-                fusion.append(places[k++]);
+                fusion.push_back(places[k++]);
             FNumerosTries->Assign(fusion);
         }
     }
@@ -358,25 +532,27 @@ void TIndexComparaison_::TesterCoherence()
 {
     const Integer count = FNumerosTries->Count();
     for (Integer i = 1; i < count; ++i) {
-        const TArticleXi_* a = Table()->ArticleDe(FNumerosTries->GetVal(i - 1));
-        const TArticleXi_* b = Table()->ArticleDe(FNumerosTries->GetVal(i));
+        const TArticleXi_* a = Table()->ArticleDe(FNumerosTries->Numero(i - 1));
+        const TArticleXi_* b = Table()->ArticleDe(FNumerosTries->Numero(i));
         if (!a || !b)
             continue; // deleted, removal pending
         const Integer c = FComparateur(a->Contenu(), b->Contenu(), 0);
         if (c > 0)
             throw Exception(QString(RS_IndexXi::SErreurTri));
-        if (c < 0)
-            continue;
-        const TypeModeIndexation ma = Mode(a->Contenu());
-        const TypeModeIndexation mb = Mode(b->Contenu());
-        if (ma > mb)
-            throw Exception(QString(RS_IndexXi::SErreurTriMode));
-        if (ma != mb)
-            continue;
-        if (ma == TypeModeIndexation::modeUnique)
-            throw Exception(QString(RS_IndexXi::SErreurTriDoublon));
-        if (ma == TypeModeIndexation::modeNonUnique && a->FNumero >= b->FNumero)
-            throw Exception(QString(RS_IndexXi::SErreurTriNumeros));
+        if (c == 0) {
+            const TypeModeIndexation ma = Mode(a->Contenu());
+            const TypeModeIndexation mb = Mode(b->Contenu());
+            if (ma > mb)
+                throw Exception(QString(RS_IndexXi::SErreurTriMode));
+            if (ma == mb && ma == TypeModeIndexation::modeUnique)
+                throw Exception(QString(RS_IndexXi::SErreurTriDoublon));
+            if (ma == mb && ma == TypeModeIndexation::modeNonUnique && a->FNumero >= b->FNumero)
+                throw Exception(QString(RS_IndexXi::SErreurTriNumeros));
+        }
+        // An entry whose key image is not its article's own is out of order too.
+        if (FPrefixe.Largeur && (FNumerosTries->GetVal(i - 1) != EntreeDe(a->FNumero, a->Contenu())
+                                 || FNumerosTries->GetVal(i) != EntreeDe(b->FNumero, b->Contenu())))
+            throw Exception(QString(RS_IndexXi::SErreurTri));
     }
 }
 
@@ -393,19 +569,28 @@ Cardinal TIndexComparaison_::ChercherNumero(const void* ACle, Integer ANiveau)
 {
     bool egal;
     const Integer rang = ChercherRang(ACle, ANiveau, egal);
-    return egal ? FNumerosTries->GetVal(rang - 1) : 0;
+    return egal ? FNumerosTries->Numero(rang - 1) : 0;
 }
 
 namespace {
 // The end of the run of equal keys that starts at ADebut.
-Integer FinDesEgaux(const TListe_Transactionnelle& ANumeros, const TCustomXi* ATable, const TComparateurContenu_& AComparateur,
+Integer FinDesEgaux(const TIndexComparaison_::TListeTrieeParNumeros& AEntrees, const TCustomXi* ATable,
+                    const TComparateurContenu_& AComparateur, const TIndexComparaison_::TPrefixeCle& APrefixe,
                     const void* ACle, Integer ANiveau, Integer ADebut)
 {
+    const quint32 prefixe = APrefixe.Largeur ? APrefixe.Lire(ACle) : 0;
     Integer bas = ADebut;
-    Integer haut = ANumeros.Count();
+    Integer haut = AEntrees.Count();
     while (bas < haut) {
         const Integer milieu = Integer(unsigned(bas + haut) >> 1);
-        if (AComparateur(ATable->ArticleDe(ANumeros.GetVal(milieu))->Contenu(), ACle, ANiveau) <= 0)
+        Integer c;
+        if (APrefixe.Largeur && AEntrees.Prefixe(milieu) != prefixe)
+            c = AEntrees.Prefixe(milieu) < prefixe ? -1 : 1;
+        else if (APrefixe.Complet)
+            c = 0;
+        else
+            c = AComparateur(ATable->ArticleDe(AEntrees.Numero(milieu))->Contenu(), ACle, ANiveau);
+        if (c <= 0)
             bas = milieu + 1;
         else
             haut = milieu;
@@ -420,7 +605,7 @@ Integer TIndexComparaison_::NbArticlesEgaux(const void* ACle, Integer ANiveau)
     const Integer debut = ChercherRang(ACle, ANiveau, egal) - 1;
     if (!egal)
         return 0;
-    return FinDesEgaux(*FNumerosTries, Table(), FComparateur, ACle, ANiveau, debut) - debut;
+    return FinDesEgaux(*FNumerosTries, Table(), FComparateur, FPrefixe, ACle, ANiveau, debut) - debut;
 }
 
 TCardinalDynArray TIndexComparaison_::GetNumerosArticles(const void* ACle, Integer ANiveau)
@@ -430,10 +615,10 @@ TCardinalDynArray TIndexComparaison_::GetNumerosArticles(const void* ACle, Integ
     const Integer debut = ChercherRang(ACle, ANiveau, egal) - 1;
     if (!egal)
         return resultat;
-    const Integer fin = FinDesEgaux(*FNumerosTries, Table(), FComparateur, ACle, ANiveau, debut);
+    const Integer fin = FinDesEgaux(*FNumerosTries, Table(), FComparateur, FPrefixe, ACle, ANiveau, debut);
     resultat.reserve(fin - debut);
     for (Integer i = debut; i < fin; ++i)
-        resultat.append(FNumerosTries->GetVal(i));
+        resultat.append(FNumerosTries->Numero(i));
     return resultat;
 }
 
@@ -480,13 +665,13 @@ TypeTableauDoublons TIndexComparaison_::Doublons()
     Integer i = 0;
     while (i < count) {
         Integer j = i + 1;
-        const void* a = ContenuDe(FNumerosTries->GetVal(i));
-        while (j < count && FComparateur(a, ContenuDe(FNumerosTries->GetVal(j)), 0) == 0)
+        const void* a = ContenuDe(FNumerosTries->Numero(i));
+        while (j < count && FComparateur(a, ContenuDe(FNumerosTries->Numero(j)), 0) == 0)
             ++j;
         if (j - i > 1) {
             TCardinalDynArray groupe;
             for (Integer k = i; k < j; ++k)
-                groupe.append(FNumerosTries->GetVal(k));
+                groupe.append(FNumerosTries->Numero(k));
             resultat.append(groupe);
         }
         i = j;
@@ -497,7 +682,7 @@ TypeTableauDoublons TIndexComparaison_::Doublons()
 Cardinal TIndexComparaison_::NumeroDeRang(Integer ARang)
 {
     MettreAJour();
-    return ARang >= 1 && ARang <= FNumerosTries->Count() ? FNumerosTries->GetVal(ARang - 1) : 0;
+    return ARang >= 1 && ARang <= FNumerosTries->Count() ? FNumerosTries->Numero(ARang - 1) : 0;
 }
 
 Integer TIndexComparaison_::RangDeNumero(Cardinal ANumero)
@@ -506,9 +691,9 @@ Integer TIndexComparaison_::RangDeNumero(Cardinal ANumero)
     const Integer count = FNumerosTries->Count();
     if (ANumero == 0)
         return 0;
-    if (FDernierRang >= 1 && FDernierRang <= count && FNumerosTries->GetVal(FDernierRang - 1) == ANumero)
+    if (FDernierRang >= 1 && FDernierRang <= count && FNumerosTries->Numero(FDernierRang - 1) == ANumero)
         return FDernierRang;
-    if (FDernierRang >= 0 && FDernierRang < count && FNumerosTries->GetVal(FDernierRang) == ANumero)
+    if (FDernierRang >= 0 && FDernierRang < count && FNumerosTries->Numero(FDernierRang) == ANumero)
         return ++FDernierRang;
     if (!Table()->ArticleExiste(ANumero))
         return 0;
@@ -525,8 +710,12 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero)
         ANumero = 0;
         return;
     }
-    if (ARang >= 2 && FNumerosTries->GetVal(ARang - 2) == ANumero) {
-        ANumero = FNumerosTries->GetVal(ARang - 1);
+    if (ARang >= 2 && FNumerosTries->Numero(ARang - 2) == ANumero) {
+        ANumero = FNumerosTries->Numero(ARang - 1);
+        // A walk reads the articles in index order, scattered in memory:
+        // fetch the ones a few ranks ahead now.
+        if (ARang + 16 <= count)
+            __builtin_prefetch(TCustomXi::ContenuArticle(Table(), FNumerosTries->Numero(ARang + 15)));
         return;
     }
     // The index changed under the walk: go on after the current article,
@@ -535,7 +724,7 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero)
     r = r ? r + 1 : 0;
     if (r > ARang && r <= count) {
         ARang = r;
-        ANumero = FNumerosTries->GetVal(r - 1);
+        ANumero = FNumerosTries->Numero(r - 1);
     } else {
         ANumero = 0;
     }
@@ -544,7 +733,7 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero)
 TCardinalDynArray TIndexComparaison_::Numeros()
 {
     MettreAJour();
-    return FNumerosTries->Items();
+    return FNumerosTries->Numeros();
 }
 
 Integer TIndexComparaison_::NbArticles()
@@ -573,7 +762,7 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero)
     if (FNouveauMode == TypeModeIndexation::modeNonIndexe)
         return;
     if (FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement()) {
-        FNumerosTries->Insert(FNouveauRang, ANumero);
+        FNumerosTries->Insert(FNouveauRang, EntreeDe(ANumero));
         if (TOptionsDebogageXi::TestsIndex)
             TesterCoherence();
     } else {
@@ -631,7 +820,12 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
         break;
     case 3:
         if (immediat) {
-            FNumerosTries->MovePos(FAncienRang, FAncienRang < FNouveauRang ? FNouveauRang - 1 : FNouveauRang);
+            const Integer vers = FAncienRang < FNouveauRang ? FNouveauRang - 1 : FNouveauRang;
+            FNumerosTries->MovePos(FAncienRang, vers);
+            // The key changed: so did its image.
+            const quint64 entree = EntreeDe(ANumero);
+            if (FNumerosTries->GetVal(vers) != entree)
+                FNumerosTries->Affecter(vers, entree);
             if (TOptionsDebogageXi::TestsIndex)
                 TesterCoherence();
             return;
@@ -643,7 +837,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
         break;
     }
     if (immediat)
-        FNumerosTries->Insert(FNouveauRang, ANumero);
+        FNumerosTries->Insert(FNouveauRang, EntreeDe(ANumero));
     else if (FNouveauMode != TypeModeIndexation::modeNonIndexe)
         FInsertionsEnAttente->Add(ANumero);
     if (TOptionsDebogageXi::TestsIndex && immediat)

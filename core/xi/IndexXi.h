@@ -126,9 +126,40 @@ class TIndexComparaison_ : public TIndexXi
 {
     CV_CLASSE(TIndexComparaison_, TIndexXi)
 
-    class TListeTrieeParNumeros : public TListe_Transactionnelle
+    // The placed articles in index order. Each entry holds the article
+    // number (low 32 bits) under an order-preserving image of its first key
+    // field (high 32 bits, 0 when the key has none): searches on an integer
+    // key then compare within this array and seldom reach the articles.
+    class TListeTrieeParNumeros : public TCollection_Transactionnelle<quint64>
     {
-        CV_CLASSE(TListeTrieeParNumeros, TListe_Transactionnelle)
+        CV_CLASSE(TListeTrieeParNumeros, TCollection_Transactionnelle<quint64>)
+
+        static quint64 Entree(quint32 APrefixe, Cardinal ANumero) { return quint64(APrefixe) << 32 | ANumero; }
+        static Cardinal NumeroDe(quint64 AEntree) { return Cardinal(AEntree); }
+        static quint32 PrefixeDe(quint64 AEntree) { return quint32(AEntree >> 32); }
+
+        Cardinal Numero(Integer APos) const { return Cardinal(FItems[APos]); }
+        quint32 Prefixe(Integer APos) const { return quint32(FItems[APos] >> 32); }
+        void Insert(Integer APos, quint64 AEntree) { InsererA(APos, AEntree); }
+        void MovePos(Integer ADe, Integer AVers) { Deplacer(ADe, AVers); }
+        void Assign(const std::vector<quint64>& AEntrees) { RemplacerPar(AEntrees.data(), Integer(AEntrees.size())); }
+        TCardinalDynArray Numeros() const;
+        // Removes the entries of the numbers of the set; answers how many went.
+        Integer RetirerNumeros(const TEnsemble_Transactionnel& ANumeros);
+    };
+
+    // The order-preserving 32-bit image of the first key field, for the
+    // integer keys whose comparer is the natural order of their width.
+    struct TPrefixeCle
+    {
+        Integer Offset = 0;
+        Byte Largeur = 0; // 0: no image
+        bool Signe = false;
+        bool Inverse = false;
+        // The image is the whole key: equal images are equal keys.
+        bool Complet = false;
+
+        quint32 Lire(const void* AEnregistrement) const;
     };
 
     // Registers itself on the table and places every existing article.
@@ -204,11 +235,21 @@ class TIndexComparaison_ : public TIndexXi
     // The sorted numbers as they are, without bringing the index up to date.
     const TListeTrieeParNumeros& NumerosTries() const { return *FNumerosTries; }
 
+    const TPrefixeCle& PrefixeCle() const { return FPrefixe; }
+
 private:
     const void* ContenuDe(Cardinal ANumero) const { return Table()->ArticleDe(ANumero)->Contenu(); }
+    quint64 EntreeDe(Cardinal ANumero, const void* AEnregistrement) const
+    {
+        return TListeTrieeParNumeros::Entree(FPrefixe.Largeur ? FPrefixe.Lire(AEnregistrement) : 0, ANumero);
+    }
+    quint64 EntreeDe(Cardinal ANumero) const { return EntreeDe(ANumero, ContenuDe(ANumero)); }
     // Comparison of the article at a position with (key, mode, number).
-    Integer ComparerA(Integer APosition, const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer ANiveau,
-                      bool& AEgal) const;
+    Integer ComparerA(Integer APosition, const void* ACle, quint32 APrefixe, TypeModeIndexation AMode, Cardinal ANumero,
+                      Integer ANiveau, bool& AEgal) const;
+    // The search on the entries alone (uniform index, whole key in the image).
+    Integer ChercherDansEntrees(quint32 APrefixe, TypeModeIndexation AMode, Cardinal ANumero, Integer ADebut, bool& AEgal);
+    void CalculerPrefixe();
     // First position not below the target, from ADebut; AEgal tells whether
     // a probe met an equal key (other than the article ANumero itself).
     Integer Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer ANiveau, Integer ADebut, bool& AEgal);
@@ -232,6 +273,7 @@ private:
     TEnsemble_Transactionnel* FInsertionsEnAttente;
     TEnsemble_Transactionnel* FSuppressionsEnAttente;
     Byte FUniforme = 0; // 1 unique, 2 non-unique, 0 by the mode function
+    TPrefixeCle FPrefixe;
 };
 
 // The index made for the referencing checks.

@@ -432,3 +432,57 @@ TEST(IndexXi, TriParPlages)
 }
 
 } // namespace
+
+namespace {
+
+// The order kept through the entries' key images must be the comparer's
+// own, for signed extremes, descending keys, narrow fields and keys of
+// several fields; searches and changes go through the same images.
+struct CasImages
+{
+    std::string Nom;
+    QStringList Champs;
+    bool Unique;
+};
+
+class ImagesDeCles : public ::testing::TestWithParam<CasImages>
+{
+};
+
+TEST_P(ImagesDeCles, OrdreDuComparateur)
+{
+    const CasImages& cas = GetParam();
+    TOptionsDebogageXi::TestsIndex = true;
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* index = xi->CreerIndex(cas.Unique, cas.Champs);
+    const Integer ages[] = {0, -1, 1, 2147483647, -2147483647 - 1, 65536, -65536, 255, 256, -7};
+    for (int i = 0; i < 10; ++i) {
+        TypePersonneTest p = Personne(QStringLiteral("n%1").arg(i), ages[i], i % 3 == 0, Cardinal(ages[i]));
+        ASSERT_NE(xi->CreerArticle(p), 0u) << i;
+    }
+    xi->ModifierArticle(3, Personne(u"n2-bis"_s, -3, true, 0xFFFFFFFEu));
+    xi->SupprimerArticles({6});
+    TComparateurChamps* comparateur = xi->CreerComparateurChamps(cas.Champs);
+    TCardinalDynArray attendu = xi->GetNumerosArticles();
+    std::stable_sort(attendu.begin(), attendu.end(), [&](Cardinal a, Cardinal b) {
+        const Integer c = comparateur->ComparerArticles(xi->Contenu(a), xi->Contenu(b));
+        return c != 0 ? c < 0 : a < b;
+    });
+    EXPECT_EQ(index->Numeros(), attendu);
+    for (Cardinal n : attendu) {
+        const TypePersonneTest cle = xi->Lire(n);
+        EXPECT_EQ(comparateur->ComparerArticles(xi->Contenu(index->ChercherNumero(cle)), &cle), 0) << n;
+        EXPECT_EQ(index->RangDeNumero(n), attendu.indexOf(n) + 1);
+    }
+    Liberer(comparateur);
+    TOptionsDebogageXi::TestsIndex = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, ImagesDeCles,
+                         ::testing::Values(CasImages{"EntierSigne", {u"Age"_s}, true}, CasImages{"EntierDescendant", {u"!Age"_s}, false},
+                                           CasImages{"Cardinal", {u"Parent"_s}, true}, CasImages{"CardinalDescendant", {u"!Parent"_s}, true},
+                                           CasImages{"BooleenPuisEntier", {u"Actif"_s, u"Age"_s}, false},
+                                           CasImages{"BooleenDescendantPuisNom", {u"!Actif"_s, u"Nom"_s}, true}),
+                         [](const ::testing::TestParamInfo<CasImages>& info) { return info.param.Nom; });
+
+} // namespace

@@ -1,0 +1,193 @@
+"""What a description declares, once read and checked."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+
+
+class ErreurDescription(Exception):
+    """A description that cannot be turned into C++; the message names the
+    file and the item."""
+
+
+@dataclass
+class Valeur:
+    """A value written in a description (a default, an absent value): a TOML
+    value, or C++ given as is."""
+
+    brute: object
+    cpp: str | None = None
+
+
+@dataclass
+class Enumeration:
+    nom: str
+    valeurs: list[str]
+    ensemble: str | None = None
+    methodes: str | None = None
+
+
+@dataclass
+class ChampEnregistrement:
+    nom: str
+    type: str
+
+
+@dataclass
+class Enregistrement:
+    nom: str
+    champs: list[ChampEnregistrement]
+
+    def champ(self, nom: str) -> ChampEnregistrement | None:
+        return next((c for c in self.champs if c.nom == nom), None)
+
+
+@dataclass
+class Garde:
+    """An object given to the constructor and kept, not owned."""
+
+    nom: str
+    classe: str
+    entete: str
+
+
+@dataclass
+class Recherche:
+    """A lookup on an index: the first number (cherche) or every number
+    (liste) of the articles whose first nb_champs key fields equal the
+    arguments; nb_champs 0: every field of the index."""
+
+    nom: str
+    nb_champs: int
+    liste: bool
+
+
+@dataclass
+class Index:
+    nom: str
+    champs: list[str]
+    unique: bool
+    filtre: str | None = None
+    mode: str | None = None
+    recherches: list[Recherche] = field(default_factory=list)
+
+
+@dataclass
+class Reference:
+    champ: str
+    zero: bool
+    par_ident: bool = False
+    table: str | None = None          # a kept object's name, or "soi"
+    genre: str | None = None          # the kind field of a reference by kind
+    type_genre: str | None = None
+    destinations: dict[str, str] = field(default_factory=dict)
+
+
+@dataclass
+class Accesseur:
+    nom: str
+    champ: str
+    absent: Valeur | None = None
+
+
+@dataclass
+class RemplirListe:
+    index: str
+    texte: str
+    selection: bool
+
+
+@dataclass
+class Table:
+    nom: str
+    enregistrement: Enregistrement
+    classe: str
+    entete: str
+    gardes: list[Garde]
+    index: list[Index]
+    references: list[Reference]
+    defauts: list[tuple[str, Valeur]]
+    accesseurs: list[Accesseur]
+    remplir_liste: RemplirListe | None
+
+    @property
+    def classe_base(self) -> str:
+        return f"TXi{self.nom}_Base"
+
+
+@dataclass
+class Indice:
+    """The index of an indexed field: an enumeration, or min..max."""
+
+    nom: str
+    type: str | None
+    min: int = 0
+    max: int = 0
+
+
+@dataclass
+class ChampParametres:
+    nom: str
+    type: str
+    numero: int | None
+    tag: str | None
+    transitoire: bool
+    porteur: str | None
+    indice: Indice | None
+    parametre: str
+    genre: str | None = None
+    defaut: Valeur | None = None
+
+
+@dataclass
+class Parametres:
+    nom: str
+    classe: str
+    entete: str
+    guid_lecture: str | None
+    guid_ecriture: str | None
+    gardes: list[Garde]
+    champs: list[ChampParametres]
+
+    @property
+    def classe_base(self) -> str:
+        return f"TParametres{self.nom}_Base"
+
+    @property
+    def interface_lecture(self) -> str:
+        return f"IParametres{self.nom}"
+
+    @property
+    def interface_ecriture(self) -> str:
+        return f"IParametres{self.nom}RW"
+
+
+@dataclass
+class Description:
+    """One description file and what it declares."""
+
+    chemin: str                     # as named under its root: model/TableOB_Pays.decl.toml
+    entetes: list[str]
+    imports: list[Description]
+    enumerations: list[Enumeration]
+    enregistrements: list[Enregistrement]
+    tables: list[Table]
+    parametres: list[Parametres]
+    # Records and enumerations in declaration order, tables' records included.
+    ordre: list[object] = field(default_factory=list)
+
+    @property
+    def base(self) -> str:
+        return self.chemin[: -len(".decl.toml")]
+
+    @property
+    def entete_genere(self) -> str:
+        return self.base + ".decl.h"
+
+    @property
+    def source_generee(self) -> str:
+        return self.base + ".decl.cpp"
+
+    @property
+    def entete_manuel(self) -> str:
+        return self.base + ".h"

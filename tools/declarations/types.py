@@ -1,0 +1,225 @@
+"""Field types: how each is held in a record, written as a value, passed as
+an argument, and carried by a parameter set (written form, modification
+parameter, replay)."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass
+
+from .modele import Description, Enregistrement, Enumeration, ErreurDescription, Valeur
+
+
+@dataclass(frozen=True)
+class TypeConnu:
+    genre: str            # booleen, entier, reel, date, texte, tableau, domaine, autre
+    zero: str             # the value of an empty field, as C++
+    petit: bool           # passed by value
+    initialiseur: str     # what follows the field's name in a record ("= 0", "{}" or "")
+    # Parameter sets: (methods class, parameter class, dictionary getter, sample).
+    methodes: str | None = None
+    parametre: str | None = None
+    lecture: str | None = None
+    echantillon: str | None = None
+
+
+CONNUS: dict[str, TypeConnu] = {
+    "Boolean": TypeConnu("booleen", "false", True, " = false", "TMethodesBooleen", "TParametreBooleen", "GetBooleen", "true"),
+    "Byte": TypeConnu("entier", "0", True, " = 0"),
+    "Word": TypeConnu("entier", "0", True, " = 0"),
+    "Integer": TypeConnu("entier", "0", True, " = 0", "TMethodesInteger", "TParametreInteger", "GetInteger", "1"),
+    "Cardinal": TypeConnu("entier", "0", True, " = 0", "TMethodesCardinal", "TParametreCardinal", "GetCardinal", "1"),
+    "Int64": TypeConnu("entier", "0", True, " = 0", "TMethodesInt64", "TParametreInt64", "GetInt64", "1"),
+    "UInt64": TypeConnu("entier", "0", True, " = 0"),
+    "double": TypeConnu("reel", "0.0", True, " = 0.0", "TMethodesDouble", "TParametreDouble", "GetDouble", "0.5"),
+    "TDateTime": TypeConnu("date", "TDateTime()", True, "", "TMethodesDateTime", "TParametreDateTime", "GetDateTime",
+                           "TDateTime(45000.5)"),
+    "QString": TypeConnu("texte", "QString()", False, "", "TMethodesString", "TParametreString", "GetString", 'u"x"_s'),
+    "TBytes": TypeConnu("tableau", "TBytes()", False, ""),
+    "TGUID": TypeConnu("autre", "TGUID()", True, "{}"),
+    "TypeDomaine": TypeConnu("domaine", "TypeDomaine()", True, "", "TMethodesDomaine_", None, None,
+                             "TypeDomaine(UInt64(0x2))"),
+    "TCardinalDynArray": TypeConnu("tableau", "TCardinalDynArray()", False, "", "TMethodesCardinalArray",
+                                   "TParametreCardinalArray", "GetCardinalArray", "TCardinalDynArray{1, 2}"),
+    "TIntegerDynArray": TypeConnu("tableau", "TIntegerDynArray()", False, "", "TMethodesIntegerArray",
+                                  "TParametreIntegerArray", "GetIntegerArray", "TIntegerDynArray{1, 2}"),
+}
+
+ALIAS = {"Double": "double", "string": "QString", "Longint": "Integer", "LongWord": "Cardinal"}
+
+# Headers that the generated header needs for a known type.
+ENTETES_TYPES = {
+    "TDateTime": "compat/rtl/DateTime.h",
+    "TGUID": "compat/rtl/Guid.h",
+    "TypeDomaine": "core/calendar/Type_Domaine.h",
+}
+
+
+def normaliser(type_: str) -> str:
+    return ALIAS.get(type_, type_)
+
+
+class Types:
+    """The types a description can name: the known ones, and the
+    enumerations, sets and records declared in it or in its imports."""
+
+    def __init__(self) -> None:
+        self.enumerations: dict[str, Enumeration] = {}
+        self.ensembles: dict[str, Enumeration] = {}
+        self.enregistrements: dict[str, Enregistrement] = {}
+        # Types named elsewhere with a hint of their kind (genre = ...).
+        self.indications: dict[str, str] = {}
+
+    def ajouter_description(self, description: Description) -> None:
+        for importee in description.imports:
+            self.ajouter_description(importee)
+        for e in description.enumerations:
+            self.ajouter_enumeration(e)
+        for r in description.enregistrements:
+            self.enregistrements[r.nom] = r
+        for t in description.tables:
+            self.enregistrements[t.enregistrement.nom] = t.enregistrement
+
+    def ajouter_enumeration(self, e: Enumeration) -> None:
+        self.enumerations[e.nom] = e
+        if e.ensemble:
+            self.ensembles[e.ensemble] = e
+
+    def genre(self, type_: str) -> str:
+        """booleen, entier, reel, date, texte, tableau, domaine, enumeration,
+        ensemble, enregistrement or autre."""
+        type_ = normaliser(type_)
+        if type_ in CONNUS:
+            return CONNUS[type_].genre
+        if type_ in self.enumerations:
+            return "enumeration"
+        if type_ in self.ensembles:
+            return "ensemble"
+        if type_ in self.enregistrements:
+            return "enregistrement"
+        return self.indications.get(type_, "autre")
+
+    def element_ensemble(self, type_: str) -> str | None:
+        e = self.ensembles.get(type_)
+        return e.nom if e else None
+
+    # --- Records ---
+
+    def initialiseur(self, type_: str) -> str:
+        type_ = normaliser(type_)
+        if type_ in CONNUS:
+            return CONNUS[type_].initialiseur
+        if self.genre(type_) in ("ensemble", "enregistrement"):
+            return ""
+        return "{}"
+
+    def zero(self, type_: str) -> str:
+        type_ = normaliser(type_)
+        if type_ in CONNUS:
+            return CONNUS[type_].zero
+        return f"{type_}()"
+
+    def argument(self, type_: str) -> str:
+        """How a value of the type is passed."""
+        type_ = normaliser(type_)
+        petit = CONNUS[type_].petit if type_ in CONNUS else self.genre(type_) == "enumeration"
+        return type_ if petit else f"const {type_}&"
+
+    def type_champ(self, enregistrement: Enregistrement, chemin: str) -> str | None:
+        """The type of a field named with its parents ("Createur.Genre");
+        None when some part is unknown (an array element, a record declared
+        elsewhere)."""
+        actuel = enregistrement
+        parties = chemin.split(".")
+        for i, partie in enumerate(parties):
+            if actuel is None or "[" in partie:
+                return None
+            champ = actuel.champ(partie)
+            if champ is None:
+                return None
+            if i == len(parties) - 1:
+                return normaliser(champ.type)
+            actuel = self.enregistrements.get(normaliser(champ.type))
+        return None
+
+    def champ_existe(self, enregistrement: Enregistrement, chemin: str) -> bool:
+        """Whether a field name designates a field, as far as the types are
+        known here (a part inside an unknown record or an array element is
+        left to the table's own check when it is built)."""
+        actuel = enregistrement
+        for partie in chemin.split("."):
+            if actuel is None:
+                return True
+            nom = partie.split("[", 1)[0]
+            champ = actuel.champ(nom)
+            if champ is None:
+                return False
+            if "[" in partie:
+                return True
+            actuel = self.enregistrements.get(normaliser(champ.type))
+        return True
+
+    # --- Values ---
+
+    def valeur(self, type_: str, valeur: Valeur, ou: str) -> str:
+        """A value of the description as C++ of the type."""
+        if valeur.cpp is not None:
+            return valeur.cpp
+        type_ = normaliser(type_)
+        v = valeur.brute
+        genre = self.genre(type_)
+        if genre == "booleen":
+            if isinstance(v, bool):
+                return "true" if v else "false"
+        elif genre == "entier":
+            if isinstance(v, int) and not isinstance(v, bool):
+                return entier_cpp(v)
+        elif genre == "reel":
+            if isinstance(v, (int, float)) and not isinstance(v, bool):
+                return reel_cpp(v)
+        elif genre == "date":
+            if isinstance(v, (int, float)) and not isinstance(v, bool):
+                return f"TDateTime({reel_cpp(v)})"
+        elif genre == "texte":
+            if isinstance(v, str):
+                return chaine_cpp(v)
+        elif genre == "domaine":
+            if isinstance(v, int) and not isinstance(v, bool):
+                return f"TypeDomaine(UInt64({entier_cpp(v)}))"
+        elif genre == "enumeration":
+            if isinstance(v, str):
+                return self.valeur_enumeration(type_, v, ou)
+        elif genre == "ensemble":
+            if isinstance(v, list) and all(isinstance(x, str) for x in v):
+                element = self.element_ensemble(type_)
+                noms = ", ".join(self.valeur_enumeration(element, x, ou) for x in v)
+                return f"{type_}{{{noms}}}"
+        raise ErreurDescription(f"{ou}: the value {v!r} does not fit the type {type_}; write {{ cpp = \"...\" }}")
+
+    def valeur_enumeration(self, type_: str, nom: str, ou: str) -> str:
+        e = self.enumerations.get(type_)
+        if e is not None and nom not in e.valeurs:
+            raise ErreurDescription(f"{ou}: {nom!r} is not a value of {type_}")
+        return f"{type_}::{nom}"
+
+
+def entier_cpp(v: int) -> str:
+    # Large values read better in hexadecimal (colours, masks).
+    if v >= 0x1000:
+        return f"0x{v:X}"
+    return str(v)
+
+
+def reel_cpp(v: float) -> str:
+    texte = repr(float(v))
+    return texte if ("." in texte or "e" in texte or "n" in texte) else texte + ".0"
+
+
+def chaine_cpp(texte: str) -> str:
+    """A QString literal."""
+    echappements = {"\\": "\\\\", '"': '\\"', "\n": "\\n", "\r": "\\r", "\t": "\\t"}
+    corps = "".join(echappements.get(c) or (c if c.isprintable() else echappement_universel(c)) for c in texte)
+    return f'u"{corps}"_s'
+
+
+def echappement_universel(c: str) -> str:
+    return f"\\U{ord(c):08X}" if ord(c) > 0xFFFF else f"\\u{ord(c):04X}"

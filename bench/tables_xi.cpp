@@ -21,6 +21,8 @@
 //   applied backwards.
 // The summary gives operations per second, the time as a multiple of the
 // std form, and the bytes per article beyond the record, from the heap in use.
+// The reading fixtures (one filled table, one filled std form) are built
+// before any run.
 
 #include "core/xi/Xi.h"
 
@@ -518,6 +520,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The reading fixtures are built first, as a base is loaded at start,
+    // before the creation runs have churned the memory.
+    TableRemplie();
+    StdRempli();
+    Tirages();
+    PositionsModifiees();
     TRapporteur rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();

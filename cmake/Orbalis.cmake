@@ -2,6 +2,9 @@
 # so adding a unit needs no edit here.
 set(ORBALIS_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# The *.decl.toml descriptions of a folder are compiled with it.
+include(${CMAKE_CURRENT_LIST_DIR}/Declarations.cmake)
+
 function(orbalis_warnings target)
   target_compile_options(${target} PRIVATE ${ORBALIS_WARNINGS})
   if(ORBALIS_WERROR)
@@ -19,6 +22,8 @@ function(orbalis_library name)
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   orbalis_warnings(${name})
+  orbalis_declarations(${name} RACINE ${PROJECT_SOURCE_DIR} DIR ${ARG_DIR} NOM ${name}
+                       SORTIE ${PROJECT_BINARY_DIR}/gen PORTEE PUBLIC)
   set_property(GLOBAL APPEND PROPERTY ORBALIS_LIBRARIES ${name})
 endfunction()
 
@@ -37,5 +42,8 @@ function(orbalis_tests lib)
   target_compile_options(${exe} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/ImpressionQt.h)
   target_compile_definitions(${exe} PRIVATE ORBALIS_MODULE_INIT=InitialiserModule_${lib})
   orbalis_warnings(${exe})
+  # Descriptions used only by the tests are named from tests/, like its headers.
+  orbalis_declarations(${exe} RACINE ${PROJECT_SOURCE_DIR}/tests DIR ${ARG_DIR} NOM tests_${lib}
+                       SORTIE ${PROJECT_BINARY_DIR}/gen/tests PORTEE PRIVATE)
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

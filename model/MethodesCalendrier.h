@@ -9,6 +9,8 @@
 
 #include "compat/rtl/DateTime.h"
 #include "compat/rtl/ResourceStrings.h"
+#include "core/object/ObjetInterfacable.h"
+
 #include "compat/rtl/System.h"
 #include "compat/rtl/TypInfo.h"
 #include "compat/rtl/Types.h"

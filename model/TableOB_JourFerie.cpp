@@ -2,13 +2,6 @@
 
 #include <cmath>
 
-void TXiJourFerie_Base::Initialiser()
-{
-    TXiClientServeur<TypeJourFerie>::Initialiser();
-    FIndexDateDebut = CreerIndex(true, {QStringLiteral("DateDebut")});
-    FIndexDateFin = CreerIndex(false, {QStringLiteral("DateFin")});
-}
-
 Boolean TXiJourFerie::EstJourFerie(TDateTime ADate) const
 {
     const double v = ADate.Valeur();

@@ -4,41 +4,13 @@
 // calendars, the requests and the grids read.
 
 #include "core/calendar/IntervallesDateTime.h"
-#include "core/xi/Xi.h"
-
-#include "compat/rtl/DateTime.h"
-
-struct TypeJourFerie
-{
-    Cardinal Ident = 0;
-    TDateTime DateDebut;
-    TDateTime DateFin;
-};
-CV_ENREGISTREMENT(TypeJourFerie, Ident, DateDebut, DateFin)
-
-class TXiJourFerie_Base : public TXiClientServeur<TypeJourFerie>
-{
-    CV_CLASSE(TXiJourFerie_Base, TXiClientServeur<TypeJourFerie>)
-
-    TXiJourFerie_Base() = default;
-
-    // The indexes on DateDebut (unique) and DateFin (non-unique), once the
-    // table itself is built.
-    void Initialiser() override;
-
-    TIndexComparaison<TypeJourFerie>* IndexDateDebut() const { return FIndexDateDebut; }
-    TIndexComparaison<TypeJourFerie>* IndexDateFin() const { return FIndexDateFin; }
-
-private:
-    TIndexComparaison<TypeJourFerie>* FIndexDateDebut = nullptr;
-    TIndexComparaison<TypeJourFerie>* FIndexDateFin = nullptr;
-};
+#include "model/TableOB_JourFerie.decl.h"
 
 class TXiJourFerie : public TXiJourFerie_Base
 {
     CV_CLASSE(TXiJourFerie, TXiJourFerie_Base)
 
-    TXiJourFerie() = default;
+    using TXiJourFerie_Base::TXiJourFerie_Base;
 
     // Whether the day of the date lies within a holiday, bounds included.
     // Days are compared, not date-times: a lesson at noon on the last day of

@@ -13,6 +13,8 @@
 
 #include "compat/rtl/DateTime.h"
 #include "compat/rtl/ResourceStrings.h"
+#include "core/object/ObjetInterfacable.h"
+
 #include "compat/rtl/System.h"
 
 #include <QString>

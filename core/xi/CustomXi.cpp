@@ -3,6 +3,7 @@
 #include "core/xi/IndexXi.h"
 
 #include "core/serialization/DescripteursChamps.h"
+#include "core/serialization/ParametresSerialisation.h"
 
 #include <QRandomGenerator>
 
@@ -115,6 +116,7 @@ TCustomXi::~TCustomXi()
     FreeAndNil(FAllocateurArticles);
     FreeAndNil(FAllocateurBackups);
     FreeAndNil(FAllocateurBufferTmp);
+    FSerialiseurAuto = nullptr;
     FreeAndNil(FInfosChamps);
     FreeAndNil(FObjetAuxiliaire);
     FDescription.Finaliser(FArticleVide->Contenu());
@@ -223,6 +225,13 @@ QStringList TCustomXi::GetNomsChamps()
 TComparateurChamps* TCustomXi::CreerComparateurChamps(const QStringList& AChamps)
 {
     return TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps());
+}
+
+Ref<ISerialisateurParametre> TCustomXi::GetSerialiseurAuto()
+{
+    if (!FSerialiseurAuto)
+        FSerialiseurAuto = SerialisateurDeType(FDescription.TypeInfo);
+    return FSerialiseurAuto;
 }
 
 TCardinalDynArray TCustomXi::TrierNumeros(const TCardinalDynArray& ANumeros, const TComparaisonEnregistrements& AComparaison,

@@ -49,6 +49,7 @@ class TIndexComparaison_;
 class TInfosChamps;
 class TComparateurChamps;
 class TInfoChamp;
+struct ISerialisateurParametre;
 using TInfoChampDynArray = QList<TInfoChamp*>;
 
 // Process-wide debugging switches.
@@ -411,6 +412,10 @@ class TCustomXi : public TObjetInterfacable
     TInfosChamps* GetInfosChamps();
     QStringList GetNomsChamps();
     TComparateurChamps* CreerComparateurChamps(const QStringList& AChamps);
+    // The serializer of the record type chosen from its type information
+    // (one entry per field), made on first use and kept; nil when the rule
+    // covers no serializer for the type.
+    Ref<ISerialisateurParametre> GetSerialiseurAuto();
     // The existing numbers the filter keeps, sorted by the comparison (ties:
     // smaller number first); a repeated number kept once when asked.
     TCardinalDynArray TrierNumeros(const TCardinalDynArray& ANumeros, const TComparaisonEnregistrements& AComparaison,
@@ -517,6 +522,7 @@ private:
     TEnsemble_Transactionnel* FNumerosLibres = nullptr;
     TInfosChamps* FInfosChamps = nullptr;
     TIndexCreation_* FIndexCreation = nullptr;
+    Ref<ISerialisateurParametre> FSerialiseurAuto;
     THookXi* FHookRefus = nullptr;
     Integer FNbTransactionsEnAttente = 0;
     Integer FDerniereErreur = 0;

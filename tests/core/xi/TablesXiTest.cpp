@@ -356,3 +356,36 @@ TEST(TableXi, ChampsDecrits)
 }
 
 } // namespace
+
+#include "core/serialization/ServiceInvocable.h"
+#include "core/xi/DbgXi.h"
+
+namespace {
+
+TEST(TableXi, SerialiseurAutomatiqueGarde)
+{
+    TTableTest<TXiPersonnes> xi;
+    Ref<ISerialisateurParametre> s = xi->GetSerialiseurAuto();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.Get(), xi->GetSerialiseurAuto().Get()) << "fait une fois, gardé";
+    EXPECT_TRUE(s->EstGere()) << "l'enregistrement contient une chaîne";
+}
+
+TEST(TableXi, TextesDuVisualiseur)
+{
+    TTableTest<TXiPersonnes> xi;
+    xi->CreerArticle(Personne(u"Alice"_s, 30, true));
+    const QStringList titres = TDbgXi::TitresColonnes(xi.Xi);
+    ASSERT_EQ(titres.size(), 7);
+    EXPECT_EQ(titres[0], u"Numero @0 : tkInteger"_s);
+    EXPECT_TRUE(titres[2].startsWith(u"Nom @"_s)) << titres[2].toStdString();
+    const QList<QStringList> lignes = TDbgXi::Lignes(xi.Xi, {1, 5});
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0].value(0), u"1"_s);
+    EXPECT_EQ(lignes[0].value(2), u"Alice"_s);
+    EXPECT_EQ(lignes[0].value(3), u"30"_s);
+    EXPECT_EQ(lignes[1], (QStringList{u"5"_s, u"<>"_s, u"<>"_s, u"<>"_s, u"<>"_s, u"<>"_s, u"<>"_s}));
+    EXPECT_TRUE(TDbgXi::TitresColonnes(nullptr).isEmpty());
+}
+
+} // namespace

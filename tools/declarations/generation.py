@@ -1,0 +1,94 @@
+"""The generated header and source of one description."""
+
+from __future__ import annotations
+
+from .ecriture import Code, entete_genere
+from .enregistrements import ecrire_enregistrement, ecrire_enumeration
+from .modele import Description, Enregistrement, Enumeration
+from .parametres import ecrire_declaration_parametres, ecrire_definition_parametres
+from .tables import ecrire_declaration_table, ecrire_definition_table
+from .types import ENTETES_TYPES, Types
+
+ENTETE_SUPPORT = "model/Declarations.h"
+
+
+def types_de(description: Description) -> Types:
+    types = Types()
+    types.ajouter_description(description)
+    for p in description.parametres:
+        for c in p.champs:
+            if c.genre:
+                types.indications[c.type] = c.genre
+    return types
+
+
+def types_utilises(description: Description) -> set[str]:
+    utilises = set()
+    for element in description.ordre:
+        if isinstance(element, Enregistrement):
+            utilises.update(c.type for c in element.champs)
+    for p in description.parametres:
+        utilises.update(c.type for c in p.champs)
+    return utilises
+
+
+def ecrire_entete(description: Description) -> str:
+    types = types_de(description)
+    h = Code()
+    h("#pragma once")
+    for ligne in entete_genere(description.chemin):
+        h(ligne)
+    h.vide()
+    inclusions = [ENTETE_SUPPORT]
+    inclusions += sorted({ENTETES_TYPES[t] for t in types_utilises(description) if t in ENTETES_TYPES})
+    inclusions += [i.entete_genere for i in description.imports]
+    inclusions += description.entetes
+    for inclusion in dict.fromkeys(inclusions):
+        h(f'#include "{inclusion}"')
+    systeme = ["QString"]
+    if any(c.indice for p in description.parametres for c in p.champs):
+        systeme.append("array")
+    h.vide()
+    for s in systeme:
+        h(f"#include <{s}>")
+    gardes = dict.fromkeys(g.classe for x in description.tables + description.parametres for g in x.gardes)
+    locales = {t.classe_base for t in description.tables} | {p.classe_base for p in description.parametres}
+    gardes = [g for g in gardes if g not in locales]
+    if gardes:
+        h.vide()
+        for g in gardes:
+            h(f"class {g};")
+    h.vide()
+    for element in description.ordre:
+        if isinstance(element, Enumeration):
+            ecrire_enumeration(h, element)
+        else:
+            ecrire_enregistrement(h, element, types)
+    for t in description.tables:
+        ecrire_declaration_table(h, t, types)
+    for p in description.parametres:
+        ecrire_declaration_parametres(h, p, types)
+    return h.texte()
+
+
+def ecrire_source(description: Description) -> str:
+    types = types_de(description)
+    c = Code()
+    for ligne in entete_genere(description.chemin):
+        c(ligne)
+    c.vide()
+    c(f'#include "{description.entete_genere}"')
+    entetes_gardes = dict.fromkeys(g.entete for x in description.tables + description.parametres for g in x.gardes)
+    entetes_gardes.pop(description.entete_genere, None)
+    for entete in entetes_gardes:
+        c(f'#include "{entete}"')
+    c.vide()
+    c("using namespace Qt::StringLiterals;")
+    c.vide()
+    for t in description.tables:
+        ecrire_definition_table(c, t, types)
+        c.vide()
+    for p in description.parametres:
+        ecrire_definition_parametres(c, p, types)
+        c.vide()
+    return c.texte()

@@ -1,0 +1,317 @@
+"""Parameter sets TParametresX_Base: fields, getters, setters with the
+compare / snapshot / store / command / notify protocol, the written form,
+the rollback snapshot and the replay of a modification."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass
+from typing import Callable
+
+from .ecriture import Code
+from .modele import ChampParametres, Parametres
+from .tables import arguments_gardes
+from .types import CONNUS, Types, chaine_cpp
+
+
+@dataclass
+class Porteur:
+    """How a field's value travels: through which TMethodesX it is written,
+    and how it becomes a modification parameter and comes back from one."""
+
+    methodes: str
+    ecrire: Callable[[str], str]          # field value -> what TMethodesX::Serialiser takes
+    lire: Callable[[str], str]            # what TMethodesX::Deserialiser gives -> field value
+    creer: Callable[[str, str], str]      # (field value, name) -> Ref<ICustomParametre>
+    lire_parametre: Callable[[str], str]  # name -> field value read from AParametres
+    comparer: bool                        # false: every assignment is a change
+    echantillon: str                      # a field value that is not the zero value
+
+
+def identite(v: str) -> str:
+    return v
+
+
+def creer_simple(classe: str) -> Callable[[str, str], str]:
+    return lambda v, nom: f"Ref<ICustomParametre>({classe}::Creer({v}, {nom}))"
+
+
+def porteur(champ: ChampParametres, types: Types) -> Porteur:
+    t = champ.type
+    genre = types.genre(t)
+    if genre == "enumeration":
+        return Porteur("TMethodesInteger", lambda v: f"Integer({v})", lambda v: f"EntierEnEnum<{t}>({v})",
+                       lambda v, nom: f"Ref<ICustomParametre>(TParametreInteger::Creer(Integer({v}), {nom}))",
+                       lambda nom: f"EntierEnEnum<{t}>(AParametres->GetInteger({nom}))", True,
+                       f"{t}(NombreValeursEnum<{t}>() - 1)")
+    if genre == "ensemble":
+        return Porteur("TMethodesCardinal", lambda v: f"EnsembleEnCardinal({v})",
+                       lambda v: f"CardinalEnEnsemble<{t}>({v})",
+                       lambda v, nom: f"Ref<ICustomParametre>(TParametreCardinal::Creer(EnsembleEnCardinal({v}), {nom}))",
+                       lambda nom: f"CardinalEnEnsemble<{t}>(AParametres->GetCardinal({nom}))", True,
+                       f"CardinalEnEnsemble<{t}>(1)")
+    connu = CONNUS[t]
+    if t == "TypeDomaine" and champ.porteur == "Int64":
+        return Porteur("TMethodesInt64", lambda v: f"Int64({v}.Valeur)", lambda v: f"TypeDomaine(UInt64({v}))",
+                       lambda v, nom: f"Ref<ICustomParametre>(TParametreInt64::Creer(Int64({v}.Valeur), {nom}))",
+                       lambda nom: f"TypeDomaine(UInt64(AParametres->GetInt64({nom})))", True, connu.echantillon)
+    if t == "TypeDomaine":
+        return Porteur(connu.methodes, identite, identite, lambda v, nom: f"CreerParametreDomaine({v}, {nom})",
+                       lambda nom: f"LireParametreDomaine(AParametres, {nom})", True, connu.echantillon)
+    return Porteur(connu.methodes, identite, identite, creer_simple(connu.parametre),
+                   lambda nom: f"AParametres->{connu.lecture}({nom})", genre != "tableau", connu.echantillon)
+
+
+@dataclass
+class Membres:
+    """The C++ names and types of one field."""
+
+    champ: ChampParametres
+    porteur: Porteur
+    type_argument: str
+    stockage: str
+
+    @property
+    def nom_indice(self) -> str:
+        return "A" + self.champ.indice.nom
+
+    @property
+    def type_indice(self) -> str:
+        return self.champ.indice.type or "Integer"
+
+    @property
+    def parametre_indice(self) -> str:
+        return chaine_cpp("A" + self.champ.indice.nom + self.champ.nom)
+
+    def arguments_getter(self) -> str:
+        return f"{self.type_indice} {self.nom_indice}" if self.champ.indice else ""
+
+    def arguments_setter(self) -> str:
+        valeur = f"{self.type_argument} AValeur"
+        return f"{self.type_indice} {self.nom_indice}, {valeur}" if self.champ.indice else valeur
+
+    def position(self) -> str:
+        i = self.champ.indice
+        return f"PositionIndice(Integer({self.nom_indice}), {i.min}, {i.max})"
+
+
+def membres(champ: ChampParametres, types: Types) -> Membres:
+    stockage = champ.type
+    if champ.indice:
+        stockage = f"std::array<{champ.type}, {champ.indice.max - champ.indice.min + 1}>"
+    return Membres(champ, porteur(champ, types), types.argument(champ.type), stockage)
+
+
+def ecrire_interfaces(h: Code, p: Parametres, types: Types) -> None:
+    champs = [membres(c, types) for c in p.champs]
+    h.commentaire("The read interface of the set: one getter per field, in declaration order.")
+    with h.bloc(f"struct {p.interface_lecture} : virtual IInterface", "};"):
+        h(f'CV_INTERFACE({p.interface_lecture}, IInterface, "{p.guid_lecture}")')
+        for m in champs:
+            h(f"virtual {m.champ.type} Get{m.champ.nom}({m.arguments_getter()}) const = 0;")
+        h.vide()
+        h("protected:")
+        h(f"~{p.interface_lecture}() = default;")
+    h.vide()
+    h.commentaire("The write interface: one setter per field, in the same order.")
+    with h.bloc(f"struct {p.interface_ecriture} : virtual {p.interface_lecture}", "};"):
+        h(f'CV_INTERFACE({p.interface_ecriture}, {p.interface_lecture}, "{p.guid_ecriture}")')
+        for m in champs:
+            h(f"virtual void Set{m.champ.nom}({m.arguments_setter()}) = 0;")
+        h.vide()
+        h("protected:")
+        h(f"~{p.interface_ecriture}() = default;")
+    h.vide()
+
+
+def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
+    base = p.classe_base
+    champs = [membres(c, types) for c in p.champs]
+    avec_interfaces = p.guid_lecture is not None
+    if avec_interfaces:
+        ecrire_interfaces(h, p, types)
+    surcharge = " override" if avec_interfaces else ""
+    h.commentaire("The fields of the set with their setters, written form and replay."
+                  + ("" if p.classe == base else f"\n{p.classe} adds what is written by hand."))
+    heritage = f"public TParametresBase, public virtual {p.interface_ecriture}" if avec_interfaces else "public TParametresBase"
+    with h.bloc(f"class {base} : {heritage}", "};"):
+        h(f"CV_CLASSE({base}, TParametresBase)")
+        if avec_interfaces:
+            h(f"CV_INTERFACES({base}, {p.interface_lecture}, {p.interface_ecriture})")
+        h.vide()
+        if p.gardes:
+            explicite = "explicit " if len(p.gardes) == 1 else ""
+            h.commentaire("Every field zero; the other sets kept, not owned.")
+            h(f"{explicite}{base}({arguments_gardes(p.gardes)});")
+        else:
+            h.commentaire("Every field zero.")
+            h(f"{base}() = default;")
+        h.vide()
+        for g in p.gardes:
+            h(f"{g.classe}* {g.nom}() const {{ return F{g.nom}; }}")
+        if p.gardes:
+            h.vide()
+        h.commentaire("Getters; an indexed field's raises ERangeError outside its index.")
+        for m in champs:
+            c = m.champ
+            if c.indice:
+                h(f"{c.type} Get{c.nom}({m.arguments_getter()}) const{surcharge} {{ return F{c.nom}[{m.position()}]; }}")
+            else:
+                h(f"{c.type} Get{c.nom}() const{surcharge} {{ return F{c.nom}; }}")
+        h.vide()
+        h.commentaire("Setters: nothing when the value is already there; otherwise the rollback snapshots, the\n"
+                      "new value, the modification command and the notification (a transient field: the\n"
+                      "snapshots and the value only).")
+        for m in champs:
+            h(f"void Set{m.champ.nom}({m.arguments_setter()}){surcharge};")
+        h.vide()
+        h.commentaire("The written form: the persisted fields in declaration order.")
+        h("void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;")
+        h("void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;")
+        if any(c.transitoire for c in p.champs):
+            h.commentaire("The rollback snapshot: the written form, then the transient fields.")
+            h("void SerialiserRollback(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;")
+            h("void DeserialiserRollback(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;")
+        h.vide()
+        h.commentaire("A received modification: the setter of that number with its arguments read by name;\n"
+                      "a number the set does not know is ignored.")
+        h("virtual void ExecuterModification(Integer ANumero, TDictionnaireParametres* AParametres);")
+        h("void AppliquerModification(Integer AIndice, TDictionnaireParametres* AParametres) override")
+        h("{")
+        h("    ExecuterModification(AIndice, AParametres);")
+        h("}")
+        h.vide()
+        h("protected:")
+        if any(c.defaut for c in p.champs):
+            h.commentaire("Stores the constant defaults directly: no snapshot, command nor notification.")
+            h("void InitialiserValeursParDefaut();")
+            h.vide()
+        for m in champs:
+            h(f"{m.stockage} F{m.champ.nom}{'{}' if m.champ.indice else types.initialiseur(m.champ.type)};")
+        if p.gardes:
+            h.vide()
+            h("private:")
+            for g in p.gardes:
+                h(f"{g.classe}* F{g.nom};")
+    h.vide()
+
+
+def ecrire_definition_parametres(c: Code, p: Parametres, types: Types) -> None:
+    base = p.classe_base
+    champs = [membres(x, types) for x in p.champs]
+    c(f"// {base}")
+    c.vide()
+    if p.gardes:
+        initialisations = ", ".join(f"F{g.nom}(A{g.nom})" for g in p.gardes)
+        c(f"{base}::{base}({arguments_gardes(p.gardes)}) : {initialisations} {{}}")
+        c.vide()
+    for m in champs:
+        ecrire_setter(c, base, m)
+        c.vide()
+    ecrire_serialisation(c, base, [m for m in champs if not m.champ.transitoire], "Serialiser", "Deserialiser", None)
+    transitoires = [m for m in champs if m.champ.transitoire]
+    if transitoires:
+        ecrire_serialisation(c, base, transitoires, "SerialiserRollback", "DeserialiserRollback",
+                             ("Serialiser", "Deserialiser"))
+    ecrire_execution(c, base, champs)
+    if any(x.defaut for x in p.champs):
+        c.vide()
+        with c.bloc(f"void {base}::InitialiserValeursParDefaut()"):
+            for m in champs:
+                if m.champ.defaut:
+                    c(f"F{m.champ.nom} = {types.valeur(m.champ.type, m.champ.defaut, m.champ.nom)};")
+
+
+def ecrire_setter(c: Code, base: str, m: Membres) -> None:
+    champ = m.champ
+    with c.bloc(f"void {base}::Set{champ.nom}({m.arguments_setter()})"):
+        if champ.indice:
+            c(f"{champ.type}& element = F{champ.nom}[{m.position()}];")
+            cible = "element"
+        else:
+            cible = f"F{champ.nom}"
+        if m.porteur.comparer:
+            c(f"if ({cible} == AValeur)")
+            c("    return;")
+        else:
+            c.commentaire("Every assignment of an array is a change.")
+        c("InitialiserRollback();")
+        c(f"{cible} = AValeur;")
+        if champ.transitoire:
+            return
+        parametres = [m.porteur.creer(cible, chaine_cpp(champ.parametre))]
+        if champ.indice:
+            indice = f"Ref<ICustomParametre>(TParametreInteger::Creer(Integer({m.nom_indice}), {m.parametre_indice}))"
+            parametres.insert(0, indice)
+        c("if (!ModificationSansCommande())")
+        if len(parametres) == 1:
+            c(f"    NotifierModification({champ.numero}, {{{parametres[0]}}});")
+        else:
+            c(f"    NotifierModification({champ.numero}, {{{parametres[0]},")
+            c(f"                          {' ' * len(str(champ.numero))}{parametres[1]}}});")
+        if champ.tag is not None:
+            c(f"NotifierApresModification({chaine_cpp(champ.tag)}, &{cible});")
+
+
+def ecrire_serialisation(c: Code, base: str, champs: list[Membres], ecrire: str, lire: str,
+                         avant: tuple[str, str] | None) -> None:
+    arguments = "IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat"
+    for operation, precedente, sens in ((ecrire, avant and avant[0], "ecrire"), (lire, avant and avant[1], "lire")):
+        with c.bloc(f"void {base}::{operation}({arguments})"):
+            if precedente:
+                c(f"{precedente}(AFormateur, AFormat);")
+            for m in champs:
+                p = m.porteur
+                if m.champ.indice:
+                    if sens == "ecrire":
+                        c(f"for (const {m.champ.type}& element : F{m.champ.nom})")
+                        c(f"    {p.methodes}::Serialiser({p.ecrire('element')}, AFormateur, AFormat);")
+                    else:
+                        c(f"for ({m.champ.type}& element : F{m.champ.nom})")
+                        c(f"    element = {p.lire(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
+                elif sens == "ecrire":
+                    c(f"{p.methodes}::Serialiser({p.ecrire('F' + m.champ.nom)}, AFormateur, AFormat);")
+                else:
+                    c(f"F{m.champ.nom} = {p.lire(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
+        c.vide()
+
+
+def ecrire_execution(c: Code, base: str, champs: list[Membres]) -> None:
+    numerotes = [m for m in champs if m.champ.numero is not None]
+    with c.bloc(f"void {base}::ExecuterModification(Integer ANumero, TDictionnaireParametres* AParametres)"):
+        if not numerotes:
+            c("(void)ANumero;")
+            c("(void)AParametres;")
+            return
+        c("switch (ANumero) {")
+        for m in sorted(numerotes, key=lambda x: x.champ.numero):
+            champ = m.champ
+            valeur = m.porteur.lire_parametre(chaine_cpp(champ.parametre))
+            if champ.indice:
+                # The index is read first, then the value.
+                lecture_indice = f"AParametres->GetInteger({m.parametre_indice})"
+                if champ.indice.type:
+                    lecture_indice = f"EntierEnEnum<{champ.indice.type}>({lecture_indice})"
+                c(f"case {champ.numero}: {{")
+                with c.retrait():
+                    c(f"const {m.type_indice} indice = {lecture_indice};")
+                    c(f"Set{champ.nom}(indice, {valeur});")
+                    c("break;")
+                c("}")
+            else:
+                c(f"case {champ.numero}:")
+                with c.retrait():
+                    c(f"Set{champ.nom}({valeur});")
+                    c("break;")
+        c("default:")
+        c("    break;")
+        c("}")
+
+
+def echantillon(m: Membres) -> list[str]:
+    """The modification parameters of a value that is not the field's zero,
+    for the table-driven test: an indexed field at its last index."""
+    champ = m.champ
+    parametres = [m.porteur.creer(m.porteur.echantillon, chaine_cpp(champ.parametre))]
+    if champ.indice:
+        parametres.insert(0, f"Ref<ICustomParametre>(TParametreInteger::Creer({champ.indice.max}, {m.parametre_indice}))")
+    return parametres

@@ -1,0 +1,108 @@
+"""A library's list of declared tables and parameter sets: what each one's
+constructor takes, its indexes and references, its fields with a sample
+modification, and how to make one. The table-driven test walks it."""
+
+from __future__ import annotations
+
+from .ecriture import Code, entete_genere
+from .generation import ENTETE_SUPPORT, types_de
+from .modele import Description
+from .parametres import echantillon, membres
+from .types import chaine_cpp
+
+
+def fonctions(nom: str) -> tuple[str, str]:
+    return f"DeclarationsTables_{nom}", f"DeclarationsParametres_{nom}"
+
+
+def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
+    tables, parametres = fonctions(nom)
+    h = Code()
+    h("#pragma once")
+    for ligne in entete_genere(", ".join(d.chemin for d in descriptions)):
+        h(ligne)
+    h.vide()
+    h(f'#include "{ENTETE_SUPPORT}"')
+    h.vide()
+    h.commentaire(f"Every table and parameter set declared in the descriptions of {nom}.")
+    h(f"QList<TDeclarationTable> {tables}();")
+    h(f"QList<TDeclarationParametres> {parametres}();")
+    return h.texte()
+
+
+def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Description]) -> str:
+    fonction_tables, fonction_parametres = fonctions(nom)
+    c = Code()
+    for ligne in entete_genere(", ".join(d.chemin for d in descriptions)):
+        c(ligne)
+    c.vide()
+    c(f'#include "{chemin_entete}"')
+    entetes = []
+    for d in descriptions:
+        for x in d.tables + d.parametres:
+            entetes.append(x.entete)
+            entetes += [g.entete for g in x.gardes]
+    for e in dict.fromkeys(entetes):
+        c(f'#include "{e}"')
+    c.vide()
+    c("using namespace Qt::StringLiterals;")
+    c.vide()
+    with c.bloc(f"QList<TDeclarationTable> {fonction_tables}()"):
+        c("QList<TDeclarationTable> tables;")
+        for d in descriptions:
+            types = types_de(d)
+            for t in d.tables:
+                with c.bloc(""):
+                    c("TDeclarationTable t;")
+                    c(f"t.Description = {chaine_cpp(d.chemin)};")
+                    c(f"t.Classe = {t.classe}::Classe();")
+                    c(f"t.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in t.gardes)}}};")
+                    c(f"t.Index = {{{', '.join(chaine_cpp(i.nom) for i in t.index)}}};")
+                    for r in t.references:
+                        if r.genre:
+                            enumeration = types.enumerations.get(r.type_genre)
+                            valeurs = enumeration.valeurs if enumeration else list(r.destinations)
+                            classes = ", ".join(chaine_cpp(r.destinations.get(v, "")) for v in valeurs)
+                            c(f"t.References.append({{{chaine_cpp(r.champ)}, QString(), "
+                              f"TypeInfo<{r.type_genre}>(), {{{classes}}}}});")
+                        else:
+                            destination = t.classe if r.table == "soi" else next(
+                                g.classe for g in t.gardes if g.nom == r.table)
+                            c(f"t.References.append({{{chaine_cpp(r.champ)}, {chaine_cpp(destination)}, nullptr, {{}}}});")
+                    ecrire_fabrique(c, "t", "TXiClientServeur_", t.classe, t.gardes)
+                    c("tables.append(t);")
+        c("return tables;")
+    c.vide()
+    with c.bloc(f"QList<TDeclarationParametres> {fonction_parametres}()"):
+        c("QList<TDeclarationParametres> parametres;")
+        for d in descriptions:
+            types = types_de(d)
+            for p in d.parametres:
+                with c.bloc(""):
+                    c("TDeclarationParametres p;")
+                    c(f"p.Description = {chaine_cpp(d.chemin)};")
+                    c(f"p.Classe = {p.classe}::Classe();")
+                    c(f"p.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in p.gardes)}}};")
+                    for champ in p.champs:
+                        m = membres(champ, types)
+                        numero = -1 if champ.numero is None else champ.numero
+                        tag = chaine_cpp(champ.tag) if champ.tag is not None else "QString()"
+                        transitoire = "true" if champ.transitoire else "false"
+                        c(f"p.Champs.append({{{chaine_cpp(champ.nom)}, {numero}, {tag}, {transitoire}, [] {{")
+                        with c.retrait():
+                            c(f"return TParametresModification{{{', '.join(echantillon(m))}}};")
+                        c("}});")
+                    ecrire_fabrique(c, "p", "TParametresBase", p.classe, p.gardes)
+                    c("parametres.append(p);")
+        c("return parametres;")
+    return c.texte()
+
+
+def ecrire_fabrique(c: Code, variable: str, resultat: str, classe: str, gardes) -> None:
+    if gardes:
+        arguments = ", ".join(f"AObjets.Objet<{g.classe}>()" for g in gardes)
+        c(f"{variable}.Creer = [](const TObjetsDeclares& AObjets) -> {resultat}* {{")
+        c(f"    return Nouveau<{classe}>({arguments});")
+        c("};")
+    else:
+        c(f"{variable}.Creer = [](const TObjetsDeclares&) -> {resultat}* {{ return Nouveau<{classe}>(); }};")

@@ -1,0 +1,185 @@
+"""Table base classes TXiX_Base: constructor with the kept objects, indexes,
+references, defaults of a new article, lookups, accessors and the selection
+list."""
+
+from __future__ import annotations
+
+from .ecriture import Code, liste_chaines, nom_argument
+from .lecture import nom_de_cle
+from .modele import Index, Recherche, Table
+from .types import Types, chaine_cpp
+
+
+def arguments_gardes(gardes) -> str:
+    return ", ".join(f"{g.classe}* A{g.nom}" for g in gardes)
+
+
+def champs_recherche(index: Index, recherche: Recherche) -> list[str]:
+    champs = [nom_de_cle(c) for c in index.champs]
+    return champs[: recherche.nb_champs] if recherche.nb_champs else champs
+
+
+def signature_recherche(table: Table, index: Index, recherche: Recherche, types: Types, qualifiee: bool) -> str:
+    champs = champs_recherche(index, recherche)
+    arguments = ", ".join(f"{types.argument(types.type_champ(table.enregistrement, c))} {nom_argument(c, champs)}"
+                          for c in champs)
+    resultat = "TCardinalDynArray" if recherche.liste else "Cardinal"
+    nom = f"{table.classe_base}::{recherche.nom}" if qualifiee else recherche.nom
+    return f"{resultat} {nom}({arguments}) const"
+
+
+def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
+    t = table.enregistrement.nom
+    base = table.classe_base
+    h.commentaire(f"The table of {t}: its indexes and references, and its lookups and accessors."
+                  + ("" if table.classe == base else f"\n{table.classe} adds what is written by hand."))
+    with h.bloc(f"class {base} : public TXiClientServeur<{t}>", "};"):
+        h(f"CV_CLASSE({base}, TXiClientServeur<{t}>)")
+        h.vide()
+        if table.gardes:
+            explicite = "explicit " if len(table.gardes) == 1 else ""
+            h.commentaire("The objects kept, not owned.")
+            h(f"{explicite}{base}({arguments_gardes(table.gardes)});")
+        else:
+            h(f"{base}() = default;")
+        h.vide()
+        h.commentaire("Declares the indexes once the table itself is built.")
+        h("void Initialiser() override;")
+        if table.references:
+            h("void DeclarerReferencements() override;")
+        if table.defauts:
+            h.commentaire("A cleared record with the defaults of a new article.")
+            h(f"void InitialiserEnregistrement({t}& AEnregistrement) override;")
+        h.vide()
+        for g in table.gardes:
+            h(f"{g.classe}* {g.nom}() const {{ return F{g.nom}; }}")
+        for i in table.index:
+            h(f"TIndexComparaison<{t}>* Index{i.nom}() const {{ return FIndex{i.nom}; }}")
+        recherches = [(i, r) for i in table.index for r in i.recherches]
+        if recherches:
+            h.vide()
+            h.commentaire("Lookups on an index: the first article, or every article in index order, whose key\n"
+                          "equals the arguments; 0 or an empty list when none.")
+            for i, r in recherches:
+                h(signature_recherche(table, i, r, types, False) + ";")
+        if table.accesseurs:
+            h.vide()
+            h.commentaire("Fields of an article; when the number designates none, the field's zero value or the\n"
+                          "value the description gives.")
+            for a in table.accesseurs:
+                type_ = types.type_champ(table.enregistrement, a.champ)
+                h(f"{type_} {a.nom}(Cardinal ANumero) const;")
+        if table.remplir_liste:
+            ecrire_remplir_liste(h, table)
+        modes = [i for i in table.index if i.mode]
+        if modes:
+            h.vide()
+            h("protected:")
+            h.commentaire("Whether an article is indexed, and how; the default gives every article the same mode.")
+            for i in modes:
+                h(f"virtual TypeModeIndexation {i.mode}(const {t}& AEnregistrement) const;")
+        if table.gardes or table.index:
+            h.vide()
+            h("private:")
+        for i in modes:
+            h(f"TypeModeIndexation {i.mode}Article(const void* AEnregistrement)")
+            h("{")
+            h(f"    return {i.mode}(*static_cast<const {t}*>(AEnregistrement));")
+            h("}")
+        for g in table.gardes:
+            h(f"{g.classe}* F{g.nom};")
+        for i in table.index:
+            h(f"TIndexComparaison<{t}>* FIndex{i.nom} = nullptr;")
+    h.vide()
+
+
+def ecrire_remplir_liste(h: Code, table: Table) -> None:
+    r = table.remplir_liste
+    t = table.enregistrement.nom
+    h.vide()
+    if r.selection:
+        h.commentaire(f"The selection list: an empty entry (number 0), then every article in the order of\n"
+                      f"Index{r.index}, showing its {r.texte}. Answers the position of ASelection's text (the\n"
+                      f"first entry with that text), 0 when ASelection designates no article.")
+        h("template <class TListe>")
+        with h.bloc("Integer RemplirListe(TListe* AListe, Cardinal ASelection) const"):
+            h(f"return RemplirListeParIndex(AListe, FIndex{r.index}, ASelection, "
+              f"[](const {t}& AArticle) {{ return AArticle.{r.texte}; }});")
+    else:
+        h.commentaire(f"The selection list: an empty entry (number 0), then every article in the order of\n"
+                      f"Index{r.index}, showing its {r.texte}.")
+        h("template <class TListe>")
+        with h.bloc("void RemplirListe(TListe* AListe) const"):
+            h(f"RemplirListeParIndex(AListe, FIndex{r.index}, 0, "
+              f"[](const {t}& AArticle) {{ return AArticle.{r.texte}; }});")
+
+
+def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
+    t = table.enregistrement.nom
+    base = table.classe_base
+    c(f"// {base}")
+    c.vide()
+    if table.gardes:
+        initialisations = ", ".join(f"F{g.nom}(A{g.nom})" for g in table.gardes)
+        c(f"{base}::{base}({arguments_gardes(table.gardes)}) : {initialisations} {{}}")
+        c.vide()
+    with c.bloc(f"void {base}::Initialiser()"):
+        c("inherited::Initialiser();")
+        for i in table.index:
+            champs = liste_chaines(i.champs)
+            if i.mode:
+                c(f"FIndex{i.nom} = CreerIndexAvecMode(this, {champs},")
+                c(f"                                   TProcModeIndex_::De<&{base}::{i.mode}Article>(this));")
+            elif i.filtre:
+                c(f"FIndex{i.nom} = CreerIndex({cpp_bool(i.unique)}, {champs}, {chaine_cpp(i.filtre)});")
+            else:
+                c(f"FIndex{i.nom} = CreerIndex({cpp_bool(i.unique)}, {champs});")
+    c.vide()
+    if table.references:
+        with c.bloc(f"void {base}::DeclarerReferencements()"):
+            c("inherited::DeclarerReferencements();")
+            for r in table.references:
+                champ = chaine_cpp(r.champ)
+                if r.genre:
+                    c(f"DeclarerReferencementParGenre(TypeInfo<{r.type_genre}>(), {cpp_bool(r.par_ident)}, {champ}, "
+                      f"{chaine_cpp(r.genre)}, {cpp_bool(r.zero)});")
+                else:
+                    destination = "this" if r.table == "soi" else f"F{r.table}"
+                    fonction = "DeclarerReferencementParIdent" if r.par_ident else "DeclarerReferencement"
+                    c(f"{fonction}({champ}, {destination}, {cpp_bool(r.zero)});")
+        c.vide()
+    if table.defauts:
+        with c.bloc(f"void {base}::InitialiserEnregistrement({t}& AEnregistrement)"):
+            c(f"AEnregistrement = {t}();")
+            for champ, valeur in table.defauts:
+                type_ = types.type_champ(table.enregistrement, champ)
+                c(f"AEnregistrement.{champ} = {types.valeur(type_, valeur, champ)};")
+        c.vide()
+    for i in table.index:
+        for r in i.recherches:
+            champs = champs_recherche(i, r)
+            with c.bloc(signature_recherche(table, i, r, types, True)):
+                c(f"{t} cle;")
+                for champ in champs:
+                    c(f"cle.{champ} = {nom_argument(champ, champs)};")
+                niveau = f", {r.nb_champs}" if r.nb_champs else ""
+                operation = "GetNumerosArticles" if r.liste else "ChercherNumero"
+                c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
+            c.vide()
+    for a in table.accesseurs:
+        type_ = types.type_champ(table.enregistrement, a.champ)
+        absent = types.valeur(type_, a.absent, a.nom) if a.absent else types.zero(type_)
+        with c.bloc(f"{type_} {base}::{a.nom}(Cardinal ANumero) const"):
+            c(f"const {t}* article = Contenu(ANumero);")
+            c(f"return article ? article->{a.champ} : {absent};")
+        c.vide()
+    for i in table.index:
+        if i.mode:
+            mode = "modeUnique" if i.unique else "modeNonUnique"
+            with c.bloc(f"TypeModeIndexation {base}::{i.mode}(const {t}&) const"):
+                c(f"return TypeModeIndexation::{mode};")
+            c.vide()
+
+
+def cpp_bool(v: bool) -> str:
+    return "true" if v else "false"

@@ -69,7 +69,7 @@ TEST(MethodesCalendrier, MoisRelatifsEtCalendaires)
         Integer Mois;
     };
     const std::vector<TCasMois> casMois = {
-        {1, 2024, 9}, {4, 2024, 12}, {5, 2025, 1}, {0, 2024, 8}, {-8, 2024, 1}, {-9, 2023, 12}, {17, 2026, 1},
+        {1, 2024, 9}, {4, 2024, 12}, {5, 2025, 1}, {0, 2024, 8}, {-7, 2024, 1}, {-8, 2023, 12}, {17, 2026, 1},
     };
     for (const TCasMois& c : casMois) {
         Integer annee = 0, mois = 0;

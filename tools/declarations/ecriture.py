@@ -27,6 +27,12 @@ class Code:
         if self.lignes and self.lignes[-1] != "":
             self.lignes.append("")
 
+    def acces(self, etiquette: str) -> None:
+        """An access label (public, protected, private) at the class's level."""
+        if not self.lignes or self.lignes[-1].strip() != "{":
+            self.vide()
+        self.lignes.append(INDENTATION * (self.niveau - 1) + etiquette + ":")
+
     @contextmanager
     def bloc(self, ouverture: str, fermeture: str = "}"):
         if ouverture:

@@ -109,7 +109,7 @@ def ecrire_interfaces(h: Code, p: Parametres, types: Types) -> None:
         for m in champs:
             h(f"virtual {m.champ.type} Get{m.champ.nom}({m.arguments_getter()}) const = 0;")
         h.vide()
-        h("protected:")
+        h.acces("protected")
         h(f"~{p.interface_lecture}() = default;")
     h.vide()
     h.commentaire("The write interface: one setter per field, in the same order.")
@@ -118,7 +118,7 @@ def ecrire_interfaces(h: Code, p: Parametres, types: Types) -> None:
         for m in champs:
             h(f"virtual void Set{m.champ.nom}({m.arguments_setter()}) = 0;")
         h.vide()
-        h("protected:")
+        h.acces("protected")
         h(f"~{p.interface_ecriture}() = default;")
     h.vide()
 
@@ -180,7 +180,7 @@ def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
         h("    ExecuterModification(AIndice, AParametres);")
         h("}")
         h.vide()
-        h("protected:")
+        h.acces("protected")
         if any(c.defaut for c in p.champs):
             h.commentaire("Stores the constant defaults directly: no snapshot, command nor notification.")
             h("void InitialiserValeursParDefaut();")
@@ -189,7 +189,7 @@ def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
             h(f"{m.stockage} F{m.champ.nom}{'{}' if m.champ.indice else types.initialiseur(m.champ.type)};")
         if p.gardes:
             h.vide()
-            h("private:")
+            h.acces("private")
             for g in p.gardes:
                 h(f"{g.classe}* F{g.nom};")
     h.vide()

@@ -74,13 +74,13 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         modes = [i for i in table.index if i.mode]
         if modes:
             h.vide()
-            h("protected:")
+            h.acces("protected")
             h.commentaire("Whether an article is indexed, and how; the default gives every article the same mode.")
             for i in modes:
                 h(f"virtual TypeModeIndexation {i.mode}(const {t}& AEnregistrement) const;")
         if table.gardes or table.index:
             h.vide()
-            h("private:")
+            h.acces("private")
         for i in modes:
             h(f"TypeModeIndexation {i.mode}Article(const void* AEnregistrement)")
             h("{")

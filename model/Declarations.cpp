@@ -2,14 +2,6 @@
 
 #include "compat/nls/Nls.h"
 
-Ref<ICustomParametre> CreerParametreDomaine(const TypeDomaine& AValeur, const QString& ANom)
-{
-    Ref<IParametreDomaine> parametre(Nouveau<TParametreDomaine>());
-    parametre->SetValeur(AValeur);
-    parametre->SetNom(ANom);
-    return Ref<ICustomParametre>(parametre);
-}
-
 TypeDomaine LireParametreDomaine(const TDictionnaireParametres* AParametres, const QString& ANom)
 {
     const Ref<ICustomParametre> parametre = AParametres->GetParametre(ANom);

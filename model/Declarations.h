@@ -63,9 +63,20 @@ inline Integer PositionIndice(Integer AIndice, Integer AMin, Integer AMax)
     return AIndice - AMin;
 }
 
-// The week-domain parameter of a modification, and its value read back;
-// an absent name raises the dictionary's own error.
-Ref<ICustomParametre> CreerParametreDomaine(const TypeDomaine& AValeur, const QString& ANom);
+// A modification parameter of the class P (TParametreInteger...) with its
+// value and its name.
+template <class P>
+Ref<ICustomParametre> ParametreNomme(const typename P::TypeValeur& AValeur, const QString& ANom)
+{
+    P* parametre = Nouveau<P>();
+    const Ref<ICustomParametre> resultat(parametre);
+    parametre->SetValeur(AValeur);
+    parametre->SetNom(ANom);
+    return resultat;
+}
+
+// The week domain of a modification parameter; an absent name raises the
+// dictionary's own error.
 TypeDomaine LireParametreDomaine(const TDictionnaireParametres* AParametres, const QString& ANom);
 
 // ---------------------------------------------------------------------------

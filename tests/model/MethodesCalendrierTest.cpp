@@ -22,7 +22,7 @@ TEST(MethodesCalendrier, NumeroSemaineCompteLesJoursEntiersSansBorne)
         Integer Semaine;
     };
     const std::vector<TCas> cas = {
-        {0, 1}, {6, 1}, {6.99, 1}, {7, 2}, {-1, 0}, {-0.5, 1}, {-7, 0}, {-8, -1}, {433, 62}, {434, 63},
+        {0, 1}, {6, 1}, {6.99, 1}, {7, 2}, {-1, 0}, {-0.5, 0}, {-7, 0}, {-8, -1}, {433, 62}, {434, 63},
     };
     for (const TCas& c : cas)
         EXPECT_EQ(TMethodesCalendrier::NumeroSemaine(P + c.Decalage, P), c.Semaine) << c.Decalage;

@@ -32,7 +32,7 @@ def identite(v: str) -> str:
 
 
 def creer_simple(classe: str) -> Callable[[str, str], str]:
-    return lambda v, nom: f"Ref<ICustomParametre>({classe}::Creer({v}, {nom}))"
+    return lambda v, nom: f"ParametreNomme<{classe}>({v}, {nom})"
 
 
 def porteur(champ: ChampParametres, types: Types) -> Porteur:
@@ -40,22 +40,22 @@ def porteur(champ: ChampParametres, types: Types) -> Porteur:
     genre = types.genre(t)
     if genre == "enumeration":
         return Porteur("TMethodesInteger", lambda v: f"Integer({v})", lambda v: f"EntierEnEnum<{t}>({v})",
-                       lambda v, nom: f"Ref<ICustomParametre>(TParametreInteger::Creer(Integer({v}), {nom}))",
+                       lambda v, nom: f"ParametreNomme<TParametreInteger>(Integer({v}), {nom})",
                        lambda nom: f"EntierEnEnum<{t}>(AParametres->GetInteger({nom}))", True,
                        f"{t}(NombreValeursEnum<{t}>() - 1)")
     if genre == "ensemble":
         return Porteur("TMethodesCardinal", lambda v: f"EnsembleEnCardinal({v})",
                        lambda v: f"CardinalEnEnsemble<{t}>({v})",
-                       lambda v, nom: f"Ref<ICustomParametre>(TParametreCardinal::Creer(EnsembleEnCardinal({v}), {nom}))",
+                       lambda v, nom: f"ParametreNomme<TParametreCardinal>(EnsembleEnCardinal({v}), {nom})",
                        lambda nom: f"CardinalEnEnsemble<{t}>(AParametres->GetCardinal({nom}))", True,
                        f"CardinalEnEnsemble<{t}>(1)")
     connu = CONNUS[t]
     if t == "TypeDomaine" and champ.porteur == "Int64":
         return Porteur("TMethodesInt64", lambda v: f"Int64({v}.Valeur)", lambda v: f"TypeDomaine(UInt64({v}))",
-                       lambda v, nom: f"Ref<ICustomParametre>(TParametreInt64::Creer(Int64({v}.Valeur), {nom}))",
+                       lambda v, nom: f"ParametreNomme<TParametreInt64>(Int64({v}.Valeur), {nom})",
                        lambda nom: f"TypeDomaine(UInt64(AParametres->GetInt64({nom})))", True, connu.echantillon)
     if t == "TypeDomaine":
-        return Porteur(connu.methodes, identite, identite, lambda v, nom: f"CreerParametreDomaine({v}, {nom})",
+        return Porteur(connu.methodes, identite, identite, creer_simple("TParametreDomaine"),
                        lambda nom: f"LireParametreDomaine(AParametres, {nom})", True, connu.echantillon)
     return Porteur(connu.methodes, identite, identite, creer_simple(connu.parametre),
                    lambda nom: f"AParametres->{connu.lecture}({nom})", genre != "tableau", connu.echantillon)
@@ -240,7 +240,7 @@ def ecrire_setter(c: Code, base: str, m: Membres) -> None:
             return
         parametres = [m.porteur.creer(cible, chaine_cpp(champ.parametre))]
         if champ.indice:
-            indice = f"Ref<ICustomParametre>(TParametreInteger::Creer(Integer({m.nom_indice}), {m.parametre_indice}))"
+            indice = f"ParametreNomme<TParametreInteger>(Integer({m.nom_indice}), {m.parametre_indice})"
             parametres.insert(0, indice)
         c("if (!ModificationSansCommande())")
         if len(parametres) == 1:
@@ -313,5 +313,5 @@ def echantillon(m: Membres) -> list[str]:
     champ = m.champ
     parametres = [m.porteur.creer(m.porteur.echantillon, chaine_cpp(champ.parametre))]
     if champ.indice:
-        parametres.insert(0, f"Ref<ICustomParametre>(TParametreInteger::Creer({champ.indice.max}, {m.parametre_indice}))")
+        parametres.insert(0, f"ParametreNomme<TParametreInteger>({champ.indice.max}, {m.parametre_indice})")
     return parametres

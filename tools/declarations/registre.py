@@ -56,7 +56,8 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                     c("TDeclarationTable t;")
                     c(f"t.Description = {chaine_cpp(d.chemin)};")
                     c(f"t.Classe = {t.classe}::Classe();")
-                    c(f"t.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in t.gardes)}}};")
+                    if t.gardes:
+                        c(f"t.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in t.gardes)}}};")
                     c(f"t.Index = {{{', '.join(chaine_cpp(i.nom) for i in t.index)}}};")
                     for r in t.references:
                         if r.genre:
@@ -82,7 +83,8 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                     c("TDeclarationParametres p;")
                     c(f"p.Description = {chaine_cpp(d.chemin)};")
                     c(f"p.Classe = {p.classe}::Classe();")
-                    c(f"p.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in p.gardes)}}};")
+                    if p.gardes:
+                        c(f"p.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in p.gardes)}}};")
                     for champ in p.champs:
                         m = membres(champ, types)
                         numero = -1 if champ.numero is None else champ.numero

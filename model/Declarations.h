@@ -209,6 +209,8 @@ struct TDeclarationChampParametres
     // Empty: the field publishes nothing.
     QString Tag;
     bool Transitoire = false;
+    // An array: every assignment is a change, even of equal elements.
+    bool Tableau = false;
     // The modification parameters of a value other than the field's zero
     // (an indexed field: its last index, then the value).
     TParametresModification (*Echantillon)() = nullptr;

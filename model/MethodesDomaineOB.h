@@ -64,8 +64,7 @@ class TTranslateurDatesDomainesHebdomadairesOB : public TTranslateurDatesDomaine
 
     TParametresTemps* ParametresTemps() const { return FParametresTemps; }
 
-    // The translator registered in the base; "Classe non recensée" when the
-    // base has none.
+    // The translator registered in the base; nil when it has none.
     static TTranslateurDatesDomainesHebdomadairesOB* DeBase(TBaseXi* ABase);
 
 protected:

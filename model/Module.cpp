@@ -1,6 +1,7 @@
 // Start-up of the data model layer.
 
 void InitialiserModule_core_xi();
+void InitialiserUnite_MethodesCalendrier();
 
 void InitialiserModule_model()
 {
@@ -9,4 +10,5 @@ void InitialiserModule_model()
         return;
     fait = true;
     InitialiserModule_core_xi();
+    InitialiserUnite_MethodesCalendrier();
 }

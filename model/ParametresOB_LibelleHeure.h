@@ -77,32 +77,66 @@ private:
 // The four visibility fields.
 CV_ENUM(TypeVisibiliteHoraire, VH_EcranKrt, VH_ImpressionKrt, VH_EcranPlanning, VH_ImpressionPlanning)
 
+// The read interface of the set: one getter per field, each taking the end
+// and the place.
+struct IParametresLibelleHeure : virtual IInterface
+{
+    CV_INTERFACE(IParametresLibelleHeure, IInterface, "{976C039A-1FBB-4CA4-A1DD-8D66AC855403}")
+    virtual QString GetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
+    virtual Boolean GetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
+    virtual Boolean GetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
+    virtual Boolean GetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
+    virtual Boolean GetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
+
+protected:
+    ~IParametresLibelleHeure() = default;
+};
+
+// The write interface: the matching setters, the value last.
+struct IParametresLibelleHeureRW : virtual IParametresLibelleHeure
+{
+    CV_INTERFACE(IParametresLibelleHeureRW, IParametresLibelleHeure, "{986B009B-7E04-47FF-A52E-AD3B8F6CB433}")
+    virtual void SetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AValeur) = 0;
+    virtual void SetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
+    virtual void SetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
+    virtual void SetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
+    virtual void SetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
+
+protected:
+    ~IParametresLibelleHeureRW() = default;
+};
+
 // The stored fields: five arrays over both ends (TypePositionPlage) and the
-// 145 place indices, with their setters and written form. Each field has
-// two indices, so its modification carries three parameters: the position
-// and the place as Integers, then the value. No field has a notification
-// tag: changes of the labels publish nothing.
-class TParametresLibelleHeure_Base : public TParametresBase
+// 145 place indices, with their setters and written form, in the common
+// form of the parameter sets. Each field has two indices, so its
+// modification carries three parameters: the position and the place as
+// Integers, then the value. No field has a notification tag: changes of the
+// labels publish nothing.
+class TParametresLibelleHeure_Base : public TParametresBase, public virtual IParametresLibelleHeureRW
 {
     CV_CLASSE(TParametresLibelleHeure_Base, TParametresBase)
+    CV_INTERFACES(TParametresLibelleHeure_Base, IParametresLibelleHeure, IParametresLibelleHeureRW)
 
     TParametresLibelleHeure_Base() = default;
 
     // Outside the ranges: ERangeError.
-    QString GetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const { return Infos(APosition, APlace).StrHeure; }
-    Boolean GetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const
+    QString GetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
+    {
+        return Infos(APosition, APlace).StrHeure;
+    }
+    Boolean GetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
     {
         return Infos(APosition, APlace).VisibleEcranKrt;
     }
-    Boolean GetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const
+    Boolean GetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
     {
         return Infos(APosition, APlace).VisibleImpressionKrt;
     }
-    Boolean GetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const
+    Boolean GetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
     {
         return Infos(APosition, APlace).VisibleEcranPlanning;
     }
-    Boolean GetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const
+    Boolean GetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
     {
         return Infos(APosition, APlace).VisibleImpressionPlanning;
     }
@@ -110,20 +144,20 @@ class TParametresLibelleHeure_Base : public TParametresBase
     // Both ends of a place with their visibility.
     const TypeInfosHeure& Infos(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const;
 
-    void SetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AValeur);
-    void SetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur)
+    void SetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AValeur) override;
+    void SetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
     {
         SetVisible(TypeVisibiliteHoraire::VH_EcranKrt, APosition, APlace, AValeur);
     }
-    void SetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur)
+    void SetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
     {
         SetVisible(TypeVisibiliteHoraire::VH_ImpressionKrt, APosition, APlace, AValeur);
     }
-    void SetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur)
+    void SetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
     {
         SetVisible(TypeVisibiliteHoraire::VH_EcranPlanning, APosition, APlace, AValeur);
     }
-    void SetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur)
+    void SetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
     {
         SetVisible(TypeVisibiliteHoraire::VH_ImpressionPlanning, APosition, APlace, AValeur);
     }

@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from declarations.generation import ecrire_entete, ecrire_source  # noqa: E402
-from declarations.lecture import _Lecture  # noqa: E402
+from declarations.lecture import Lecture  # noqa: E402
 from declarations.modele import ErreurDescription  # noqa: E402
 from declarations.registre import ecrire_entete_registre, ecrire_source_registre  # noqa: E402
 
@@ -53,7 +53,7 @@ def principal(arguments: list[str]) -> int:
     analyseur.add_argument("--nom", help="the library's name in the list's function names")
     options = analyseur.parse_args(arguments)
 
-    lecture = _Lecture(options.racine)
+    lecture = Lecture(options.racine)
     try:
         descriptions = [lecture.lire(f.resolve()) for f in options.fichiers]
         if options.registre:

@@ -1,8 +1,25 @@
 #include "core/xi/DbgXi.h"
 
-#include "core/serialization/DescripteursChamps.h"
+#include "core/xi/IndexXi.h"
 
-QStringList TDbgXi::TitresColonnes(TCustomXi* ATable)
+#include "core/serialization/DescripteursChamps.h"
+#include "core/trace/Attente.h"
+
+namespace {
+
+void AjouterTexte(QString& AResultat, const QString& ATexte)
+{
+    for (QChar c : ATexte) {
+        if (c == u';' || c == u'\\')
+            AResultat += u'\\';
+        AResultat += c;
+    }
+    AResultat += u';';
+}
+
+} // namespace
+
+QStringList TDbgXi::EntetesChamps(TCustomXi* ATable)
 {
     if (!ATable)
         return {};
@@ -11,7 +28,7 @@ QStringList TDbgXi::TitresColonnes(TCustomXi* ATable)
     return titres;
 }
 
-QList<QStringList> TDbgXi::Lignes(TCustomXi* ATable, const TCardinalDynArray& ANumeros)
+QList<QStringList> TDbgXi::ContenusArticles(TCustomXi* ATable, const TCardinalDynArray& ANumeros)
 {
     QList<QStringList> lignes;
     if (!ATable)
@@ -29,4 +46,33 @@ QList<QStringList> TDbgXi::Lignes(TCustomXi* ATable, const TCardinalDynArray& AN
         lignes.append(ligne);
     }
     return lignes;
+}
+
+Cardinal TDbgXi::EvaluerEntetesChamps(TCustomXi* ATable)
+{
+    QString texte;
+    for (const QString& t : EntetesChamps(ATable))
+        AjouterTexte(texte, t);
+    return TTamponEvaluationsDebogueur::AjouterEvaluation(texte);
+}
+
+Cardinal TDbgXi::EvaluerContenusArticles(TCustomXi* ATable, Integer ARang, Integer ANombre, TIndexXi* AIndex)
+{
+    if (!ATable || ANombre <= 0)
+        return 0;
+    TIndexXi* index = AIndex ? AIndex : ATable->IndexCreation();
+    TCardinalDynArray numeros;
+    // 64-bit so that a large count cannot wrap the last rank around.
+    const Int64 dernier = qMin(Int64(ARang) + ANombre - 1, Int64(index->NbArticles()));
+    for (Int64 rang = ARang; rang <= dernier; ++rang) {
+        const Cardinal n = index->NumeroDeRang(Integer(rang));
+        if (n == 0)
+            break;
+        numeros.append(n);
+    }
+    QString texte;
+    for (const QStringList& ligne : ContenusArticles(ATable, numeros))
+        for (const QString& t : ligne)
+            AjouterTexte(texte, t);
+    return TTamponEvaluationsDebogueur::AjouterEvaluation(texte);
 }

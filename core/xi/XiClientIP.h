@@ -7,59 +7,88 @@
 //
 // The enumerations and the enciphered, version and stream-format records
 // below belong to the communication and login layers, which give them their
-// meaning; the table only stores them.
+// meaning; the table only stores them. They are declared here, with their
+// values in ordinal order, until those layers have units of their own.
 
 #include "core/xi/Xi.h"
+
+#include "compat/crypto/LoginChiffre.h"
+#include "compat/rtl/DateTime.h"
 
 #include <netinet/in.h>
 
 #include <array>
 
-enum class TypeGenreApplicationCalvern : quint8 {};
-enum class TypeProduitCalvernSystems : quint8 {};
-enum class TypeStatutConnexion : quint8 {};
-enum class TypeFormatFluxDonnees : quint8 {};
+CV_ENUM(TypeGenreApplicationCalvern, GAC_Monoposte, GAC_Client, GAC_ServeurDonnees, GAC_Relais, GAC_ServeurHttp, GAC_Controleur,
+        GAC_ServiceWeb, GAC_AdminServeurDonnees, GAC_AdminRelais, GAC_AdminServeurHttp, GAC_AdminControleur, GAC_AdminServiceWeb,
+        GAC_NotaviaTeacher, GAC_Indefini, GAC_Surveillant)
+CV_ENUM(TypeProduitCalvernSystems, PCV_NONASSIGNE, PCV_STADENA, PCV_KRT, PCV_NOTAVIA, PCV_OB, PCV_BASEUTILISATEUR, PCV_CSTEST,
+        PCV_PROTECTION, PCV_OUTIL, PCV_CONSOLEHEBOB, PCV_CONSOLEHEBNVT)
+CV_ENUM(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte,
+        DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique)
 CV_ENUM(TypeGenreClientMetier, GCM_KRT, GCM_RERIVORAZAR)
 CV_ENUM(TypeDefinitionProtocole, UDP, TCP)
 CV_ENUM(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_RerIvorazar)
 CV_ENUM(TypeMethodeDeLogin, ML_Standard, ML_ServiceAuto)
 CV_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive, GBD_BaseSauvegarde,
         GBD_BaseLocaleClient)
+// GFD_Cryptees: compressed, then enciphered.
+CV_ENUM(TypeGenreFormatDonnees, GFD_EnClair, GFD_Zippees, GFD_Cryptees)
+CV_ENUM(TypeSensCommunication, SC_Emission, SC_Reception)
 
+// Compared number by number; the empty version has no number.
 struct TypeVersion
 {
-    TIntegerDynArray Numeros;
+    TCardinalDynArray Numeros;
 };
-
-struct TypeLoginChiffre
-{
-    TBytes FValeurChiffree;
-};
+CV_ENREGISTREMENT(TypeVersion, Numeros)
 
 struct TypeMotDePasseChiffre
 {
     TBytes FValeurChiffree;
+    Cardinal FModeComparaison = 0;
 };
+CV_ENREGISTREMENT(TypeMotDePasseChiffre, FValeurChiffree, FModeComparaison)
 
 struct TypeInfosReceptionFichier
 {
     Cardinal Taille = 0;
     Cardinal NbRecu = 0;
 };
+CV_ENREGISTREMENT(TypeInfosReceptionFichier, Taille, NbRecu)
 
 struct TypeInfosEmissionFichier
 {
     Cardinal Taille = 0;
     Cardinal NbRecu = 0;
 };
+CV_ENREGISTREMENT(TypeInfosEmissionFichier, Taille, NbRecu)
+
+// One direction of a connection.
+struct TypeFormatFluxDonnees
+{
+    // What the direction's cipher key derives from; empty until the
+    // connection switches to encipherment.
+    QString Cle;
+    TypeGenreFormatDonnees Genre{};
+    // Carried along, not interpreted here.
+    Cardinal Performance = 0;
+
+    bool operator==(const TypeFormatFluxDonnees&) const = default;
+};
+CV_ENREGISTREMENT(TypeFormatFluxDonnees, Cle, Genre, Performance)
 
 struct TypeInfosFluxDonnees
 {
+    // The packet version used for sending.
     Byte VersionFormatPaquet = 0;
-    std::array<TypeFormatFluxDonnees, 2> Format{};
+    // By TypeSensCommunication.
+    std::array<TypeFormatFluxDonnees, NombreValeursEnum<TypeSensCommunication>()> Format{};
 };
+CV_ENREGISTREMENT(TypeInfosFluxDonnees, VersionFormatPaquet, Format)
 
 using TypeChallenge = std::array<Byte, 16>;
+// The positions at which a challenge is hidden.
 using TypeMasqueCryptage = std::array<Byte, 16>;
 
 struct TypeClientIP
@@ -92,7 +121,7 @@ struct TypeClientIP
     TypeMethodeDeLogin MethodeDeLogin{};
     TypeLoginChiffre Login;
     TypeMotDePasseChiffre MotDePasse;
-    double HeureConnexion = 0;
+    TDateTime HeureConnexion;
     TypeInfosReceptionFichier InfosReceptionFichier;
     TypeInfosEmissionFichier InfosEmissionFichier;
     TypeGenreBaseDemandee GenreBaseDemandee{};
@@ -112,13 +141,14 @@ struct TypeClientIP
     Integer NbReponsesHttpEnAttente = 0;
     bool PointsBlackListageConnexionARecuperer = false;
 };
-// The fields whose types this layer describes; the others only travel with
-// the record.
-CV_ENREGISTREMENT(TypeClientIP, AdressesIpLocales, GenreClientMetier, Host, StrVersion, IdSession, ConnexionPrete, IdentConnexion,
-                  IdentConnexionParent, IdentConnexionServeur, IdentEtendu, IdentServeurDonnees, IdentServeurSecondaire, Proto,
-                  EnService, GenreUtilisateur, IdentUtilisateur, ModeDeLogin, MethodeDeLogin, HeureConnexion, GenreBaseDemandee,
+// Every field but the socket address, the login (whose type has no
+// description) and the references the record does not own.
+CV_ENREGISTREMENT(TypeClientIP, AdressesIpLocales, GenreClient, GenreClientMetier, GenreProduit, Host, Version, StrVersion, IdSession,
+                  ConnexionPrete, IdentConnexion, IdentConnexionParent, IdentConnexionServeur, IdentEtendu, IdentServeurDonnees,
+                  IdentServeurSecondaire, Proto, StatutDemande, Statut, EnService, GenreUtilisateur, IdentUtilisateur, ModeDeLogin,
+                  MethodeDeLogin, MotDePasse, HeureConnexion, InfosReceptionFichier, InfosEmissionFichier, GenreBaseDemandee,
                   StrIdentiteClient, StrBaseDemandee, NbEchecsConnexionConsecutifs, NbEchecsConnexionTotal, CompteurActivite,
-                  CleChiffrement, Challenge, Masque, NbRequetesHttpEnCours, NbReponsesHttpEnAttente,
+                  CleChiffrement, InfosFluxDonnees, Challenge, Masque, NbRequetesHttpEnCours, NbReponsesHttpEnAttente,
                   PointsBlackListageConnexionARecuperer)
 
 class TXiClientIP : public TXi<TypeClientIP>

@@ -202,8 +202,9 @@ TEST(UtilitaireDatesDomainesHebdomadaires, LectureDesListesDeSemaines)
         EXPECT_EQ(TUtilitaireDatesDomainesHebdomadaires::CreerDepuisStrDomaine(c.Texte, c.Calendaire, P), c.Attendu)
             << c.Texte.toStdString() << " " << c.Calendaire;
 
-    // What the calendar text says reads back as the same weeks.
-    for (const TypeDomaine& d : {Semaines({1, 2, 3, 5}), Plage(10, 20), Semaines({1, 62})}) {
+    // What the calendar text says reads back as the same weeks (within 52
+    // weeks: a calendar number names one week a year).
+    for (const TypeDomaine& d : {Semaines({1, 2, 3, 5}), Plage(10, 20), Semaines({1, 52})}) {
         const QString texte = TUtilitaireDatesDomainesHebdomadaires::ToStrDomaine(d, true, P);
         EXPECT_EQ(TUtilitaireDatesDomainesHebdomadaires::CreerDepuisStrDomaine(texte, true, P), d) << texte.toStdString();
     }
@@ -296,7 +297,7 @@ TEST(TranslateurDatesDomaines, LeTranslateurProduitSeRecenseDansLaBase)
 {
     auto* base = Nouveau<TBaseTempsTest>();
     base->Temps->InitialiserParDefaut(Cadre(P));
-    EXPECT_ANY_THROW(TTranslateurDatesDomainesHebdomadairesOB::DeBase(base));
+    EXPECT_EQ(TTranslateurDatesDomainesHebdomadairesOB::DeBase(base), nullptr);
     auto* t = Nouveau<TTranslateurDatesDomainesHebdomadairesOB>(static_cast<TBaseXi*>(base));
     EXPECT_EQ(TTranslateurDatesDomainesHebdomadairesOB::DeBase(base), t);
     EXPECT_EQ(t->ParametresTemps(), base->Temps);

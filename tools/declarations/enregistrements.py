@@ -15,7 +15,7 @@ def ecrire_enumeration(h: Code, e: Enumeration) -> None:
         h.vide()
         h.commentaire(f"{e.ensemble} as the Cardinal whose bit i is the element of ordinal i, and back.")
         with h.bloc(f"class {e.methodes} : public TClasseNonInstanciable", "};"):
-            h("public:")
+            h.acces("public")
             h(f"static Cardinal EnsembleEnCardinal(const {e.ensemble}& AEnsemble) "
               f"{{ return ::EnsembleEnCardinal(AEnsemble); }}")
             h(f"static {e.ensemble} CardinalEnEnsemble(Cardinal AValeur) "

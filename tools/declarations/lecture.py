@@ -21,7 +21,7 @@ GENRES_INDIQUES = ("enumeration", "ensemble", "enregistrement")
 
 def lire(fichier: Path, racines: list[Path]) -> Description:
     """Reads a description and, first, the descriptions it imports."""
-    return _Lecture(racines).lire(Path(fichier).resolve())
+    return Lecture(racines).lire(Path(fichier).resolve())
 
 
 def nom_sous_racine(fichier: Path, racines: list[Path]) -> str:
@@ -33,12 +33,14 @@ def nom_sous_racine(fichier: Path, racines: list[Path]) -> str:
     raise ErreurDescription(f"{fichier}: not below any of the roots {', '.join(str(r) for r in racines)}")
 
 
-class _Lecture:
+class Lecture:
+    """Reads descriptions and those they import, each once; remembers every
+    file read, for the build's dependency file."""
+
     def __init__(self, racines: list[Path]) -> None:
         self.racines = racines
         self.lues: dict[Path, Description] = {}
         self.en_cours: list[Path] = []
-        # Every file read, for the build's dependency list.
         self.fichiers: list[Path] = []
 
     def lire(self, fichier: Path) -> Description:
@@ -75,7 +77,7 @@ class _Lecture:
 
 
 class _LectureFichier:
-    def __init__(self, lecture: _Lecture, nom: str, donnees: dict) -> None:
+    def __init__(self, lecture: Lecture, nom: str, donnees: dict) -> None:
         self.lecture = lecture
         self.nom = nom
         self.donnees = donnees
@@ -422,14 +424,14 @@ class _LectureFichier:
 
     def noms_membres_uniques(self, table: Table, ou: str) -> None:
         noms: dict[str, str] = {}
-        membres = [(g.nom, "kept object") for g in table.gardes]
-        membres += [("Index" + i.nom, "index") for i in table.index]
-        membres += [(r.nom, "lookup") for i in table.index for r in i.recherches]
-        membres += [(a.nom, "accessor") for a in table.accesseurs]
-        membres += [(i.mode, "index mode") for i in table.index if i.mode]
+        membres = [(g.nom, "a kept object") for g in table.gardes]
+        membres += [("Index" + i.nom, "an index") for i in table.index]
+        membres += [(r.nom, "a lookup") for i in table.index for r in i.recherches]
+        membres += [(a.nom, "an accessor") for a in table.accesseurs]
+        membres += [(i.mode, "an index mode") for i in table.index if i.mode]
         for nom, quoi in membres:
             if nom in noms:
-                raise ErreurDescription(f"{ou}: {nom} is both a {noms[nom]} and a {quoi}")
+                raise ErreurDescription(f"{ou}: {nom} is both {noms[nom]} and {quoi}")
             noms[nom] = quoi
 
     # --- Parameter sets ---

@@ -91,7 +91,8 @@ class Membres:
 
     def position(self) -> str:
         i = self.champ.indice
-        return f"PositionIndice(Integer({self.nom_indice}), {i.min}, {i.max})"
+        indice = f"Integer({self.nom_indice})" if i.type else self.nom_indice
+        return f"PositionIndice({indice}, {i.min}, {i.max})"
 
 
 def membres(champ: ChampParametres, types: Types) -> Membres:
@@ -150,7 +151,8 @@ def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
             h(f"{g.classe}* {g.nom}() const {{ return F{g.nom}; }}")
         if p.gardes:
             h.vide()
-        h.commentaire("Getters; an indexed field's raises ERangeError outside its index.")
+        indexes = any(c.indice for c in p.champs)
+        h.commentaire("Getters; an indexed field's raises ERangeError outside its index." if indexes else "Getters.")
         for m in champs:
             c = m.champ
             if c.indice:
@@ -159,8 +161,10 @@ def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
                 h(f"{c.type} Get{c.nom}() const{surcharge} {{ return F{c.nom}; }}")
         h.vide()
         h.commentaire("Setters: nothing when the value is already there; otherwise the rollback snapshots, the\n"
-                      "new value, the modification command and the notification (a transient field: the\n"
-                      "snapshots and the value only).")
+                      "new value, the modification command and the notification"
+                      + (" (a transient field: the\nsnapshots and the value only)." if any(c.transitoire for c in p.champs)
+                         else ".")
+                      + ("\nAn indexed field's raises ERangeError outside its index." if indexes else ""))
         for m in champs:
             h(f"void Set{m.champ.nom}({m.arguments_setter()}){surcharge};")
         h.vide()
@@ -240,14 +244,15 @@ def ecrire_setter(c: Code, base: str, m: Membres) -> None:
             return
         parametres = [m.porteur.creer(cible, chaine_cpp(champ.parametre))]
         if champ.indice:
-            indice = f"ParametreNomme<TParametreInteger>(Integer({m.nom_indice}), {m.parametre_indice})"
+            entier = f"Integer({m.nom_indice})" if champ.indice.type else m.nom_indice
+            indice = f"ParametreNomme<TParametreInteger>({entier}, {m.parametre_indice})"
             parametres.insert(0, indice)
         c("if (!ModificationSansCommande())")
         if len(parametres) == 1:
             c(f"    NotifierModification({champ.numero}, {{{parametres[0]}}});")
         else:
             c(f"    NotifierModification({champ.numero}, {{{parametres[0]},")
-            c(f"                          {' ' * len(str(champ.numero))}{parametres[1]}}});")
+            c(f"                           {' ' * len(str(champ.numero))}{parametres[1]}}});")
         if champ.tag is not None:
             c(f"NotifierApresModification({chaine_cpp(champ.tag)}, &{cible});")
 

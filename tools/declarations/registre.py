@@ -90,7 +90,8 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                         numero = -1 if champ.numero is None else champ.numero
                         tag = chaine_cpp(champ.tag) if champ.tag is not None else "QString()"
                         transitoire = "true" if champ.transitoire else "false"
-                        c(f"p.Champs.append({{{chaine_cpp(champ.nom)}, {numero}, {tag}, {transitoire}, [] {{")
+                        tableau = "false" if m.porteur.comparer else "true"
+                        c(f"p.Champs.append({{{chaine_cpp(champ.nom)}, {numero}, {tag}, {transitoire}, {tableau}, [] {{")
                         with c.retrait():
                             c(f"return TParametresModification{{{', '.join(echantillon(m))}}};")
                         c("}});")

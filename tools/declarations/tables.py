@@ -103,15 +103,15 @@ def ecrire_remplir_liste(h: Code, table: Table) -> None:
                       f"first entry with that text), 0 when ASelection designates no article.")
         h("template <class TListe>")
         with h.bloc("Integer RemplirListe(TListe* AListe, Cardinal ASelection) const"):
-            h(f"return RemplirListeParIndex(AListe, FIndex{r.index}, ASelection, "
-              f"[](const {t}& AArticle) {{ return AArticle.{r.texte}; }});")
+            h(f"return RemplirListeParIndex(AListe, FIndex{r.index}, ASelection,")
+            h(f"                            [](const {t}& AArticle) {{ return AArticle.{r.texte}; }});")
     else:
         h.commentaire(f"The selection list: an empty entry (number 0), then every article in the order of\n"
                       f"Index{r.index}, showing its {r.texte}.")
         h("template <class TListe>")
         with h.bloc("void RemplirListe(TListe* AListe) const"):
-            h(f"RemplirListeParIndex(AListe, FIndex{r.index}, 0, "
-              f"[](const {t}& AArticle) {{ return AArticle.{r.texte}; }});")
+            h(f"RemplirListeParIndex(AListe, FIndex{r.index}, 0,")
+            h(f"                     [](const {t}& AArticle) {{ return AArticle.{r.texte}; }});")
 
 
 def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:

@@ -375,17 +375,17 @@ TEST(TableXi, TextesDuVisualiseur)
 {
     TTableTest<TXiPersonnes> xi;
     xi->CreerArticle(Personne(u"Alice"_s, 30, true));
-    const QStringList titres = TDbgXi::TitresColonnes(xi.Xi);
+    const QStringList titres = TDbgXi::EntetesChamps(xi.Xi);
     ASSERT_EQ(titres.size(), 7);
     EXPECT_EQ(titres[0], u"Numero @0 : tkInteger"_s);
     EXPECT_TRUE(titres[2].startsWith(u"Nom @"_s)) << titres[2].toStdString();
-    const QList<QStringList> lignes = TDbgXi::Lignes(xi.Xi, {1, 5});
+    const QList<QStringList> lignes = TDbgXi::ContenusArticles(xi.Xi, {1, 5});
     ASSERT_EQ(lignes.size(), 2);
     EXPECT_EQ(lignes[0].value(0), u"1"_s);
     EXPECT_EQ(lignes[0].value(2), u"Alice"_s);
     EXPECT_EQ(lignes[0].value(3), u"30"_s);
     EXPECT_EQ(lignes[1], (QStringList{u"5"_s, u"<>"_s, u"<>"_s, u"<>"_s, u"<>"_s, u"<>"_s, u"<>"_s}));
-    EXPECT_TRUE(TDbgXi::TitresColonnes(nullptr).isEmpty());
+    EXPECT_TRUE(TDbgXi::EntetesChamps(nullptr).isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,276 @@
+"""The declarations generator on its own: what it refuses, with which
+message, and how it writes its files. What the generated C++ does is tested
+in tests/model/DeclarationsTest.cpp."""
+
+from __future__ import annotations
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+OUTILS = Path(__file__).resolve().parents[2] / "tools"
+sys.path.insert(0, str(OUTILS))
+
+from declarations.generation import ecrire_entete, ecrire_source  # noqa: E402
+from declarations.lecture import lire  # noqa: E402
+from declarations.modele import ErreurDescription  # noqa: E402
+
+TABLE = """
+[[table]]
+nom = "Pays"
+champs = [
+  { nom = "Ident", type = "Cardinal" },
+  { nom = "Nom", type = "QString" },
+  { nom = "NumeroCapitale", type = "Cardinal" },
+  { nom = "Actif", type = "Boolean" },
+]
+"""
+
+PARAMETRES = """
+[[parametres]]
+nom = "Essai"
+champs = [
+  { nom = "Duree", type = "Integer", numero = 0, tag = "DUREE" },
+"""
+
+
+class Dossier:
+    """A temporary source root holding description files."""
+
+    def __init__(self) -> None:
+        self.temporaire = tempfile.TemporaryDirectory()
+        self.racine = Path(self.temporaire.name)
+
+    def ecrire(self, nom: str, texte: str) -> Path:
+        chemin = self.racine / nom
+        chemin.parent.mkdir(parents=True, exist_ok=True)
+        chemin.write_text(textwrap.dedent(texte), encoding="utf-8")
+        return chemin
+
+    def lire(self, nom: str, texte: str):
+        return lire(self.ecrire(nom, texte), [self.racine])
+
+    def fermer(self) -> None:
+        self.temporaire.cleanup()
+
+
+class DescriptionsRefusees(unittest.TestCase):
+    """Each mistake is caught before any C++ is written, and the message
+    names the file, the item and the fault."""
+
+    CAS = [
+        ("not TOML", "[[table]\n", "not TOML"),
+        ("unknown top key", "tables = []\n", "unknown key 'tables'"),
+        ("unknown table key", TABLE + 'indexes = []\n', "table Pays: unknown key 'indexes'"),
+        ("record twice", TABLE + 'enregistrement = "TypeX"\n', "either by 'champs' or by 'enregistrement'"),
+        ("Ident not a Cardinal", '[[table]]\nnom = "X"\nchamps = [{ nom = "Ident", type = "Integer" }]\n',
+         "'Ident' must be a Cardinal"),
+        ("index on an unknown field", TABLE + 'index = [{ nom = "Nom", champs = ["Nomm"], unique = true }]\n',
+         "index Nom: unknown field 'Nomm' of TypePays"),
+        ("index order flags are not names", TABLE + 'index = [{ nom = "N", champs = ["!Nomm^"], unique = true }]\n',
+         "unknown field 'Nomm'"),
+        ("index without its mode", TABLE + 'index = [{ nom = "Nom", champs = ["Nom"] }]\n', "say whether it is unique"),
+        ("filter not Boolean", TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, filtre = "Nom" }]\n',
+         "is not a Boolean field"),
+        ("lookup on too many fields",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, cherche = { nom = "X", champs = 2 } }]\n',
+         "'champs' counts the leading fields"),
+        ("reference to an object not kept", TABLE + 'references = [{ champ = "NumeroCapitale", table = "Villes", zero = true }]\n',
+         "'Villes' is neither a kept object nor 'soi'"),
+        ("reference on a text", TABLE + 'references = [{ champ = "Nom", table = "soi", zero = true }]\n',
+         "holds a Cardinal, not QString"),
+        ("reference by kind without its enumeration",
+         TABLE + 'references = [{ champ = "NumeroCapitale", genre = "Actif", zero = true }]\n', "'type_genre'"),
+        ("default of the Ident", TABLE + 'defauts = { Ident = 1 }\n', "the table issues Ident values"),
+        ("default of the wrong type", TABLE + 'defauts = { Actif = 1 }\n', "does not fit the type Boolean"),
+        ("list of a non-text field",
+         TABLE + 'index = [{ nom = "C", champs = ["NumeroCapitale"], unique = false }]\n'
+                 'remplir_liste = { index = "C", selection = true }\n', "is not a QString field"),
+        ("two members of one name",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, cherche = "GetNom" }]\naccesseurs = ["Nom"]\n',
+         "GetNom is both a lookup and an accessor"),
+        ("number given twice", PARAMETRES + '  { nom = "Autre", type = "Integer", numero = 0 },\n]\n',
+         "number 0 is already Duree's"),
+        ("persisted field without number", PARAMETRES + '  { nom = "Autre", type = "Integer" },\n]\n',
+         "a persisted field has a modification number"),
+        ("transient field with a tag",
+         PARAMETRES + '  { nom = "Autre", type = "Integer", transitoire = true, tag = "X" },\n]\n',
+         "a transient field publishes nothing"),
+        ("type without carrier", PARAMETRES + '  { nom = "Autre", type = "Word", numero = 1 },\n]\n',
+         "cannot carry a Word"),
+        ("unknown enumeration without hint", PARAMETRES + '  { nom = "Autre", type = "TypeInconnu", numero = 1 },\n]\n',
+         "needs genre = ..."),
+        ("other carrier", PARAMETRES + '  { nom = "Autre", type = "Integer", numero = 1, porteur = "Int64" },\n]\n',
+         "the only other carrier is 'Int64'"),
+        ("index of unknown enumeration",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", type = "TypeX" } },\n]\n',
+         "'TypeX' is neither declared before nor imported"),
+        ("reversed index bounds",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", min = 4, max = 1 } },\n]\n',
+         "integer bounds min <= max"),
+        ("one GUID only", PARAMETRES + ']\nguid_lecture = "{4940D547-1B7F-408E-A1B6-260B91D1A441}"\n',
+         "give both GUIDs"),
+        ("GUID in lower case",
+         PARAMETRES + ']\nguid_lecture = "{4940d547-1b7f-408e-a1b6-260b91d1a441}"\n'
+                      'guid_ecriture = "{6EC4408D-E57B-48A7-8576-B3D688892841}"\n', "is not a GUID"),
+        ("enumeration value twice", '[[enumeration]]\nnom = "TypeE"\nvaleurs = ["a", "a"]\n', "a value is named twice"),
+        ("default not a value of the enumeration",
+         '[[enumeration]]\nnom = "TypeE"\nvaleurs = ["a", "b"]\n' + PARAMETRES
+         + '  { nom = "G", type = "TypeE", numero = 1, defaut = "c" },\n]\n', "'c' is not a value of TypeE"),
+        ("type declared twice", '[[enumeration]]\nnom = "TypePays"\nvaleurs = ["a"]\n' + TABLE,
+         "type 'TypePays' declared twice"),
+        ("nothing declared", "entetes = []\n", "declares nothing"),
+        ("header outside the root", 'entetes = ["../x.h"]\n' + TABLE, "is not a header named from the source root"),
+    ]
+
+    def setUp(self) -> None:
+        self.dossier = Dossier()
+
+    def tearDown(self) -> None:
+        self.dossier.fermer()
+
+    def test_chaque_erreur_est_nommee(self) -> None:
+        for libelle, texte, attendu in self.CAS:
+            with self.subTest(libelle):
+                with self.assertRaises(ErreurDescription) as erreur:
+                    self.dossier.lire("model/Essai.decl.toml", texte)
+                message = str(erreur.exception)
+                self.assertTrue(message.startswith("model/Essai.decl.toml"), message)
+                self.assertIn(attendu, message)
+
+    def test_import_circulaire(self) -> None:
+        self.dossier.ecrire("model/A.decl.toml", 'importe = ["model/B.decl.toml"]\n' + TABLE)
+        with self.assertRaises(ErreurDescription) as erreur:
+            self.dossier.lire("model/B.decl.toml", 'importe = ["model/A.decl.toml"]\n[[enumeration]]\n'
+                                                   'nom = "TypeB"\nvaleurs = ["b"]\n')
+        self.assertIn("imports itself", str(erreur.exception))
+
+    def test_import_introuvable(self) -> None:
+        with self.assertRaises(ErreurDescription) as erreur:
+            self.dossier.lire("model/A.decl.toml", 'importe = ["model/Absent.decl.toml"]\n' + TABLE)
+        self.assertIn("'model/Absent.decl.toml' not found", str(erreur.exception))
+
+
+class Generation(unittest.TestCase):
+    def setUp(self) -> None:
+        self.dossier = Dossier()
+
+    def tearDown(self) -> None:
+        self.dossier.fermer()
+
+    def test_les_types_importes_sont_connus_et_leur_entete_inclus(self) -> None:
+        self.dossier.ecrire("model/Type_Genre.decl.toml", """
+            [[enumeration]]
+            nom = "TypeGenre"
+            valeurs = ["gA", "gB"]
+            ensemble = "TypeGenres"
+
+            [[enregistrement]]
+            nom = "TypeAuteur"
+            champs = [{ nom = "Genre", type = "TypeGenre" }, { nom = "Numero", type = "Cardinal" }]
+            """)
+        d = self.dossier.lire("model/TableOB_Note.decl.toml", """
+            importe = ["model/Type_Genre.decl.toml"]
+
+            [[table]]
+            nom = "Note"
+            champs = [{ nom = "Ident", type = "Cardinal" }, { nom = "Auteur", type = "TypeAuteur" }]
+            index = [{ nom = "Auteur", champs = ["Auteur.Genre", "Auteur.Numero"], unique = false, liste = "ListeParAuteur" }]
+            defauts = { "Auteur.Genre" = "gB" }
+
+            [[parametres]]
+            nom = "Note"
+            champs = [
+              { nom = "Genre", type = "TypeGenre", numero = 0 },
+              { nom = "Genres", type = "TypeGenres", numero = 1 },
+              { nom = "Externe", type = "TypeAilleurs", numero = 2, genre = "enumeration" },
+            ]
+            """)
+        entete = ecrire_entete(d)
+        source = ecrire_source(d)
+        self.assertIn('#include "model/Type_Genre.decl.h"', entete)
+        self.assertIn("TCardinalDynArray ListeParAuteur(TypeGenre AGenre, Cardinal ANumero) const;", entete)
+        self.assertIn("AEnregistrement.Auteur.Genre = TypeGenre::gB;", source)
+        self.assertIn("SetGenre(EntierEnEnum<TypeGenre>(AParametres->GetInteger(u\"AGenre\"_s)));", source)
+        self.assertIn("SetGenres(CardinalEnEnsemble<TypeGenres>(AParametres->GetCardinal(u\"AGenres\"_s)));", source)
+        self.assertIn("SetExterne(EntierEnEnum<TypeAilleurs>(", source)
+
+    def test_le_champ_indexe_se_lit_indice_d_abord(self) -> None:
+        d = self.dossier.lire("model/P.decl.toml", PARAMETRES + """
+              { nom = "Pause", type = "Boolean", numero = 3, tag = "P", indice = { nom = "Rang", min = 1, max = 4 } },
+            ]
+            """)
+        source = ecrire_source(d)
+        lecture = source.index('const Integer indice = AParametres->GetInteger(u"ARangPause"_s);')
+        self.assertLess(lecture, source.index('SetPause(indice, AParametres->GetBooleen(u"APause"_s));'))
+        self.assertIn("std::array<Boolean, 4> FPause{};", ecrire_entete(d))
+
+    def test_texte_et_valeurs_ecrits_en_cpp(self) -> None:
+        d = self.dossier.lire("model/T.decl.toml", TABLE + """
+            defauts = { Nom = "L'\\"été\\"\\n", NumeroCapitale = 0x808080, Actif = true }
+            accesseurs = [{ nom = "GetCapitale", champ = "NumeroCapitale", absent = 7 }]
+            """)
+        source = ecrire_source(d)
+        self.assertIn('AEnregistrement.Nom = u"L\'\\"été\\"\\n"_s;', source)
+        self.assertIn("AEnregistrement.NumeroCapitale = 0x808080;", source)
+        self.assertIn("return article ? article->NumeroCapitale : 7;", source)
+
+
+class LigneDeCommande(unittest.TestCase):
+    def setUp(self) -> None:
+        self.dossier = Dossier()
+        self.sortie = self.dossier.racine / "gen"
+
+    def tearDown(self) -> None:
+        self.dossier.fermer()
+
+    def lancer(self, *arguments: str) -> subprocess.CompletedProcess:
+        environnement = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
+        return subprocess.run([sys.executable, str(OUTILS / "gendecl.py"), *arguments, "--racine", str(self.dossier.racine),
+                               "--sortie", str(self.sortie)], capture_output=True, text=True, env=environnement)
+
+    def test_fichiers_dependances_et_reecriture_seulement_si_change(self) -> None:
+        self.dossier.ecrire("model/Type_E.decl.toml", '[[enumeration]]\nnom = "TypeE"\nvaleurs = ["a"]\n')
+        description = self.dossier.ecrire("model/T.decl.toml", 'importe = ["model/Type_E.decl.toml"]\n' + TABLE)
+        dependances = self.sortie / "model/T.decl.d"
+        resultat = self.lancer(str(description), "--dependances", str(dependances))
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        entete = self.sortie / "model/T.decl.h"
+        self.assertTrue(entete.is_file())
+        self.assertTrue((self.sortie / "model/T.decl.cpp").is_file())
+        texte = dependances.read_text()
+        self.assertTrue(texte.startswith(f"{entete}: "), texte)
+        self.assertIn("Type_E.decl.toml", texte)
+
+        # Unchanged text: the file is left as it was, so nothing recompiles.
+        os.utime(entete, ns=(1_000_000_000, 1_000_000_000))
+        self.assertEqual(self.lancer(str(description)).returncode, 0)
+        self.assertEqual(entete.stat().st_mtime_ns, 1_000_000_000)
+
+    def test_erreur_sur_la_sortie_d_erreur(self) -> None:
+        description = self.dossier.ecrire("model/T.decl.toml", TABLE + "inconnue = 1\n")
+        resultat = self.lancer(str(description))
+        self.assertEqual(resultat.returncode, 1)
+        self.assertIn("gendecl: model/T.decl.toml: table Pays: unknown key 'inconnue'", resultat.stderr)
+        self.assertFalse((self.sortie / "model/T.decl.h").exists())
+
+    def test_registre(self) -> None:
+        a = self.dossier.ecrire("model/A.decl.toml", TABLE)
+        b = self.dossier.ecrire("model/B.decl.toml", PARAMETRES + "]\n")
+        resultat = self.lancer(str(a), str(b), "--registre", "model/Declarations_essai", "--nom", "essai")
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        source = (self.sortie / "model/Declarations_essai.decl.cpp").read_text()
+        self.assertIn('#include "model/A.h"', source)
+        self.assertIn("t.Classe = TXiPays::Classe();", source)
+        self.assertIn("p.Classe = TParametresEssai::Classe();", source)
+        self.assertIn("QList<TDeclarationTable> DeclarationsTables_essai();",
+                      (self.sortie / "model/Declarations_essai.decl.h").read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

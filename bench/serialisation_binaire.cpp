@@ -13,6 +13,8 @@
 #include "core/calendar/Type_Domaine.h"
 #include "core/serialization/FormateurBinaire.h"
 
+#include "bench/support/Rapporteur.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -20,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -197,30 +198,9 @@ BENCHMARK_CAPTURE(BM_EcritureLecture, AvecChaine, Forme::AvecChaine)->Unit(bench
 
 // Console output as usual, then the summary: MB/s and the multiple of memcpy
 // for each run, against the memcpy of the same form in this run.
-class TRapporteur : public benchmark::ConsoleReporter
+class TRapporteur : public TRapporteurMediane
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions the median stands for the run; else the one run.
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0)
-                continue;
-            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type != Run::RT_Iteration && !mediane)
-                continue;
-            const std::string nom = r.run_name.str();
-            if (!mediane && FMediane.count(nom))
-                continue;
-            if (mediane)
-                FMediane.insert(nom);
-            FTemps[nom] = r.GetAdjustedRealTime();
-            auto octets = r.counters.find("bytes_per_second");
-            if (octets != r.counters.end())
-                FDebit[nom] = double(octets->second) / 1e6;
-        }
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -237,26 +217,25 @@ public:
         std::fflush(stdout);
     }
 
+protected:
+    void Retenir(const std::string& ANom, const Run& r) override
+    {
+        auto octets = r.counters.find("bytes_per_second");
+        if (octets != r.counters.end())
+            FDebit[ANom] = double(octets->second) / 1e6;
+    }
+
 private:
-    std::map<std::string, double> FTemps;
     std::map<std::string, double> FDebit;
-    std::set<std::string> FMediane;
 };
 
 } // namespace
 
 void InitialiserModule_core_serialization();
-void FinaliserClasses();
 
 int main(int argc, char** argv)
 {
     InitialiserModule_core_serialization();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TRapporteur rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    benchmark::Shutdown();
-    FinaliserClasses();
-    return 0;
+    return ExecuterBenchmarks(argc, argv, rapporteur, [] {});
 }

@@ -26,6 +26,8 @@
 
 #include "core/xi/Xi.h"
 
+#include "bench/support/Rapporteur.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -458,33 +460,9 @@ BENCHMARK(BM_Annulation_Std)->Unit(benchmark::kMillisecond);
 
 // Console output as usual, then the summary against the std form of each
 // measure in this run.
-class TRapporteur : public benchmark::ConsoleReporter
+class TRapporteur : public TRapporteurMediane
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0)
-                continue;
-            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type != Run::RT_Iteration && !mediane)
-                continue;
-            std::string nom = r.run_name.str();
-            nom = nom.substr(0, nom.find('/'));
-            if (!mediane && FMediane.count(nom))
-                continue;
-            if (mediane)
-                FMediane.insert(nom);
-            FTemps[nom] = r.GetAdjustedRealTime();
-            auto debit = r.counters.find("items_per_second");
-            if (debit != r.counters.end())
-                FDebit[nom] = double(debit->second);
-            auto octets = r.counters.find("octets_par_article");
-            if (octets != r.counters.end())
-                FOctets[nom] = double(octets->second);
-        }
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -502,33 +480,41 @@ public:
         std::fflush(stdout);
     }
 
+protected:
+    std::string NomMesure(const Run& r) const override
+    {
+        const std::string nom = r.run_name.str();
+        return nom.substr(0, nom.find('/'));
+    }
+    void Retenir(const std::string& ANom, const Run& r) override
+    {
+        auto debit = r.counters.find("items_per_second");
+        if (debit != r.counters.end())
+            FDebit[ANom] = double(debit->second);
+        auto octets = r.counters.find("octets_par_article");
+        if (octets != r.counters.end())
+            FOctets[ANom] = double(octets->second);
+    }
+
 private:
-    std::map<std::string, double> FTemps;
     std::map<std::string, double> FDebit;
     std::map<std::string, double> FOctets;
-    std::set<std::string> FMediane;
 };
 
 } // namespace
 
 void InitialiserModule_core_xi();
-void FinaliserClasses();
 
 int main(int argc, char** argv)
 {
     InitialiserModule_core_xi();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    TRapporteur rapporteur;
     // The reading fixtures are built first, as a base is loaded at start,
     // before the creation runs have churned the memory.
-    TableRemplie();
-    StdRempli();
-    Tirages();
-    PositionsModifiees();
-    TRapporteur rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    benchmark::Shutdown();
-    FinaliserClasses();
-    return 0;
+    return ExecuterBenchmarks(argc, argv, rapporteur, [] {
+        TableRemplie();
+        StdRempli();
+        Tirages();
+        PositionsModifiees();
+    });
 }

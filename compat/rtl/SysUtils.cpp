@@ -87,8 +87,6 @@ QString cv_detail::Hexadecimal(quint64 valeur, int chiffres)
 // ---------------------------------------------------------------------------
 // Integers
 
-namespace {
-
 int ChiffreHexa(QChar c)
 {
     const char16_t u = c.unicode();
@@ -100,6 +98,8 @@ int ChiffreHexa(QChar c)
         return u - u'a' + 10;
     return -1;
 }
+
+namespace {
 
 // The run-time's Val on integers of type S.
 template <class S>
@@ -152,52 +152,65 @@ bool ValEntier(const QString& s, S& resultat)
     throw EConvertError(RS_SysConst::SInvalidInteger, {s});
 }
 
+// The three forms of a conversion to an integer of type S: the variable is
+// left alone, an exception is raised, or the default answers, when the text
+// is not one.
+template <class S>
+bool TryStrToEntier(const QString& s, S& valeur)
+{
+    S r;
+    if (!ValEntier(s, r))
+        return false;
+    valeur = r;
+    return true;
+}
+
+template <class S>
+S StrToEntier(const QString& s)
+{
+    S r;
+    if (!ValEntier(s, r))
+        ErreurEntier(s);
+    return r;
+}
+
+template <class S>
+S StrToEntierDef(const QString& s, S defaut)
+{
+    S r;
+    return ValEntier(s, r) ? r : defaut;
+}
+
 } // namespace
 
 bool TryStrToInt(const QString& s, Integer& valeur)
 {
-    Integer r;
-    if (!ValEntier(s, r))
-        return false;
-    valeur = r;
-    return true;
+    return TryStrToEntier(s, valeur);
 }
 
 Integer StrToInt(const QString& s)
 {
-    Integer r;
-    if (!ValEntier(s, r))
-        ErreurEntier(s);
-    return r;
+    return StrToEntier<Integer>(s);
 }
 
 Integer StrToIntDef(const QString& s, Integer defaut)
 {
-    Integer r;
-    return ValEntier(s, r) ? r : defaut;
+    return StrToEntierDef(s, defaut);
 }
 
 bool TryStrToInt64(const QString& s, Int64& valeur)
 {
-    Int64 r;
-    if (!ValEntier(s, r))
-        return false;
-    valeur = r;
-    return true;
+    return TryStrToEntier(s, valeur);
 }
 
 Int64 StrToInt64(const QString& s)
 {
-    Int64 r;
-    if (!ValEntier(s, r))
-        ErreurEntier(s);
-    return r;
+    return StrToEntier<Int64>(s);
 }
 
 Int64 StrToInt64Def(const QString& s, Int64 defaut)
 {
-    Int64 r;
-    return ValEntier(s, r) ? r : defaut;
+    return StrToEntierDef(s, defaut);
 }
 
 // ---------------------------------------------------------------------------

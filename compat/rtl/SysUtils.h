@@ -46,6 +46,9 @@ QString IntToStr(T valeur)
         return QString::number(quint64(valeur));
 }
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+int ChiffreHexa(QChar c);
+
 // Upper-case hexadecimal with at least `chiffres` digits. Values of 32 bits
 // or less show their 32-bit pattern (IntToHex(-1, 2) is "FFFFFFFF"), wider
 // ones their 64 bits.

@@ -766,6 +766,12 @@ TNoeudXml TDocumentXml::DocumentElement() const
     return racine ? TNoeudXml(racine, FDocument) : TNoeudXml();
 }
 
+TNoeudXml TDocumentXml::NouvelOrphelin(xmlNodePtr ANoeud) const
+{
+    FDocument->Orphelins.insert(ANoeud);
+    return TNoeudXml(ANoeud, FDocument);
+}
+
 TNoeudXml TDocumentXml::CreateElement(const QString& ATag, const QString& ANamespaceURI) const
 {
     Verifier();
@@ -790,35 +796,28 @@ TNoeudXml TDocumentXml::CreateElement(const QString& ATag, const QString& ANames
         xmlNsPtr ns = xmlNewNs(n, X(uri), prefixe.isEmpty() ? nullptr : X(p));
         xmlSetNs(n, ns);
     }
-    FDocument->Orphelins.insert(n);
-    return TNoeudXml(n, FDocument);
+    return NouvelOrphelin(n);
 }
 
 TNoeudXml TDocumentXml::CreateTextNode(const QString& ATexte) const
 {
     Verifier();
     const QByteArray u = ATexte.toUtf8();
-    xmlNodePtr n = xmlNewDocText(FDocument->Doc, X(u));
-    FDocument->Orphelins.insert(n);
-    return TNoeudXml(n, FDocument);
+    return NouvelOrphelin(xmlNewDocText(FDocument->Doc, X(u)));
 }
 
 TNoeudXml TDocumentXml::CreateComment(const QString& ATexte) const
 {
     Verifier();
     const QByteArray u = ATexte.toUtf8();
-    xmlNodePtr n = xmlNewDocComment(FDocument->Doc, X(u));
-    FDocument->Orphelins.insert(n);
-    return TNoeudXml(n, FDocument);
+    return NouvelOrphelin(xmlNewDocComment(FDocument->Doc, X(u)));
 }
 
 TNoeudXml TDocumentXml::CreateCDATASection(const QString& ATexte) const
 {
     Verifier();
     const QByteArray u = ATexte.toUtf8();
-    xmlNodePtr n = xmlNewCDataBlock(FDocument->Doc, X(u), int(u.size()));
-    FDocument->Orphelins.insert(n);
-    return TNoeudXml(n, FDocument);
+    return NouvelOrphelin(xmlNewCDataBlock(FDocument->Doc, X(u), int(u.size())));
 }
 
 void TDocumentXml::LoadXML(const QString& ATexte) const

@@ -211,6 +211,9 @@ private:
     {
     }
     void Charger(const QByteArray& AOctets, bool ADejaUtf8) const;
+    // A node just made for this document: kept among its orphans until it
+    // enters the tree.
+    TNoeudXml NouvelOrphelin(_xmlNode* ANoeud) const;
 
     friend class TNoeudXml;
 };

@@ -113,6 +113,14 @@ bool EnsembleHorsBornes(const Byte* octets, int taille, PTypeInfo base)
     const TMasquesEnsemble m = MasquesHorsBornes(base);
     return (octets[0] & m.Premier) != 0 || (octets[taille - 1] & m.Dernier) != 0;
 }
+
+// The element type of a dynamic array, which its elements cannot go without.
+PTypeInfo TypeElements(PTypeInfo ATypeInfo)
+{
+    if (!ATypeInfo->ElemType)
+        throw Exception(RS_FormateurBinaire::SElementsSansTypeInfo, {ATypeInfo->Nom});
+    return ATypeInfo->ElemType;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -368,9 +376,7 @@ Integer TBinaryFormatter::Write(const void* AValeur, PTypeInfo ATypeInfo)
         return EcrireOctets(octets, taille);
     }
     case tkDynArray: {
-        const PTypeInfo element = ATypeInfo->ElemType;
-        if (!element)
-            throw Exception(RS_FormateurBinaire::SElementsSansTypeInfo, {ATypeInfo->Nom});
+        const PTypeInfo element = TypeElements(ATypeInfo);
         const TOperationsTableauDynamique* ops = OperationsTableauDynamique(ATypeInfo);
         if (!ops)
             LeverNeSaitPasEcrire(ATypeInfo);
@@ -428,9 +434,7 @@ Integer TBinaryFormatter::Read(void* AValeur, PTypeInfo ATypeInfo)
         return n;
     }
     case tkDynArray: {
-        const PTypeInfo element = ATypeInfo->ElemType;
-        if (!element)
-            throw Exception(RS_FormateurBinaire::SElementsSansTypeInfo, {ATypeInfo->Nom});
+        const PTypeInfo element = TypeElements(ATypeInfo);
         const TOperationsTableauDynamique* ops = OperationsTableauDynamique(ATypeInfo);
         if (!ops)
             LeverNeSaitPasLire(ATypeInfo);

@@ -42,6 +42,16 @@ QString NomElement(Integer AIndex)
     return QStringLiteral("_%1").arg(AIndex, 5, 10, QChar(u'0'));
 }
 
+// An array as a sub-list of its elements, named by their positions.
+template <class C>
+TProprietes* ListeElements(const C& AValeurs)
+{
+    auto* liste = Nouveau<TProprietes>();
+    for (Integer i = 0; i < AValeurs.size(); ++i)
+        liste->Ajouter(NomElement(i), TypeValeurProp(AValeurs[i]));
+    return liste;
+}
+
 // The value of a holder, handed over with its payload; the holder is freed.
 TypeValeurProp Reprendre(TValeurProp* AValeur)
 {
@@ -269,18 +279,12 @@ TValeurProp::~TValeurProp()
 
 TValeurProp* TValeurProp::CreateIntegers(const TIntegerDynArray& AValeurs)
 {
-    auto* liste = Nouveau<TProprietes>();
-    for (Integer i = 0; i < AValeurs.size(); ++i)
-        liste->Ajouter(NomElement(i), TypeValeurProp(AValeurs[i]));
-    return Nouveau<TValeurProp>(TypeValeurProp(liste));
+    return Nouveau<TValeurProp>(TypeValeurProp(ListeElements(AValeurs)));
 }
 
 TValeurProp* TValeurProp::CreateStrings(const TStringDynArray& AValeurs)
 {
-    auto* liste = Nouveau<TProprietes>();
-    for (Integer i = 0; i < AValeurs.size(); ++i)
-        liste->Ajouter(NomElement(i), TypeValeurProp(AValeurs[i]));
-    return Nouveau<TValeurProp>(TypeValeurProp(liste));
+    return Nouveau<TValeurProp>(TypeValeurProp(ListeElements(AValeurs)));
 }
 
 TValeurProp* TValeurProp::CreateSet(Integer ATaille, const void* ASet)
@@ -477,52 +481,51 @@ void TProprietes::AffecterSet(const QString& APath, const void* ASet, Integer AT
     Stocker(APath, Reprendre(TValeurProp::CreateSet(ATaille, ASet)), true);
 }
 
-Integer TProprietes::Get(const QString& APath, Integer ADefaut) const
+template <class T>
+T TProprietes::Lire(const QString& APath, const T& ADefaut, T (TypeValeurProp::*AConversion)() const) const
 {
     const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsInteger() : ADefaut;
+    return v ? (v->FValeur.*AConversion)() : ADefaut;
+}
+
+Integer TProprietes::Get(const QString& APath, Integer ADefaut) const
+{
+    return Lire(APath, ADefaut, &TypeValeurProp::AsInteger);
 }
 
 Cardinal TProprietes::Get(const QString& APath, Cardinal ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsCardinal() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsCardinal);
 }
 
 TDateTime TProprietes::Get(const QString& APath, TDateTime ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsDateTime() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsDateTime);
 }
 
 QString TProprietes::Get(const QString& APath, const QString& ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsString() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsString);
 }
 
 bool TProprietes::Get(const QString& APath, bool ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsBoolean() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsBoolean);
 }
 
 TProprietes* TProprietes::Get(const QString& APath, TProprietes* ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsProprietes() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsProprietes);
 }
 
 TIntegerDynArray TProprietes::GetIntegers(const QString& APath, const TIntegerDynArray& ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsIntegers() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsIntegers);
 }
 
 TStringDynArray TProprietes::GetStrings(const QString& APath, const TStringDynArray& ADefaut) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsStrings() : ADefaut;
+    return Lire(APath, ADefaut, &TypeValeurProp::AsStrings);
 }
 
 bool TProprietes::GetSet(const QString& APath, void* ASet, Integer ATaille) const
@@ -539,8 +542,7 @@ bool TProprietes::GetSet(const QString& APath, void* ASet, Integer ATaille) cons
 
 QByteArray TProprietes::GetBlob(const QString& APath) const
 {
-    const TValeurProp* v = Trouver(APath, true);
-    return v ? v->FValeur.AsBlob() : QByteArray();
+    return Lire(APath, QByteArray(), &TypeValeurProp::AsBlob);
 }
 
 TypeValeurProp TProprietes::GetAvecException(const QString& APath) const
@@ -564,60 +566,48 @@ void TProprietes::GetPropNumero(Integer ANumero, QString& ANom, TypeValeurProp& 
     AValeur = FProps[ANumero].Valeur->FValeur;
 }
 
-void TProprietes::Lier(const QString& APath, Integer& AVariable, TypeSensLiaison ASens)
+template <class T>
+void TProprietes::LierValeur(const QString& APath, T& AVariable, TypeSensLiaison ASens, T (TypeValeurProp::*AConversion)() const)
 {
     if (ASens == sEcrire)
         Ajouter(APath, TypeValeurProp(AVariable));
     else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsInteger();
+        AVariable = (v->FValeur.*AConversion)();
+}
+
+void TProprietes::Lier(const QString& APath, Integer& AVariable, TypeSensLiaison ASens)
+{
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsInteger);
 }
 
 void TProprietes::Lier(const QString& APath, Cardinal& AVariable, TypeSensLiaison ASens)
 {
-    if (ASens == sEcrire)
-        Ajouter(APath, TypeValeurProp(AVariable));
-    else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsCardinal();
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsCardinal);
 }
 
 void TProprietes::Lier(const QString& APath, Int64& AVariable, TypeSensLiaison ASens)
 {
-    if (ASens == sEcrire)
-        Ajouter(APath, TypeValeurProp(AVariable));
-    else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsInt64();
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsInt64);
 }
 
 void TProprietes::Lier(const QString& APath, double& AVariable, TypeSensLiaison ASens)
 {
-    if (ASens == sEcrire)
-        Ajouter(APath, TypeValeurProp(AVariable));
-    else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsDouble();
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsDouble);
 }
 
 void TProprietes::Lier(const QString& APath, TDateTime& AVariable, TypeSensLiaison ASens)
 {
-    if (ASens == sEcrire)
-        Ajouter(APath, TypeValeurProp(AVariable));
-    else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsDateTime();
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsDateTime);
 }
 
 void TProprietes::Lier(const QString& APath, QString& AVariable, TypeSensLiaison ASens)
 {
-    if (ASens == sEcrire)
-        Ajouter(APath, TypeValeurProp(AVariable));
-    else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsString();
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsString);
 }
 
 void TProprietes::Lier(const QString& APath, bool& AVariable, TypeSensLiaison ASens)
 {
-    if (ASens == sEcrire)
-        Ajouter(APath, TypeValeurProp(AVariable));
-    else if (const TValeurProp* v = Trouver(APath, false))
-        AVariable = v->FValeur.AsBoolean();
+    LierValeur(APath, AVariable, ASens, &TypeValeurProp::AsBoolean);
 }
 
 void TProprietes::LierEnum(const QString& APath, Byte& AVariable, TypeSensLiaison ASens)
@@ -729,4 +719,31 @@ void TProprietes::Update(TProprietes* ASource, bool APurgerSource)
         if (APurgerSource)
             ASource->Supprimer(chemin, true);
     }
+}
+
+// ---------------------------------------------------------------------------
+// TSauvegardeur
+
+Integer TSauvegardeur::LireAvec(TSauvegardeur* ASauvegardeur, TProprietes* AProps)
+{
+    Integer inconnus = 0;
+    try {
+        inconnus = ASauvegardeur->Lire(AProps);
+    } catch (...) {
+        Liberer(ASauvegardeur);
+        throw;
+    }
+    Liberer(ASauvegardeur);
+    return inconnus;
+}
+
+void TSauvegardeur::EcrireAvec(TSauvegardeur* ASauvegardeur, TProprietes* AProps)
+{
+    try {
+        ASauvegardeur->Ecrire(AProps);
+    } catch (...) {
+        Liberer(ASauvegardeur);
+        throw;
+    }
+    Liberer(ASauvegardeur);
 }

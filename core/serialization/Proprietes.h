@@ -311,6 +311,13 @@ private:
     };
 
     bool Chercher(const QString& ANom, Integer& AIndex) const;
+    // Get of one kind: the default when absent, else the stored value
+    // through its conversion.
+    template <class T>
+    T Lire(const QString& APath, const T& ADefaut, T (TypeValeurProp::*AConversion)() const) const;
+    // Lier of one kind.
+    template <class T>
+    void LierValeur(const QString& APath, T& AVariable, TypeSensLiaison ASens, T (TypeValeurProp::*AConversion)() const);
     void Stocker(const QString& APath, TypeValeurProp AValeur, bool ARemplacer);
     // The value at the path, nullptr when absent. With AStricte an
     // intermediate entry that is not a sub-list raises, else answers nullptr.
@@ -330,4 +337,10 @@ class TSauvegardeur : public TObject
     virtual Integer Lire(TProprietes* AProps) = 0;
     virtual void Ecrire(TProprietes* AProps) = 0;
     virtual void Rewind() = 0;
+
+protected:
+    // A saver made for one call reads or writes the tree, then is freed,
+    // whatever happens.
+    static Integer LireAvec(TSauvegardeur* ASauvegardeur, TProprietes* AProps);
+    static void EcrireAvec(TSauvegardeur* ASauvegardeur, TProprietes* AProps);
 };

@@ -212,26 +212,10 @@ void TSauvegardeurTLV::Rewind()
 
 void TSauvegardeurTLV::EcrireTLV(TProprietes* AProps, TStream* AStream)
 {
-    auto* sauvegardeur = Nouveau<TSauvegardeurTLV>(AStream);
-    try {
-        sauvegardeur->Ecrire(AProps);
-    } catch (...) {
-        Liberer(sauvegardeur);
-        throw;
-    }
-    Liberer(sauvegardeur);
+    EcrireAvec(Nouveau<TSauvegardeurTLV>(AStream), AProps);
 }
 
 Integer TSauvegardeurTLV::LireTLV(TProprietes* AProps, TStream* AStream)
 {
-    auto* sauvegardeur = Nouveau<TSauvegardeurTLV>(AStream);
-    Integer inconnus = 0;
-    try {
-        inconnus = sauvegardeur->Lire(AProps);
-    } catch (...) {
-        Liberer(sauvegardeur);
-        throw;
-    }
-    Liberer(sauvegardeur);
-    return inconnus;
+    return LireAvec(Nouveau<TSauvegardeurTLV>(AStream), AProps);
 }

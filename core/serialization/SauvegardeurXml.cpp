@@ -33,25 +33,13 @@ const TFormatSettings& ReglagesPoint()
     return reglages;
 }
 
-int ValeurHexa(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 // Digit pairs into the buffer, up to its size; stops at the first pair
 // that is not hexadecimal, the rest of the buffer left as it is.
 void DecoderHexa(const QString& ATexte, Byte* ABuffer, qsizetype ATaille)
 {
     for (qsizetype i = 0; i < ATaille && 2 * i + 1 < ATexte.size(); ++i) {
-        const int haut = ValeurHexa(ATexte[2 * i]);
-        const int bas = ValeurHexa(ATexte[2 * i + 1]);
+        const int haut = ChiffreHexa(ATexte[2 * i]);
+        const int bas = ChiffreHexa(ATexte[2 * i + 1]);
         if (haut < 0 || bas < 0)
             return;
         ABuffer[i] = Byte(haut * 16 + bas);
@@ -192,26 +180,12 @@ void TSauvegardeurXML::Ecrire(TProprietes* AProps)
 
 void TSauvegardeurXML::EcrireXML(TProprietes* AProps, const TNoeudXml& ANode)
 {
-    auto* sauvegardeur = Nouveau<TSauvegardeurXML>(ANode);
-    try {
-        sauvegardeur->Ecrire(AProps);
-    } catch (...) {
-        Liberer(sauvegardeur);
-        throw;
-    }
-    Liberer(sauvegardeur);
+    EcrireAvec(Nouveau<TSauvegardeurXML>(ANode), AProps);
 }
 
 void TSauvegardeurXML::LireXML(TProprietes* AProps, const TNoeudXml& ANode)
 {
-    auto* sauvegardeur = Nouveau<TSauvegardeurXML>(ANode);
-    try {
-        sauvegardeur->Lire(AProps);
-    } catch (...) {
-        Liberer(sauvegardeur);
-        throw;
-    }
-    Liberer(sauvegardeur);
+    LireAvec(Nouveau<TSauvegardeurXML>(ANode), AProps);
 }
 
 // ---------------------------------------------------------------------------

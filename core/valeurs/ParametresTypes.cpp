@@ -352,15 +352,7 @@ TAvecMetaInfoTypeDonnee::TAvecMetaInfoTypeDonnee(const Ref<IMetaInfo>& AMetaInfo
 
 TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee()
 {
-    // The value type keeps the class without counting it: the class going,
-    // the value type must not keep pointing at it.
-    if (const Ref<IAvecClasseParametre> lien = FMetaInfo.Interroger<IAvecClasseParametre>()) {
-        if (auto* avecClasse = dynamic_cast<TAvecClasseParametre*>(ObjetDe(lien))) {
-            IMetaInfoClasse* classe = avecClasse->MetaInfoBrute();
-            if (classe && static_cast<IInterface*>(classe) == FProprietaire)
-                avecClasse->SetMetaInfoClasseParametre(nullptr);
-        }
-    }
+    cv_valeurs::DelierClasse<IAvecClasseParametre>(FMetaInfo, FProprietaire, &TAvecClasseParametre::SetMetaInfoClasseParametre);
 }
 
 // ---------------------------------------------------------------------------

@@ -231,6 +231,26 @@ private:
     IMetaInfoClasse* FMetaInfo; // not counted: the class's meta-information owns the link back
 };
 
+namespace cv_valeurs {
+
+// A value type keeps the class linked to it (a parameter class, an array
+// class) without counting it: when that class's side of the link goes, the
+// value type must stop pointing at it, if it still names it. TLien is the
+// value type's side: MetaInfoBrute, and ADelier to clear it.
+template <class ILien, class TLien>
+void DelierClasse(const Ref<IMetaInfo>& AType, IInterface* AProprietaire, void (TLien::*ADelier)(IMetaInfoClasse*))
+{
+    if (const Ref<ILien> lien = AType.Interroger<ILien>()) {
+        if (auto* avecClasse = dynamic_cast<TLien*>(ObjetDe(lien))) {
+            IMetaInfoClasse* classe = avecClasse->MetaInfoBrute();
+            if (classe && static_cast<IInterface*>(classe) == AProprietaire)
+                (avecClasse->*ADelier)(nullptr);
+        }
+    }
+}
+
+} // namespace cv_valeurs
+
 // ---------------------------------------------------------------------------
 // Parameters.
 

@@ -9,14 +9,7 @@ TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(const Ref<IMetaInfo>& AMeta
 
 TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements()
 {
-    // The element type keeps the array class without counting it.
-    if (const Ref<IAvecClasseArray> lien = FMetaInfo.Interroger<IAvecClasseArray>()) {
-        if (auto* avecClasse = dynamic_cast<TAvecClasseArray*>(ObjetDe(lien))) {
-            IMetaInfoClasse* classe = avecClasse->MetaInfoBrute();
-            if (classe && static_cast<IInterface*>(classe) == FProprietaire)
-                avecClasse->SetMetaInfoClasseArray(nullptr);
-        }
-    }
+    cv_valeurs::DelierClasse<IAvecClasseArray>(FMetaInfo, FProprietaire, &TAvecClasseArray::SetMetaInfoClasseArray);
 }
 
 // ---------------------------------------------------------------------------

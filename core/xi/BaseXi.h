@@ -174,13 +174,7 @@ class TBaseXi : public TObject
     template <class I>
     bool TryGetServiceDeGuid(Ref<I>& AService) const
     {
-        Ref<IInterface> identite;
-        void* p = nullptr;
-        AService = nullptr;
-        if (!TryGetServiceDeGuid(I::IID, identite, &p))
-            return false;
-        AService = Ref<I>::Adopter(static_cast<I*>(p));
-        return true;
+        return cv_detail::ServiceTypeDeGuid(*this, AService);
     }
     // Raises EProxyNonRecense_GraveNePasIgnorer when no proxy answers.
     template <class I>

@@ -22,6 +22,24 @@ class EProxyNonRecense_GraveNePasIgnorer : public Exception
 };
 
 // The proxies of the services reachable from one channel, by service GUID.
+namespace cv_detail {
+
+// The typed form of TryGetServiceDeGuid, for any holder of services that
+// answers it by GUID: the interface handed out is adopted as it is.
+template <class S, class I>
+bool ServiceTypeDeGuid(const S& ASource, Ref<I>& AService)
+{
+    Ref<IInterface> identite;
+    void* p = nullptr;
+    AService = nullptr;
+    if (!ASource.TryGetServiceDeGuid(I::IID, identite, &p))
+        return false;
+    AService = Ref<I>::Adopter(static_cast<I*>(p));
+    return true;
+}
+
+} // namespace cv_detail
+
 class TListeProxiesServicesInvocables : public TObject
 {
     CV_CLASSE(TListeProxiesServicesInvocables, TObject)
@@ -40,13 +58,7 @@ class TListeProxiesServicesInvocables : public TObject
     template <class I>
     bool TryGetServiceDeGuid(Ref<I>& AService) const
     {
-        Ref<IInterface> identite;
-        void* p = nullptr;
-        AService = nullptr;
-        if (!TryGetServiceDeGuid(I::IID, identite, &p))
-            return false;
-        AService = Ref<I>::Adopter(static_cast<I*>(p));
-        return true;
+        return cv_detail::ServiceTypeDeGuid(*this, AService);
     }
 
 private:

@@ -6,6 +6,8 @@
 
 #include "core/xi/CustomXi.h"
 
+#include <utility>
+
 // ---------------------------------------------------------------------------
 // Created lists: each created article knows its place in its level's list.
 
@@ -107,15 +109,22 @@ void PourChaqueHookDuNiveau(const TInstantaneXi& AInstantane, const QList<THookX
     }
 }
 
+// The level a validation or a cancellation closes: none while levels
+// opened inside a pending one are counted down.
+TInfosTransaction* NiveauAFermer(Integer& ANbEnAttente, TInfosTransaction* ACourante)
+{
+    if (ANbEnAttente > 0) {
+        --ANbEnAttente;
+        return nullptr;
+    }
+    return ACourante;
+}
+
 } // namespace
 
 void TCustomXi::ValiderTransaction()
 {
-    if (FNbTransactionsEnAttente > 0) {
-        --FNbTransactionsEnAttente;
-        return;
-    }
-    TInfosTransaction* t = FTransactionCourante;
+    TInfosTransaction* t = NiveauAFermer(FNbTransactionsEnAttente, FTransactionCourante);
     if (!t)
         return;
     TInstantaneXi* instantane = t->Instantane;
@@ -166,11 +175,7 @@ void TCustomXi::ValiderTransaction()
 
 void TCustomXi::AnnulerTransaction()
 {
-    if (FNbTransactionsEnAttente > 0) {
-        --FNbTransactionsEnAttente;
-        return;
-    }
-    TInfosTransaction* t = FTransactionCourante;
+    TInfosTransaction* t = NiveauAFermer(FNbTransactionsEnAttente, FTransactionCourante);
     if (!t)
         return;
     TInstantaneXi* instantane = t->Instantane;
@@ -199,17 +204,13 @@ void TCustomXi::AnnulerTransaction()
 
 void TypeTransactionXi::Valider()
 {
-    TCustomXi* xi = FXi;
-    FXi = nullptr;
-    if (xi)
+    if (TCustomXi* xi = std::exchange(FXi, nullptr))
         xi->ValiderTransaction();
 }
 
 void TypeTransactionXi::Annuler()
 {
-    TCustomXi* xi = FXi;
-    FXi = nullptr;
-    if (xi)
+    if (TCustomXi* xi = std::exchange(FXi, nullptr))
         xi->AnnulerTransaction();
 }
 

@@ -555,10 +555,16 @@ TEST_F(ParametresEssai, ChaqueTypeSeCompareAvantDEtreChange)
         {"Integer", [](TParametresEssai_Base* p) { p->SetDuree(3); }, 1},
         {"text, case counts", [](TParametresEssai_Base* p) { p->SetTitre(p->GetTitre() == u"a"_s ? u"A"_s : u"a"_s); }, 2},
         {"date-time", [](TParametresEssai_Base* p) { p->SetDebut(TDateTime(45000.25)); }, 1},
-        {"NaN date-time, always a change", [](TParametresEssai_Base* p) {
+        // A special mark (a NaN payload) equals itself, as every setter of the base compares.
+        {"NaN date-time", [](TParametresEssai_Base* p) {
              p->SetDebut(TDateTime(std::numeric_limits<double>::quiet_NaN()));
+         }, 1},
+        {"NaN double", [](TParametresEssai_Base* p) { p->SetTaux(std::numeric_limits<double>::quiet_NaN()); }, 1},
+        {"two NaN payloads differ", [](TParametresEssai_Base* p) {
+             const quint64 autre = DoubleEnBits(p->GetTaux()) == 0x7FF8000000000011ull ? 0x7FF8000000000012ull
+                                                                                        : 0x7FF8000000000011ull;
+             p->SetTaux(BitsEnDouble(autre));
          }, 2},
-        {"NaN double, always a change", [](TParametresEssai_Base* p) { p->SetTaux(std::numeric_limits<double>::quiet_NaN()); }, 2},
         {"domain", [](TParametresEssai_Base* p) { p->SetSemaines(TypeDomaine(UInt64(0x6))); }, 1},
         {"domain carried as Int64", [](TParametresEssai_Base* p) { p->SetVerrous(TypeDomaine(UInt64(0x6))); }, 1},
         {"enumeration", [](TParametresEssai_Base* p) { p->SetGenre(TypeGenreAuteurEssai::gaRessource); }, 1},

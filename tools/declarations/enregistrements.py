@@ -7,8 +7,25 @@ from .modele import Enregistrement, Enumeration
 from .types import Types
 
 
+LARGEUR = 120
+
+
+def ecrire_macro(h: Code, macro: str, nom: str, elements: list[str]) -> None:
+    """MACRO(Nom, a, b, c...), the names carried over lines when they are many."""
+    lignes = [f"{macro}({nom}"]
+    for element in elements:
+        if len(lignes[-1]) + len(element) + 3 > LARGEUR:
+            lignes[-1] += ","
+            lignes.append(" " * (len(macro) + 1) + element)
+        else:
+            lignes[-1] += f", {element}"
+    lignes[-1] += ")"
+    for ligne in lignes:
+        h(ligne)
+
+
 def ecrire_enumeration(h: Code, e: Enumeration) -> None:
-    h(f"CV_ENUM({e.nom}, {', '.join(e.valeurs)})")
+    ecrire_macro(h, "CV_ENUM", e.nom, e.valeurs)
     if e.ensemble:
         h(f"using {e.ensemble} = TEnsemble<{e.nom}>;")
     if e.methodes:
@@ -16,10 +33,14 @@ def ecrire_enumeration(h: Code, e: Enumeration) -> None:
         h.commentaire(f"{e.ensemble} as the Cardinal whose bit i is the element of ordinal i, and back.")
         with h.bloc(f"class {e.methodes} : public TClasseNonInstanciable", "};"):
             h.acces("public")
-            h(f"static Cardinal EnsembleEnCardinal(const {e.ensemble}& AEnsemble) "
-              f"{{ return ::EnsembleEnCardinal(AEnsemble); }}")
-            h(f"static {e.ensemble} CardinalEnEnsemble(Cardinal AValeur) "
-              f"{{ return ::CardinalEnEnsemble<{e.ensemble}>(AValeur); }}")
+            h(f"static Cardinal EnsembleEnCardinal(const {e.ensemble}& AEnsemble)")
+            h("{")
+            h("    return ::EnsembleEnCardinal(AEnsemble);")
+            h("}")
+            h(f"static {e.ensemble} CardinalEnEnsemble(Cardinal AValeur)")
+            h("{")
+            h(f"    return ::CardinalEnEnsemble<{e.ensemble}>(AValeur);")
+            h("}")
     h.vide()
 
 
@@ -27,5 +48,5 @@ def ecrire_enregistrement(h: Code, r: Enregistrement, types: Types) -> None:
     with h.bloc(f"struct {r.nom}", "};"):
         for c in r.champs:
             h(f"{c.type} {c.nom}{types.initialiseur(c.type)};")
-    h(f"CV_ENREGISTREMENT({r.nom}, {', '.join(c.nom for c in r.champs)})")
+    ecrire_macro(h, "CV_ENREGISTREMENT", r.nom, [c.nom for c in r.champs])
     h.vide()

@@ -12,53 +12,60 @@ from .modele import ChampParametres, Parametres
 from .tables import arguments_gardes
 from .types import CONNUS, Types, chaine_cpp
 
+# Generated lines are kept within this width where a value allows it.
+LARGEUR = 120
+INDENTATION_CORPS = 4
+
 
 @dataclass
 class Porteur:
-    """How a field's value travels: through which TMethodesX it is written,
-    and how it becomes a modification parameter and comes back from one."""
+    """How a field's value travels: as which carried value, written through
+    which TMethodesX, sent as which modification parameter."""
 
-    methodes: str
-    ecrire: Callable[[str], str]          # field value -> what TMethodesX::Serialiser takes
-    lire: Callable[[str], str]            # what TMethodesX::Deserialiser gives -> field value
-    creer: Callable[[str, str], str]      # (field value, name) -> Ref<ICustomParametre>
-    lire_parametre: Callable[[str], str]  # name -> field value read from AParametres
+    methodes: str                         # TMethodesX writing and reading the carried value
+    parametre: str                        # TParametreX carrying it in a modification
+    vers: Callable[[str], str]            # field value -> carried value
+    de: Callable[[str], str]              # carried value -> field value
+    lecture: Callable[[str], str]         # name -> carried value read from AParametres
     comparer: bool                        # false: every assignment is a change
-    echantillon: str                      # a field value that is not the zero value
+    echantillon: str                      # a carried value whose field value is not zero
+
+    def creer(self, valeur: str, nom: str) -> str:
+        """The modification parameter of a field value."""
+        return f"ParametreNomme<{self.parametre}>({self.vers(valeur)}, {nom})"
+
+    def lire_parametre(self, nom: str) -> str:
+        """The field value of the named modification parameter."""
+        return self.de(self.lecture(nom))
 
 
 def identite(v: str) -> str:
     return v
 
 
-def creer_simple(classe: str) -> Callable[[str, str], str]:
-    return lambda v, nom: f"ParametreNomme<{classe}>({v}, {nom})"
+def lecture_dictionnaire(getter: str) -> Callable[[str], str]:
+    return lambda nom: f"AParametres->{getter}({nom})"
 
 
 def porteur(champ: ChampParametres, types: Types) -> Porteur:
     t = champ.type
     genre = types.genre(t)
     if genre == "enumeration":
-        return Porteur("TMethodesInteger", lambda v: f"Integer({v})", lambda v: f"EntierEnEnum<{t}>({v})",
-                       lambda v, nom: f"ParametreNomme<TParametreInteger>(Integer({v}), {nom})",
-                       lambda nom: f"EntierEnEnum<{t}>(AParametres->GetInteger({nom}))", True,
-                       f"{t}(NombreValeursEnum<{t}>() - 1)")
+        return Porteur("TMethodesInteger", "TParametreInteger", lambda v: f"Integer({v})",
+                       lambda v: f"EntierEnEnum<{t}>({v})", lecture_dictionnaire("GetInteger"), True,
+                       f"NombreValeursEnum<{t}>() - 1")
     if genre == "ensemble":
-        return Porteur("TMethodesCardinal", lambda v: f"EnsembleEnCardinal({v})",
-                       lambda v: f"CardinalEnEnsemble<{t}>({v})",
-                       lambda v, nom: f"ParametreNomme<TParametreCardinal>(EnsembleEnCardinal({v}), {nom})",
-                       lambda nom: f"CardinalEnEnsemble<{t}>(AParametres->GetCardinal({nom}))", True,
-                       f"CardinalEnEnsemble<{t}>(1)")
+        return Porteur("TMethodesCardinal", "TParametreCardinal", lambda v: f"EnsembleEnCardinal({v})",
+                       lambda v: f"CardinalEnEnsemble<{t}>({v})", lecture_dictionnaire("GetCardinal"), True, "1")
     connu = CONNUS[t]
     if t == "TypeDomaine" and champ.porteur == "Int64":
-        return Porteur("TMethodesInt64", lambda v: f"Int64({v}.Valeur)", lambda v: f"TypeDomaine(UInt64({v}))",
-                       lambda v, nom: f"ParametreNomme<TParametreInt64>(Int64({v}.Valeur), {nom})",
-                       lambda nom: f"TypeDomaine(UInt64(AParametres->GetInt64({nom})))", True, connu.echantillon)
+        return Porteur("TMethodesInt64", "TParametreInt64", lambda v: f"Int64({v}.Valeur)",
+                       lambda v: f"TypeDomaine(UInt64({v}))", lecture_dictionnaire("GetInt64"), True, "0x2")
     if t == "TypeDomaine":
-        return Porteur(connu.methodes, identite, identite, creer_simple("TParametreDomaine"),
+        return Porteur(connu.methodes, "TParametreDomaine", identite, identite,
                        lambda nom: f"LireParametreDomaine(AParametres, {nom})", True, connu.echantillon)
-    return Porteur(connu.methodes, identite, identite, creer_simple(connu.parametre),
-                   lambda nom: f"AParametres->{connu.lecture}({nom})", genre != "tableau", connu.echantillon)
+    return Porteur(connu.methodes, connu.parametre, identite, identite, lecture_dictionnaire(connu.lecture),
+                   genre != "tableau", connu.echantillon)
 
 
 @dataclass
@@ -234,7 +241,9 @@ def ecrire_setter(c: Code, base: str, m: Membres) -> None:
         else:
             cible = f"F{champ.nom}"
         if m.porteur.comparer:
-            c(f"if ({cible} == AValeur)")
+            # Same rule as every setter of the base: doubles and date-times
+            # compare by their bits, so a special mark equals itself.
+            c(f"if (ValeursEgales({cible}, AValeur))")
             c("    return;")
         else:
             c.commentaire("Every assignment of an array is a change.")
@@ -249,7 +258,15 @@ def ecrire_setter(c: Code, base: str, m: Membres) -> None:
             parametres.insert(0, indice)
         c("if (!ModificationSansCommande())")
         if len(parametres) == 1:
-            c(f"    NotifierModification({champ.numero}, {{{parametres[0]}}});")
+            ligne = f"    NotifierModification({champ.numero}, {{{parametres[0]}}});"
+            if len(ligne) + INDENTATION_CORPS <= LARGEUR:
+                c(ligne)
+            else:
+                # The parameter's name goes under its value.
+                debut, nom = parametres[0].rsplit(", ", 1)
+                ouverture = f"    NotifierModification({champ.numero}, {{{debut},"
+                c(ouverture)
+                c(" " * (ouverture.index("(", ouverture.index("ParametreNomme")) + 1) + f"{nom}}});")
         else:
             c(f"    NotifierModification({champ.numero}, {{{parametres[0]},")
             c(f"                           {' ' * len(str(champ.numero))}{parametres[1]}}});")
@@ -269,14 +286,14 @@ def ecrire_serialisation(c: Code, base: str, champs: list[Membres], ecrire: str,
                 if m.champ.indice:
                     if sens == "ecrire":
                         c(f"for (const {m.champ.type}& element : F{m.champ.nom})")
-                        c(f"    {p.methodes}::Serialiser({p.ecrire('element')}, AFormateur, AFormat);")
+                        c(f"    {p.methodes}::Serialiser({p.vers('element')}, AFormateur, AFormat);")
                     else:
                         c(f"for ({m.champ.type}& element : F{m.champ.nom})")
-                        c(f"    element = {p.lire(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
+                        c(f"    element = {p.de(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
                 elif sens == "ecrire":
-                    c(f"{p.methodes}::Serialiser({p.ecrire('F' + m.champ.nom)}, AFormateur, AFormat);")
+                    c(f"{p.methodes}::Serialiser({p.vers('F' + m.champ.nom)}, AFormateur, AFormat);")
                 else:
-                    c(f"F{m.champ.nom} = {p.lire(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
+                    c(f"F{m.champ.nom} = {p.de(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
         c.vide()
 
 
@@ -316,7 +333,7 @@ def echantillon(m: Membres) -> list[str]:
     """The modification parameters of a value that is not the field's zero,
     for the table-driven test: an indexed field at its last index."""
     champ = m.champ
-    parametres = [m.porteur.creer(m.porteur.echantillon, chaine_cpp(champ.parametre))]
+    parametres = [f"ParametreNomme<{m.porteur.parametre}>({m.porteur.echantillon}, {chaine_cpp(champ.parametre)})"]
     if champ.indice:
         parametres.insert(0, f"ParametreNomme<TParametreInteger>({champ.indice.max}, {m.parametre_indice})")
     return parametres

@@ -19,7 +19,7 @@ def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
     tables, parametres = fonctions(nom)
     h = Code()
     h("#pragma once")
-    for ligne in entete_genere(", ".join(d.chemin for d in descriptions)):
+    for ligne in entete_genere(f"the descriptions of {nom}", "the descriptions"):
         h(ligne)
     h.vide()
     h(f'#include "{ENTETE_SUPPORT}"')
@@ -33,7 +33,7 @@ def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
 def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Description]) -> str:
     fonction_tables, fonction_parametres = fonctions(nom)
     c = Code()
-    for ligne in entete_genere(", ".join(d.chemin for d in descriptions)):
+    for ligne in entete_genere(f"the descriptions of {nom}", "the descriptions"):
         c(ligne)
     c.vide()
     c(f'#include "{chemin_entete}"')
@@ -64,8 +64,8 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                             enumeration = types.enumerations.get(r.type_genre)
                             valeurs = enumeration.valeurs if enumeration else list(r.destinations)
                             classes = ", ".join(chaine_cpp(r.destinations.get(v, "")) for v in valeurs)
-                            c(f"t.References.append({{{chaine_cpp(r.champ)}, QString(), "
-                              f"TypeInfo<{r.type_genre}>(), {{{classes}}}}});")
+                            c(f"t.References.append({{{chaine_cpp(r.champ)}, QString(), TypeInfo<{r.type_genre}>(),")
+                            c(f"                     {{{classes}}}}});")
                         else:
                             destination = t.classe if r.table == "soi" else next(
                                 g.classe for g in t.gardes if g.nom == r.table)
@@ -93,7 +93,10 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                         tableau = "false" if m.porteur.comparer else "true"
                         c(f"p.Champs.append({{{chaine_cpp(champ.nom)}, {numero}, {tag}, {transitoire}, {tableau}, [] {{")
                         with c.retrait():
-                            c(f"return TParametresModification{{{', '.join(echantillon(m))}}};")
+                            c("return TParametresModification{")
+                            for parametre in echantillon(m):
+                                c(f"    {parametre},")
+                            c("};")
                         c("}});")
                     ecrire_fabrique(c, "p", "TParametresBase", p.classe, p.gardes)
                     c("parametres.append(p);")

@@ -309,7 +309,7 @@ public:
                 ++FPos;
                 continue;
             }
-            resultat += Specification();
+            resultat += Specificateur();
         }
         return resultat;
     }
@@ -348,11 +348,11 @@ private:
         return valeur;
     }
 
-    QString Specification()
+    QString Specificateur()
     {
         int nombre = LireNombre();
         if (FPos < FFormat.size() && FFormat[FPos] == u':') {
-            // After an indexed specification the next plain one takes the
+            // After an indexed specifier the next plain one takes the
             // following argument.
             FIndex = nombre < 0 ? 0 : nombre;
             nombre = -1;

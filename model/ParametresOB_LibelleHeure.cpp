@@ -11,23 +11,6 @@ namespace {
 constexpr Integer CMinutesParJour = 24 * 60;
 constexpr Integer CChiffresHeuresMax = 7;
 
-// The modification numbers and parameter names of the five fields.
-struct TypeDescriptionChampHoraire
-{
-    Integer Numero;
-    const char16_t* Position;
-    const char16_t* Place;
-    const char16_t* Valeur;
-};
-
-constexpr TypeDescriptionChampHoraire CChampHoraire{0, u"APositionHoraire", u"APlaceHoraire", u"AHoraire"};
-constexpr TypeDescriptionChampHoraire CChampsVisibilite[4] = {
-    {1, u"APositionVisibleEcranKrt", u"APlaceVisibleEcranKrt", u"AVisibleEcranKrt"},
-    {2, u"APositionVisibleImpressionKrt", u"APlaceVisibleImpressionKrt", u"AVisibleImpressionKrt"},
-    {3, u"APositionVisibleEcranPlanning", u"APlaceVisibleEcranPlanning", u"AVisibleEcranPlanning"},
-    {4, u"APositionVisibleImpressionPlanning", u"APlaceVisibleImpressionPlanning", u"AVisibleImpressionPlanning"},
-};
-
 constexpr TypePositionPlage CPositions[2] = {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin};
 constexpr TypeVisibiliteHoraire CVisibilites[4] = {TypeVisibiliteHoraire::VH_EcranKrt, TypeVisibiliteHoraire::VH_ImpressionKrt,
                                                    TypeVisibiliteHoraire::VH_EcranPlanning, TypeVisibiliteHoraire::VH_ImpressionPlanning};
@@ -51,12 +34,6 @@ Integer DivisionPlancher(Integer A, Integer B)
     if ((A % B != 0) && ((A < 0) != (B < 0)))
         --q;
     return q;
-}
-
-void VerifierIndices(TypePositionPlage APosition, TypePlaceLibelleHeure APlace)
-{
-    if (!EstPositionPlageValide(APosition) || !EstPlaceLibelleHeureValide(APlace))
-        LeverErreurEtendue();
 }
 
 } // namespace
@@ -172,130 +149,74 @@ QString FormaterDureeSelonAffichage(Int64 ASecondes, TypeAffichageDuree AAfficha
 }
 
 // ---------------------------------------------------------------------------
-// TParametresLibelleHeure_Base
+// TParametresLibelleHeure
 
-const TypeInfosHeure& TParametresLibelleHeure_Base::Infos(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const
-{
-    VerifierIndices(APosition, APlace);
-    return FInfos[std::size_t(APosition)][std::size_t(APlace)];
-}
-
-TypeInfosHeure& TParametresLibelleHeure_Base::InfosModifiables(TypePositionPlage APosition, TypePlaceLibelleHeure APlace)
-{
-    VerifierIndices(APosition, APlace);
-    return FInfos[std::size_t(APosition)][std::size_t(APlace)];
-}
-
-Boolean& TParametresLibelleHeure_Base::Visibilite(TypeInfosHeure& AInfos, TypeVisibiliteHoraire AVisibilite)
+Boolean TParametresLibelleHeure::GetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition,
+                                            TypePlaceLibelleHeure APlace) const
 {
     switch (AVisibilite) {
     case TypeVisibiliteHoraire::VH_EcranKrt:
-        return AInfos.VisibleEcranKrt;
+        return GetVisibleEcranKrt(APosition, APlace);
     case TypeVisibiliteHoraire::VH_ImpressionKrt:
-        return AInfos.VisibleImpressionKrt;
+        return GetVisibleImpressionKrt(APosition, APlace);
     case TypeVisibiliteHoraire::VH_EcranPlanning:
-        return AInfos.VisibleEcranPlanning;
+        return GetVisibleEcranPlanning(APosition, APlace);
     case TypeVisibiliteHoraire::VH_ImpressionPlanning:
-        return AInfos.VisibleImpressionPlanning;
+        return GetVisibleImpressionPlanning(APosition, APlace);
     }
     LeverErreurEtendue();
 }
 
-Boolean TParametresLibelleHeure_Base::GetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition,
-                                                 TypePlaceLibelleHeure APlace) const
+void TParametresLibelleHeure::SetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition, TypePlaceLibelleHeure APlace,
+                                         Boolean AValeur)
 {
-    TypeInfosHeure infos = Infos(APosition, APlace);
-    return Visibilite(infos, AVisibilite);
-}
-
-void TParametresLibelleHeure_Base::SetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AValeur)
-{
-    TypeInfosHeure& infos = InfosModifiables(APosition, APlace);
-    if (infos.StrHeure == AValeur)
+    switch (AVisibilite) {
+    case TypeVisibiliteHoraire::VH_EcranKrt:
+        SetVisibleEcranKrt(APosition, APlace, AValeur);
         return;
-    InitialiserRollback();
-    infos.StrHeure = AValeur;
-    if (!ModificationSansCommande())
-        NotifierModification(CChampHoraire.Numero,
-                             {Ref<ICustomParametre>(TParametreInteger::Creer(Integer(APosition), QString::fromUtf16(CChampHoraire.Position))),
-                              Ref<ICustomParametre>(TParametreInteger::Creer(APlace, QString::fromUtf16(CChampHoraire.Place))),
-                              Ref<ICustomParametre>(TParametreString::Creer(AValeur, QString::fromUtf16(CChampHoraire.Valeur)))},
-                             false);
-}
-
-void TParametresLibelleHeure_Base::SetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition, TypePlaceLibelleHeure APlace,
-                                              Boolean AValeur)
-{
-    Boolean& champ = Visibilite(InfosModifiables(APosition, APlace), AVisibilite);
-    if (champ == AValeur)
+    case TypeVisibiliteHoraire::VH_ImpressionKrt:
+        SetVisibleImpressionKrt(APosition, APlace, AValeur);
         return;
-    InitialiserRollback();
-    champ = AValeur;
-    if (!ModificationSansCommande()) {
-        const TypeDescriptionChampHoraire& d = CChampsVisibilite[std::size_t(AVisibilite)];
-        NotifierModification(d.Numero,
-                             {Ref<ICustomParametre>(TParametreInteger::Creer(Integer(APosition), QString::fromUtf16(d.Position))),
-                              Ref<ICustomParametre>(TParametreInteger::Creer(APlace, QString::fromUtf16(d.Place))),
-                              Ref<ICustomParametre>(TParametreBooleen::Creer(AValeur, QString::fromUtf16(d.Valeur)))},
-                             false);
-    }
-}
-
-void TParametresLibelleHeure_Base::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
-{
-    for (TypePositionPlage position : CPositions)
-        for (Integer place = PlaceLibelleHeureMin; place <= PlaceLibelleHeureMax; ++place)
-            TMethodesString::Serialiser(FInfos[std::size_t(position)][std::size_t(place)].StrHeure, AFormateur, AFormat);
-    for (TypeVisibiliteHoraire visibilite : CVisibilites)
-        for (TypePositionPlage position : CPositions)
-            for (Integer place = PlaceLibelleHeureMin; place <= PlaceLibelleHeureMax; ++place)
-                TMethodesBooleen::Serialiser(Visibilite(FInfos[std::size_t(position)][std::size_t(place)], visibilite), AFormateur, AFormat);
-}
-
-void TParametresLibelleHeure_Base::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
-{
-    for (TypePositionPlage position : CPositions)
-        for (Integer place = PlaceLibelleHeureMin; place <= PlaceLibelleHeureMax; ++place)
-            FInfos[std::size_t(position)][std::size_t(place)].StrHeure = TMethodesString::Deserialiser(AFormateur, AFormat);
-    for (TypeVisibiliteHoraire visibilite : CVisibilites)
-        for (TypePositionPlage position : CPositions)
-            for (Integer place = PlaceLibelleHeureMin; place <= PlaceLibelleHeureMax; ++place)
-                Visibilite(FInfos[std::size_t(position)][std::size_t(place)], visibilite) = TMethodesBooleen::Deserialiser(AFormateur, AFormat);
-}
-
-void TParametresLibelleHeure_Base::ExecuterModification(Integer ANumero, TDictionnaireParametres* AParametres)
-{
-    if (ANumero == CChampHoraire.Numero) {
-        const Integer position = AParametres->GetInteger(QString::fromUtf16(CChampHoraire.Position));
-        const Integer place = AParametres->GetInteger(QString::fromUtf16(CChampHoraire.Place));
-        const QString valeur = AParametres->GetString(QString::fromUtf16(CChampHoraire.Valeur));
-        if (position < 0 || position > 1)
-            LeverErreurEtendue();
-        SetHoraire(TypePositionPlage(position), place, valeur);
+    case TypeVisibiliteHoraire::VH_EcranPlanning:
+        SetVisibleEcranPlanning(APosition, APlace, AValeur);
+        return;
+    case TypeVisibiliteHoraire::VH_ImpressionPlanning:
+        SetVisibleImpressionPlanning(APosition, APlace, AValeur);
         return;
     }
-    for (TypeVisibiliteHoraire visibilite : CVisibilites) {
-        const TypeDescriptionChampHoraire& d = CChampsVisibilite[std::size_t(visibilite)];
-        if (ANumero != d.Numero)
-            continue;
-        const Integer position = AParametres->GetInteger(QString::fromUtf16(d.Position));
-        const Integer place = AParametres->GetInteger(QString::fromUtf16(d.Place));
-        const Boolean valeur = AParametres->GetBooleen(QString::fromUtf16(d.Valeur));
-        if (position < 0 || position > 1)
-            LeverErreurEtendue();
-        SetVisible(visibilite, TypePositionPlage(position), place, valeur);
-        return;
-    }
+    LeverErreurEtendue();
 }
 
-// ---------------------------------------------------------------------------
-// TParametresLibelleHeure
+TypeInfosHeure TParametresLibelleHeure::Infos(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const
+{
+    TypeInfosHeure infos;
+    infos.StrHeure = GetHoraire(APosition, APlace);
+    infos.VisibleEcranKrt = GetVisibleEcranKrt(APosition, APlace);
+    infos.VisibleImpressionKrt = GetVisibleImpressionKrt(APosition, APlace);
+    infos.VisibleEcranPlanning = GetVisibleEcranPlanning(APosition, APlace);
+    infos.VisibleImpressionPlanning = GetVisibleImpressionPlanning(APosition, APlace);
+    return infos;
+}
+
+void TParametresLibelleHeure::StockerDirectement(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AHoraire,
+                                                 Boolean AVisible)
+{
+    // The description's place bounds are those of the labels' type.
+    static_assert(std::tuple_size_v<decltype(FHoraire)::value_type> == std::size_t(NombrePlacesLibelleHeure));
+    const auto position = std::size_t(PositionIndice(Integer(APosition), 0, NombreValeursEnum<TypePositionPlage>() - 1));
+    const auto place = std::size_t(PositionIndice(APlace, PlaceLibelleHeureMin, PlaceLibelleHeureMax));
+    FHoraire[position][place] = AHoraire;
+    FVisibleEcranKrt[position][place] = AVisible;
+    FVisibleImpressionKrt[position][place] = AVisible;
+    FVisibleEcranPlanning[position][place] = AVisible;
+    FVisibleImpressionPlanning[position][place] = AVisible;
+}
 
 Integer TParametresLibelleHeure::DernierePlace() const
 {
-    if (!FParametresTemps)
+    if (!ParametresTemps())
         return -1;
-    return qMin(FParametresTemps->DernierePlaceJour(), PlaceLibelleHeureMax);
+    return qMin(ParametresTemps()->DernierePlaceJour(), PlaceLibelleHeureMax);
 }
 
 void TParametresLibelleHeure::InitialiserParDefaut()
@@ -321,7 +242,7 @@ void TParametresLibelleHeure::RemplirHoraires(TypePlaceLibelleHeure APlace, Type
         return;
     }
     const Integer ecart = minutesNouvelles - minutesPresentes;
-    const Integer derniere = FParametresTemps ? qMin(FParametresTemps->GetPlacesParJour(), PlaceLibelleHeureMax) : APlace;
+    const Integer derniere = ParametresTemps() ? qMin(ParametresTemps()->GetPlacesParJour(), PlaceLibelleHeureMax) : APlace;
     for (Integer i = APlace; i <= derniere; ++i) {
         for (TypePositionPlage position : CPositions) {
             const QString libelle = GetHoraire(position, i);
@@ -338,32 +259,27 @@ void TParametresLibelleHeure::RemplirHoraires(TypePlaceLibelleHeure APlace, Type
 
 void TParametresLibelleHeure::RemplirHorairesDepuis(TypePlaceLibelleHeure APlace, const QString& AHoraire, Boolean ADirect)
 {
-    if (!FParametresTemps)
+    TParametresTemps* temps = ParametresTemps();
+    if (!temps)
         return;
     // A frame with fewer places than hours has no length of place to count
     // with: nothing is filled.
-    const Integer parHeure = FParametresTemps->PlacesParHeure();
+    const Integer parHeure = temps->PlacesParHeure();
     if (parHeure <= 0)
         return;
     const Integer minutesParPlace = 60 / parHeure;
     Integer heures = 0, minutes = 0;
     LireHoraire(AHoraire, heures, minutes);
     const Integer depart = heures * 60 + minutes;
-    const Integer derniere = qMin(FParametresTemps->GetPlacesParJour(), PlaceLibelleHeureMax);
+    const Integer derniere = qMin(temps->GetPlacesParJour(), PlaceLibelleHeureMax);
     for (Integer k = qMax(APlace, PlaceLibelleHeureMin), g = 0; k <= derniere; ++k, ++g) {
         const QString debut = MinutesEnHoraire(depart + g * minutesParPlace);
         const QString fin = MinutesEnHoraire(depart + (g + 1) * minutesParPlace);
         const Boolean debutVisible = k % parHeure == 0;
         const Boolean finVisible = (k + 1) % parHeure == 0;
         if (ADirect) {
-            TypeInfosHeure& infosDebut = InfosModifiables(TypePositionPlage::H_Debut, k);
-            TypeInfosHeure& infosFin = InfosModifiables(TypePositionPlage::H_Fin, k);
-            infosDebut.StrHeure = debut;
-            infosFin.StrHeure = fin;
-            for (TypeVisibiliteHoraire v : CVisibilites) {
-                Visibilite(infosDebut, v) = debutVisible;
-                Visibilite(infosFin, v) = finVisible;
-            }
+            StockerDirectement(TypePositionPlage::H_Debut, k, debut, debutVisible);
+            StockerDirectement(TypePositionPlage::H_Fin, k, fin, finVisible);
             continue;
         }
         SetHoraire(TypePositionPlage::H_Debut, k, debut);

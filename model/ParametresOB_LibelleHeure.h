@@ -4,11 +4,15 @@
 // whether it is shown on the timetable grids and the plannings, on screen
 // and in print; the reading and writing of hour texts (hours, the hour
 // letter, two-digit minutes); and the texts of durations.
+//
+// The five stored fields (the label and its four visibilities, each over
+// both ends and the 145 place indices), their setters, their written form
+// and the replay of their modifications come from
+// ParametresOB_LibelleHeure.decl.toml.
 
+#include "model/ParametresOB_LibelleHeure.decl.h"
 #include "model/ParametresOB_Temps.h"
 #include "model/Type_StrLibelleHeure.h"
-
-#include "core/xi/ParametresBase.h"
 
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/TypInfo.h"
@@ -77,120 +81,19 @@ private:
 // The four visibility fields.
 CV_ENUM(TypeVisibiliteHoraire, VH_EcranKrt, VH_ImpressionKrt, VH_EcranPlanning, VH_ImpressionPlanning)
 
-// The read interface of the set: one getter per field, each taking the end
-// and the place.
-struct IParametresLibelleHeure : virtual IInterface
-{
-    CV_INTERFACE(IParametresLibelleHeure, IInterface, "{976C039A-1FBB-4CA4-A1DD-8D66AC855403}")
-    virtual QString GetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
-    virtual Boolean GetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
-    virtual Boolean GetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
-    virtual Boolean GetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
-    virtual Boolean GetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const = 0;
-
-protected:
-    ~IParametresLibelleHeure() = default;
-};
-
-// The write interface: the matching setters, the value last.
-struct IParametresLibelleHeureRW : virtual IParametresLibelleHeure
-{
-    CV_INTERFACE(IParametresLibelleHeureRW, IParametresLibelleHeure, "{986B009B-7E04-47FF-A52E-AD3B8F6CB433}")
-    virtual void SetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AValeur) = 0;
-    virtual void SetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
-    virtual void SetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
-    virtual void SetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
-    virtual void SetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) = 0;
-
-protected:
-    ~IParametresLibelleHeureRW() = default;
-};
-
-// The stored fields: five arrays over both ends (TypePositionPlage) and the
-// 145 place indices, with their setters and written form, in the common
-// form of the parameter sets. Each field has two indices, so its
-// modification carries three parameters: the position and the place as
-// Integers, then the value. No field has a notification tag: changes of the
-// labels publish nothing.
-class TParametresLibelleHeure_Base : public TParametresBase, public virtual IParametresLibelleHeureRW
-{
-    CV_CLASSE(TParametresLibelleHeure_Base, TParametresBase)
-    CV_INTERFACES(TParametresLibelleHeure_Base, IParametresLibelleHeure, IParametresLibelleHeureRW)
-
-    TParametresLibelleHeure_Base() = default;
-
-    // Outside the ranges: ERangeError.
-    QString GetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
-    {
-        return Infos(APosition, APlace).StrHeure;
-    }
-    Boolean GetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
-    {
-        return Infos(APosition, APlace).VisibleEcranKrt;
-    }
-    Boolean GetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
-    {
-        return Infos(APosition, APlace).VisibleImpressionKrt;
-    }
-    Boolean GetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
-    {
-        return Infos(APosition, APlace).VisibleEcranPlanning;
-    }
-    Boolean GetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const override
-    {
-        return Infos(APosition, APlace).VisibleImpressionPlanning;
-    }
-    Boolean GetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const;
-    // Both ends of a place with their visibility.
-    const TypeInfosHeure& Infos(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const;
-
-    void SetHoraire(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AValeur) override;
-    void SetVisibleEcranKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
-    {
-        SetVisible(TypeVisibiliteHoraire::VH_EcranKrt, APosition, APlace, AValeur);
-    }
-    void SetVisibleImpressionKrt(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
-    {
-        SetVisible(TypeVisibiliteHoraire::VH_ImpressionKrt, APosition, APlace, AValeur);
-    }
-    void SetVisibleEcranPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
-    {
-        SetVisible(TypeVisibiliteHoraire::VH_EcranPlanning, APosition, APlace, AValeur);
-    }
-    void SetVisibleImpressionPlanning(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur) override
-    {
-        SetVisible(TypeVisibiliteHoraire::VH_ImpressionPlanning, APosition, APlace, AValeur);
-    }
-    void SetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur);
-
-    // Field by field, each position by position, then place by place.
-    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    // The setter of the number, its arguments read by name; an unknown
-    // number does nothing.
-    virtual void ExecuterModification(Integer ANumero, TDictionnaireParametres* AParametres);
-    void AppliquerModification(Integer AIndice, TDictionnaireParametres* AParametres) override
-    {
-        ExecuterModification(AIndice, AParametres);
-    }
-
-protected:
-    // Direct access for the stores that take no snapshot and write no
-    // command (defaults).
-    TypeInfosHeure& InfosModifiables(TypePositionPlage APosition, TypePlaceLibelleHeure APlace);
-    static Boolean& Visibilite(TypeInfosHeure& AInfos, TypeVisibiliteHoraire AVisibilite);
-
-    TypeTableauInfosHeure FInfos;
-};
-
 class TParametresLibelleHeure : public TParametresLibelleHeure_Base
 {
     CV_CLASSE(TParametresLibelleHeure, TParametresLibelleHeure_Base)
 
     // The time frame is kept, not owned.
-    explicit TParametresLibelleHeure(TParametresTemps* AParametresTemps) : FParametresTemps(AParametresTemps) {}
+    explicit TParametresLibelleHeure(TParametresTemps* AParametresTemps) : TParametresLibelleHeure_Base(AParametresTemps) {}
 
-    TParametresTemps* ParametresTemps() const { return FParametresTemps; }
+    // One visibility field chosen by its kind, through its getter and its
+    // setter; outside the ranges: ERangeError.
+    Boolean GetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const;
+    void SetVisible(TypeVisibiliteHoraire AVisibilite, TypePositionPlage APosition, TypePlaceLibelleHeure APlace, Boolean AValeur);
+    // One end of a place with its visibility.
+    TypeInfosHeure Infos(TypePositionPlage APosition, TypePlaceLibelleHeure APlace) const;
 
     // The labels filled from 8h00, stored directly.
     void InitialiserParDefaut();
@@ -224,6 +127,7 @@ private:
     // The last place of the day within the labels; -1 without places.
     Integer DernierePlace() const;
     void RemplirHorairesDepuis(TypePlaceLibelleHeure APlace, const QString& AHoraire, Boolean ADirect);
-
-    TParametresTemps* FParametresTemps;
+    // The defaults: the label and the same visibility in the four fields,
+    // stored without snapshot, command nor notification.
+    void StockerDirectement(TypePositionPlage APosition, TypePlaceLibelleHeure APlace, const QString& AHoraire, Boolean AVisible);
 };

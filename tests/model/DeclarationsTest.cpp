@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -616,6 +617,56 @@ TEST_F(ParametresEssai, ChampIndexe)
     genreInconnu.Ajouter(ParametreNomme<TParametreBooleen>(true, u"AActifs"_s));
     EXPECT_THROW(P->ExecuterModification(14, &genreInconnu), ERangeError);
     EXPECT_EQ(Trans->Commandes().size(), commandes);
+}
+
+TEST_F(ParametresEssai, ChampAPlusieursIndices)
+{
+    P->SetGrille(TypeOptionEssai::oeC, 3, 7);
+    EXPECT_EQ(P->GetGrille(TypeOptionEssai::oeC, 3), 7);
+    EXPECT_EQ(P->GetGrille(TypeOptionEssai::oeC, 2), 0);
+    EXPECT_EQ(P->GetGrille(TypeOptionEssai::oeA, 3), 0);
+    EXPECT_EQ(Evenements.last(), u"TParametresEssai_Base/ApresModification/GRILLE"_s);
+
+    // The command carries the indices, outermost first, then the value.
+    TDictionnaireParametres lus;
+    EXPECT_EQ(LireDerniereCommande(lus), 16);
+    EXPECT_EQ(lus.Count(), 3);
+    EXPECT_EQ(lus.GetInteger(u"AOptionGrille"_s), 2);
+    EXPECT_EQ(lus.GetInteger(u"AJourGrille"_s), 3);
+    EXPECT_EQ(lus.GetInteger(u"AGrille"_s), 7);
+
+    // Each index is checked: outside its own range, ERangeError and nothing
+    // changes, also when the other index is valid.
+    const QByteArray avant = Ecrire(P, false);
+    const qsizetype commandes = Trans->Commandes().size();
+    struct Cas
+    {
+        const char* Libelle;
+        Integer Option, Jour;
+    };
+    const std::vector<Cas> horsBornes = {{"day 0", 0, 0}, {"day 4", 2, 4}, {"option 3", 3, 1}, {"option -1", -1, 1}};
+    for (const Cas& c : horsBornes) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_THROW(P->SetGrille(TypeOptionEssai(quint8(c.Option)), c.Jour, 1), ERangeError);
+        EXPECT_THROW(P->GetGrille(TypeOptionEssai(quint8(c.Option)), c.Jour), ERangeError);
+        TDictionnaireParametres rejoue;
+        rejoue.Ajouter(ParametreNomme<TParametreInteger>(c.Option, u"AOptionGrille"_s));
+        rejoue.Ajouter(ParametreNomme<TParametreInteger>(c.Jour, u"AJourGrille"_s));
+        rejoue.Ajouter(ParametreNomme<TParametreInteger>(1, u"AGrille"_s));
+        EXPECT_THROW(P->ExecuterModification(16, &rejoue), ERangeError);
+    }
+    EXPECT_EQ(Trans->Commandes().size(), commandes);
+    EXPECT_EQ(Ecrire(P, false), avant);
+
+    // Written element by element, the last index running fastest: the
+    // field is the last persisted one, 3 x 3 Integers.
+    P->SetGrille(TypeOptionEssai::oeA, 2, 5);
+    P->SetGrille(TypeOptionEssai::oeB, 1, 6);
+    const QByteArray ecrit = Ecrire(P, false);
+    ASSERT_GE(ecrit.size(), 36);
+    std::vector<qint32> grille(9);
+    std::memcpy(grille.data(), ecrit.constData() + ecrit.size() - 36, 36);
+    EXPECT_EQ(grille, (std::vector<qint32>{0, 5, 0, 6, 0, 0, 0, 0, 7}));
 }
 
 TEST_F(ParametresEssai, ChampTransitoireEtRollback)

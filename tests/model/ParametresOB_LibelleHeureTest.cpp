@@ -311,6 +311,36 @@ TEST_F(LibellesHeure, IndicesHorsDesBornes)
     Liberer(dictionnaire);
 }
 
+// The written form is the order of the fields: every label, start labels
+// place by place then end labels, then each visibility field in the same
+// order.
+TEST_F(LibellesHeure, OrdreDeLaFormeEcrite)
+{
+    auto* libelles = Nouveau<TParametresLibelleHeure>(Temps());
+    libelles->SetHoraire(D, 144, u"B"_s);
+    libelles->SetHoraire(F, 0, u"C"_s);
+    libelles->SetHoraire(F, 1, u"D"_s);
+    libelles->SetVisibleImpressionKrt(F, 2, true);
+    auto* flux = Nouveau<TMemoryStream>();
+    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    TFSElements::Format()->Serialiser(libelles, f.Get());
+    flux->SetPosition(0);
+    QStringList textes;
+    for (Integer i = 0; i < 290; ++i)
+        textes << TMethodesString::Deserialiser(f.Get(), TFSElements::Format());
+    EXPECT_EQ(textes.at(144), u"B"_s);
+    EXPECT_EQ(textes.at(145), u"C"_s);
+    EXPECT_EQ(textes.at(146), u"D"_s);
+    EXPECT_EQ(textes.count(QString()), 287);
+    std::vector<Integer> vrais;
+    for (Integer i = 0; i < 4 * 290; ++i)
+        if (TMethodesBooleen::Deserialiser(f.Get(), TFSElements::Format()))
+            vrais.push_back(i);
+    EXPECT_EQ(vrais, (std::vector<Integer>{290 + 145 + 2}));
+    EXPECT_EQ(flux->Position(), flux->Size());
+    Liberer(libelles);
+}
+
 TEST_F(LibellesHeure, FormeEcriteEtSnapshot)
 {
     Preparer();

@@ -113,6 +113,29 @@ class DescriptionsRefusees(unittest.TestCase):
         ("reversed index bounds",
          PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", min = 4, max = 1 } },\n]\n',
          "integer bounds min <= max"),
+        ("one index and several",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", min = 0, max = 1 },'
+                      ' indices = [{ nom = "J", min = 0, max = 1 }, { nom = "K", min = 0, max = 1 }] },\n]\n',
+         "one index ('indice') or several ('indices'), not both"),
+        ("several indices of one",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indices = [{ nom = "I", min = 0, max = 1 }] },\n]\n',
+         "write one as 'indice'"),
+        ("two indices of one name",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indices = [{ nom = "I", min = 0, max = 1 },'
+                      ' { nom = "I", min = 0, max = 2 }] },\n]\n', "index I named twice"),
+        ("second index wrong",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indices = [{ nom = "I", min = 0, max = 1 },'
+                      ' { nom = "J", min = 2, max = 1 }] },\n]\n', "field A: indices[2]: give an enumeration"),
+        ("index kind other than enumeration",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", type = "TypeX", genre = "ensemble" } },'
+                      '\n]\n', "an index's 'genre' is 'enumeration'"),
+        ("index kind of a known enumeration",
+         '[[enumeration]]\nnom = "TypeE"\nvaleurs = ["a", "b"]\n' + PARAMETRES
+         + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", type = "TypeE", genre = "enumeration" } },\n]\n',
+         "TypeE is known here: remove 'genre'"),
+        ("default of a field of several indices",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, defaut = 1, indices = [{ nom = "I", min = 0, max = 1 },'
+                      ' { nom = "J", min = 0, max = 1 }] },\n]\n', "an indexed field has no single default"),
         ("one GUID only", PARAMETRES + ']\nguid_lecture = "{4940D547-1B7F-408E-A1B6-260B91D1A441}"\n',
          "give both GUIDs"),
         ("GUID in lower case",
@@ -209,6 +232,38 @@ class Generation(unittest.TestCase):
         lecture = source.index('const Integer indice = AParametres->GetInteger(u"ARangPause"_s);')
         self.assertLess(lecture, source.index('SetPause(indice, AParametres->GetBooleen(u"APause"_s));'))
         self.assertIn("std::array<Boolean, 4> FPause{};", ecrire_entete(d))
+
+    def test_champ_a_plusieurs_indices(self) -> None:
+        d = self.dossier.lire("model/P.decl.toml", PARAMETRES + """
+              { nom = "Libelle", type = "QString", numero = 3, indices = [
+                { nom = "Position", type = "TypePosition", genre = "enumeration" }, { nom = "Place", min = 1, max = 4 } ] },
+            ]
+            """)
+        entete = ecrire_entete(d)
+        source = ecrire_source(d)
+        position = "PositionIndice(Integer(APosition), 0, NombreValeursEnum<TypePosition>() - 1)"
+        # Stored outermost index first; an enumeration of a header is counted by the compiler.
+        self.assertIn("std::array<std::array<QString, 4>, NombreValeursEnum<TypePosition>()> FLibelle{};", entete)
+        self.assertIn(f"return FLibelle[{position}][PositionIndice(APlace, 1, 4)];", entete)
+        self.assertIn("void SetLibelle(TypePosition APosition, Integer APlace, const QString& AValeur);", entete)
+        self.assertIn(f"QString& element = FLibelle[{position}][PositionIndice(APlace, 1, 4)];", source)
+        # The command: the indices in their order, then the value.
+        commande = source.index("NotifierModification(3, {")
+        suite = [source.index(x, commande) for x in ('u"APositionLibelle"_s', 'u"APlaceLibelle"_s', 'u"ALibelle"_s')]
+        self.assertEqual(suite, sorted(suite))
+        # Replay: both indices read, then the setter.
+        lectures = [source.index(x) for x in (
+            'const TypePosition indicePosition = EntierEnEnum<TypePosition>(AParametres->GetInteger(u"APositionLibelle"_s));',
+            'const Integer indicePlace = AParametres->GetInteger(u"APlaceLibelle"_s);',
+            'SetLibelle(indicePosition, indicePlace, AParametres->GetString(u"ALibelle"_s));')]
+        self.assertEqual(lectures, sorted(lectures))
+        # Written element by element, the last index running fastest.
+        self.assertIn("for (const auto& rangee : FLibelle)\n"
+                      "        for (const QString& element : rangee)\n"
+                      "            TMethodesString::Serialiser(element, AFormateur, AFormat);", source)
+        self.assertIn("for (auto& rangee : FLibelle)\n"
+                      "        for (QString& element : rangee)\n"
+                      "            element = TMethodesString::Deserialiser(AFormateur, AFormat);", source)
 
     def test_texte_et_valeurs_ecrits_en_cpp(self) -> None:
         d = self.dossier.lire("model/T.decl.toml", TABLE + """

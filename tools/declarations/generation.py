@@ -46,7 +46,7 @@ def ecrire_entete(description: Description) -> str:
     for inclusion in dict.fromkeys(inclusions):
         h(f'#include "{inclusion}"')
     systeme = ["QString"]
-    if any(c.indice for p in description.parametres for c in p.champs):
+    if any(c.indices for p in description.parametres for c in p.champs):
         systeme.append("array")
     h.vide()
     for s in systeme:

@@ -459,8 +459,8 @@ class _LectureFichier:
 
     def champ_parametres(self, c: object, precedents: list[ChampParametres], ou_set: str) -> ChampParametres:
         ou = f"{ou_set}: field {c.get('nom') if isinstance(c, dict) else c}"
-        self.cles(c, ou, ("nom", "type"), ("numero", "tag", "transitoire", "porteur", "indice", "parametre", "genre",
-                                           "defaut"))
+        self.cles(c, ou, ("nom", "type"), ("numero", "tag", "transitoire", "porteur", "indice", "indices", "parametre",
+                                           "genre", "defaut"))
         nom = self.identifiant(c, "nom", ou)
         if any(x.nom == nom for x in precedents):
             raise ErreurDescription(f"{ou}: declared twice")
@@ -493,30 +493,57 @@ class _LectureFichier:
         if genre in ("enregistrement", "autre") or (type_ in CONNUS and CONNUS[type_].methodes is None):
             raise ErreurDescription(f"{ou}: a parameter set cannot carry a {type_} "
                                     f"(an enumeration or a set declared elsewhere needs genre = ...)")
-        indice = None
-        if "indice" in c:
-            indice = self.indice(c["indice"], ou)
+        indices = self.indices(c, ou)
         parametre = self.texte(c, "parametre", ou, "A" + nom)
         defaut = None
         if "defaut" in c:
-            if indice is not None:
+            if indices:
                 raise ErreurDescription(f"{ou}: an indexed field has no single default")
             defaut = self.valeur(c["defaut"], ou)
             self.types.valeur(type_, defaut, ou)
-        return ChampParametres(nom, type_, numero, tag, transitoire, porteur, indice, parametre, genre_indique,
+        return ChampParametres(nom, type_, numero, tag, transitoire, porteur, indices, parametre, genre_indique,
                                defaut)
 
-    def indice(self, i: object, ou_champ: str) -> Indice:
-        ou = f"{ou_champ}: indice"
-        self.cles(i, ou, ("nom",), ("type", "min", "max"))
+    def indices(self, c: dict, ou: str) -> list[Indice]:
+        """'indice' (one index) or 'indices' (an array of two or more,
+        outermost first)."""
+        if "indice" in c and "indices" in c:
+            raise ErreurDescription(f"{ou}: one index ('indice') or several ('indices'), not both")
+        if "indice" in c:
+            return [self.indice(c["indice"], f"{ou}: indice")]
+        if "indices" not in c:
+            return []
+        liste = self.liste(c, "indices", ou)
+        if len(liste) < 2:
+            raise ErreurDescription(f"{ou}: 'indices' holds two indices or more; write one as 'indice'")
+        indices = []
+        for rang, i in enumerate(liste, 1):
+            indice = self.indice(i, f"{ou}: indices[{rang}]")
+            if any(x.nom == indice.nom for x in indices):
+                raise ErreurDescription(f"{ou}: index {indice.nom} named twice")
+            indices.append(indice)
+        return indices
+
+    def indice(self, i: object, ou: str) -> Indice:
+        self.cles(i, ou, ("nom",), ("type", "genre", "min", "max"))
         nom = self.identifiant(i, "nom", ou)
+        if "genre" in i and "type" not in i:
+            raise ErreurDescription(f"{ou}: 'genre' tells the kind of the index's 'type'")
         if "type" in i:
             if "min" in i or "max" in i:
                 raise ErreurDescription(f"{ou}: an enumeration ('type') or bounds ('min', 'max'), not both")
             type_ = self.identifiant(i, "type", ou)
             enumeration = self.types.enumerations.get(type_)
+            genre = self.texte(i, "genre", ou)
+            if genre is not None:
+                if genre != "enumeration":
+                    raise ErreurDescription(f"{ou}: an index's 'genre' is 'enumeration'")
+                if enumeration is not None:
+                    raise ErreurDescription(f"{ou}: {type_} is known here: remove 'genre'")
+                return Indice(nom, type_, 0, 0, externe=True)
             if enumeration is None:
-                raise ErreurDescription(f"{ou}: the enumeration {type_!r} is neither declared before nor imported")
+                raise ErreurDescription(f"{ou}: the enumeration {type_!r} is neither declared before nor imported "
+                                        f"(one declared in a header needs genre = \"enumeration\")")
             return Indice(nom, type_, 0, len(enumeration.valeurs) - 1)
         bornes = [i.get("min"), i.get("max")]
         if any(not isinstance(b, int) or isinstance(b, bool) for b in bornes) or bornes[0] > bornes[1]:

@@ -117,12 +117,23 @@ class Table:
 
 @dataclass
 class Indice:
-    """The index of an indexed field: an enumeration, or min..max."""
+    """One index of an indexed field: an enumeration, or min..max. An
+    enumeration declared in a hand-written header (externe) is counted by
+    the compiler, so its bounds are C++ rather than numbers."""
 
     nom: str
     type: str | None
     min: int = 0
     max: int = 0
+    externe: bool = False
+
+    @property
+    def max_cpp(self) -> str:
+        return f"NombreValeursEnum<{self.type}>() - 1" if self.externe else str(self.max)
+
+    @property
+    def taille_cpp(self) -> str:
+        return f"NombreValeursEnum<{self.type}>()" if self.externe else str(self.max - self.min + 1)
 
 
 @dataclass
@@ -133,7 +144,8 @@ class ChampParametres:
     tag: str | None
     transitoire: bool
     porteur: str | None
-    indice: Indice | None
+    # The indices of an indexed field, outermost first; empty: a single value.
+    indices: list[Indice]
     parametre: str
     genre: str | None = None
     defaut: Valeur | None = None

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from .ecriture import Code
-from .modele import ChampParametres, Parametres
+from .modele import ChampParametres, Indice, Parametres
 from .tables import arguments_gardes
 from .types import CONNUS, Types, chaine_cpp
 
@@ -78,34 +78,41 @@ class Membres:
     stockage: str
 
     @property
-    def nom_indice(self) -> str:
-        return "A" + self.champ.indice.nom
+    def indices(self) -> list[Indice]:
+        return self.champ.indices
 
-    @property
-    def type_indice(self) -> str:
-        return self.champ.indice.type or "Integer"
+    @staticmethod
+    def nom_indice(i: Indice) -> str:
+        return "A" + i.nom
 
-    @property
-    def parametre_indice(self) -> str:
-        return chaine_cpp("A" + self.champ.indice.nom + self.champ.nom)
+    @staticmethod
+    def type_indice(i: Indice) -> str:
+        return i.type or "Integer"
+
+    def parametre_indice(self, i: Indice) -> str:
+        return chaine_cpp("A" + i.nom + self.champ.nom)
 
     def arguments_getter(self) -> str:
-        return f"{self.type_indice} {self.nom_indice}" if self.champ.indice else ""
+        return ", ".join(f"{self.type_indice(i)} {self.nom_indice(i)}" for i in self.indices)
 
     def arguments_setter(self) -> str:
         valeur = f"{self.type_argument} AValeur"
-        return f"{self.type_indice} {self.nom_indice}, {valeur}" if self.champ.indice else valeur
+        return f"{self.arguments_getter()}, {valeur}" if self.indices else valeur
 
-    def position(self) -> str:
-        i = self.champ.indice
-        indice = f"Integer({self.nom_indice})" if i.type else self.nom_indice
-        return f"PositionIndice({indice}, {i.min}, {i.max})"
+    def position(self, i: Indice) -> str:
+        indice = f"Integer({self.nom_indice(i)})" if i.type else self.nom_indice(i)
+        return f"PositionIndice({indice}, {i.min}, {i.max_cpp})"
+
+    def element(self) -> str:
+        """The stored element at the arguments' indices, each index checked
+        in turn, outermost first."""
+        return f"F{self.champ.nom}" + "".join(f"[{self.position(i)}]" for i in self.indices)
 
 
 def membres(champ: ChampParametres, types: Types) -> Membres:
     stockage = champ.type
-    if champ.indice:
-        stockage = f"std::array<{champ.type}, {champ.indice.max - champ.indice.min + 1}>"
+    for indice in reversed(champ.indices):
+        stockage = f"std::array<{stockage}, {indice.taille_cpp}>"
     return Membres(champ, porteur(champ, types), types.argument(champ.type), stockage)
 
 
@@ -158,12 +165,20 @@ def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
             h(f"{g.classe}* {g.nom}() const {{ return F{g.nom}; }}")
         if p.gardes:
             h.vide()
-        indexes = any(c.indice for c in p.champs)
+        indexes = any(c.indices for c in p.champs)
         h.commentaire("Getters; an indexed field's raises ERangeError outside its index." if indexes else "Getters.")
         for m in champs:
             c = m.champ
-            if c.indice:
-                h(f"{c.type} Get{c.nom}({m.arguments_getter()}) const{surcharge} {{ return F{c.nom}[{m.position()}]; }}")
+            if c.indices:
+                signature = f"{c.type} Get{c.nom}({m.arguments_getter()}) const{surcharge}"
+                # Several indices make a long line: the body goes under the signature.
+                if len(m.indices) == 1:
+                    h(f"{signature} {{ return {m.element()}; }}")
+                else:
+                    h(signature)
+                    h("{")
+                    h(f"    return {m.element()};")
+                    h("}")
             else:
                 h(f"{c.type} Get{c.nom}() const{surcharge} {{ return F{c.nom}; }}")
         h.vide()
@@ -197,7 +212,7 @@ def ecrire_declaration_parametres(h: Code, p: Parametres, types: Types) -> None:
             h("void InitialiserValeursParDefaut();")
             h.vide()
         for m in champs:
-            h(f"{m.stockage} F{m.champ.nom}{'{}' if m.champ.indice else types.initialiseur(m.champ.type)};")
+            h(f"{m.stockage} F{m.champ.nom}{'{}' if m.champ.indices else types.initialiseur(m.champ.type)};")
         if p.gardes:
             h.vide()
             h.acces("private")
@@ -235,8 +250,8 @@ def ecrire_definition_parametres(c: Code, p: Parametres, types: Types) -> None:
 def ecrire_setter(c: Code, base: str, m: Membres) -> None:
     champ = m.champ
     with c.bloc(f"void {base}::Set{champ.nom}({m.arguments_setter()})"):
-        if champ.indice:
-            c(f"{champ.type}& element = F{champ.nom}[{m.position()}];")
+        if champ.indices:
+            c(f"{champ.type}& element = {m.element()};")
             cible = "element"
         else:
             cible = f"F{champ.nom}"
@@ -252,10 +267,9 @@ def ecrire_setter(c: Code, base: str, m: Membres) -> None:
         if champ.transitoire:
             return
         parametres = [m.porteur.creer(cible, chaine_cpp(champ.parametre))]
-        if champ.indice:
-            entier = f"Integer({m.nom_indice})" if champ.indice.type else m.nom_indice
-            indice = f"ParametreNomme<TParametreInteger>({entier}, {m.parametre_indice})"
-            parametres.insert(0, indice)
+        # The indices first, outermost first, then the value.
+        parametres[:0] = [f"ParametreNomme<TParametreInteger>({f'Integer({m.nom_indice(i)})' if i.type else m.nom_indice(i)}, "
+                          f"{m.parametre_indice(i)})" for i in m.indices]
         c("if (!ModificationSansCommande())")
         if len(parametres) == 1:
             ligne = f"    NotifierModification({champ.numero}, {{{parametres[0]}}});"
@@ -268,8 +282,12 @@ def ecrire_setter(c: Code, base: str, m: Membres) -> None:
                 c(ouverture)
                 c(" " * (ouverture.index("(", ouverture.index("ParametreNomme")) + 1) + f"{nom}}});")
         else:
+            # One parameter a line, aligned under the first.
             c(f"    NotifierModification({champ.numero}, {{{parametres[0]},")
-            c(f"                           {' ' * len(str(champ.numero))}{parametres[1]}}});")
+            alignement = " " * (len("    NotifierModification(, ") + len(str(champ.numero)))
+            for parametre in parametres[1:-1]:
+                c(f"{alignement}{parametre},")
+            c(f"{alignement}{parametres[-1]}}});")
         if champ.tag is not None:
             c(f"NotifierApresModification({chaine_cpp(champ.tag)}, &{cible});")
 
@@ -283,13 +301,21 @@ def ecrire_serialisation(c: Code, base: str, champs: list[Membres], ecrire: str,
                 c(f"{precedente}(AFormateur, AFormat);")
             for m in champs:
                 p = m.porteur
-                if m.champ.indice:
+                if m.champ.indices:
+                    # Element by element, the last index running fastest.
+                    const = "const " if sens == "ecrire" else ""
+                    conteneur = f"F{m.champ.nom}"
+                    retrait = ""
+                    for niveau in range(len(m.indices) - 1):
+                        rangee = "rangee" if len(m.indices) == 2 else f"rangee{niveau + 1}"
+                        c(f"{retrait}for ({const}auto& {rangee} : {conteneur})")
+                        conteneur = rangee
+                        retrait += "    "
+                    c(f"{retrait}for ({const}{m.champ.type}& element : {conteneur})")
                     if sens == "ecrire":
-                        c(f"for (const {m.champ.type}& element : F{m.champ.nom})")
-                        c(f"    {p.methodes}::Serialiser({p.vers('element')}, AFormateur, AFormat);")
+                        c(f"{retrait}    {p.methodes}::Serialiser({p.vers('element')}, AFormateur, AFormat);")
                     else:
-                        c(f"for ({m.champ.type}& element : F{m.champ.nom})")
-                        c(f"    element = {p.de(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
+                        c(f"{retrait}    element = {p.de(f'{p.methodes}::Deserialiser(AFormateur, AFormat)')};")
                 elif sens == "ecrire":
                     c(f"{p.methodes}::Serialiser({p.vers('F' + m.champ.nom)}, AFormateur, AFormat);")
                 else:
@@ -308,15 +334,19 @@ def ecrire_execution(c: Code, base: str, champs: list[Membres]) -> None:
         for m in sorted(numerotes, key=lambda x: x.champ.numero):
             champ = m.champ
             valeur = m.porteur.lire_parametre(chaine_cpp(champ.parametre))
-            if champ.indice:
-                # The index is read first, then the value.
-                lecture_indice = f"AParametres->GetInteger({m.parametre_indice})"
-                if champ.indice.type:
-                    lecture_indice = f"EntierEnEnum<{champ.indice.type}>({lecture_indice})"
+            if champ.indices:
+                # The indices are read first, outermost first, then the value.
                 c(f"case {champ.numero}: {{")
                 with c.retrait():
-                    c(f"const {m.type_indice} indice = {lecture_indice};")
-                    c(f"Set{champ.nom}(indice, {valeur});")
+                    noms = []
+                    for i in m.indices:
+                        lecture_indice = f"AParametres->GetInteger({m.parametre_indice(i)})"
+                        if i.type:
+                            lecture_indice = f"EntierEnEnum<{i.type}>({lecture_indice})"
+                        nom = "indice" if len(m.indices) == 1 else f"indice{i.nom}"
+                        c(f"const {m.type_indice(i)} {nom} = {lecture_indice};")
+                        noms.append(nom)
+                    c(f"Set{champ.nom}({', '.join(noms)}, {valeur});")
                     c("break;")
                 c("}")
             else:
@@ -331,9 +361,8 @@ def ecrire_execution(c: Code, base: str, champs: list[Membres]) -> None:
 
 def echantillon(m: Membres) -> list[str]:
     """The modification parameters of a value that is not the field's zero,
-    for the table-driven test: an indexed field at its last index."""
+    for the table-driven test: an indexed field at its last indices."""
     champ = m.champ
-    parametres = [f"ParametreNomme<{m.porteur.parametre}>({m.porteur.echantillon}, {chaine_cpp(champ.parametre)})"]
-    if champ.indice:
-        parametres.insert(0, f"ParametreNomme<TParametreInteger>({champ.indice.max}, {m.parametre_indice})")
+    parametres = [f"ParametreNomme<TParametreInteger>({i.max_cpp}, {m.parametre_indice(i)})" for i in m.indices]
+    parametres.append(f"ParametreNomme<{m.porteur.parametre}>({m.porteur.echantillon}, {chaine_cpp(champ.parametre)})")
     return parametres

@@ -8,6 +8,8 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
+#include <QStringDecoder>
+
 #include <memory>
 
 namespace {
@@ -134,14 +136,47 @@ TBytes Utf16VersOctets(const QString& texte, bool grosBoutiste)
 
 QString OctetsVersUtf16(const char* octets, qsizetype nombre, bool grosBoutiste)
 {
-    // An odd last byte is not a character.
-    QString r(nombre / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < r.size(); ++i) {
+    const qsizetype unites = nombre / 2;
+    QString r(unites + nombre % 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < unites; ++i) {
         const auto premier = quint8(octets[2 * i]);
         const auto second = quint8(octets[2 * i + 1]);
         r[i] = QChar(char16_t(grosBoutiste ? (premier << 8) | second : (second << 8) | premier));
     }
+    // An odd last byte is not a character, but the text was cut there: the
+    // caller sees a replacement character rather than nothing.
+    if (nombre % 2)
+        r[unites] = QChar::ReplacementCharacter;
     return r;
+}
+
+// UTF-8 cannot hold a lone surrogate half: it becomes U+FFFD, as the
+// platform's UTF-8 encoder writes it, where Qt would write "?".
+QString SansDemiSubstituts(const QString& texte)
+{
+    QString r;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        bool seul = false;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
+                if (!r.isNull())
+                    r.append(c).append(texte[i + 1]);
+                ++i;
+                continue;
+            }
+            seul = true;
+        } else {
+            seul = c.isLowSurrogate();
+        }
+        if (seul && r.isNull()) {
+            r.reserve(texte.size());
+            r.append(texte.constData(), i);
+        }
+        if (!r.isNull())
+            r.append(seul ? QChar(QChar::ReplacementCharacter) : c);
+    }
+    return r.isNull() ? texte : r;
 }
 
 } // namespace
@@ -204,7 +239,7 @@ bool TEncoding::IsStandardEncoding(const TEncoding* encodage)
 TBytes TEncoding::GetBytes(const QString& texte) const
 {
     if (FCodePage == CP_UTF8)
-        return texte.toUtf8();
+        return SansDemiSubstituts(texte).toUtf8();
     if (EstUtf16(FCodePage))
         return Utf16VersOctets(texte, FCodePage == CP_UTF16BE);
     if (texte.isEmpty())
@@ -216,7 +251,10 @@ TBytes TEncoding::GetBytes(const QString& texte) const
     UErrorCode statut = U_ZERO_ERROR;
     ucnv_setFallback(c.get(), true);
     // The platform's default character, where ICU would write a control code.
+    // Encodings whose characters are wider than a byte (UTF-32) refuse it and
+    // keep their own, U+FFFD.
     ucnv_setSubstChars(c.get(), "?", 1, &statut);
+    statut = U_ZERO_ERROR;
     ucnv_setFromUCallBack(c.get(), RappelApprochant, nullptr, nullptr, nullptr, &statut);
     const auto* source = reinterpret_cast<const UChar*>(texte.utf16());
     const int32_t longueur = int32_t(texte.size());
@@ -243,8 +281,12 @@ QString TEncoding::GetString(const TBytes& octets, Integer index, Integer nombre
     if (index < 0 || nombre < 0 || qsizetype(index) + nombre > octets.size())
         throw EArgumentOutOfRangeException();
     const char* debut = octets.constData() + index;
-    if (FCodePage == CP_UTF8)
-        return QString::fromUtf8(debut, nombre);
+    if (FCodePage == CP_UTF8) {
+        // A U+FEFF at the start is text like any other; taking the
+        // byte-order mark off is the detection's business, not decoding's.
+        QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decodeur.decode(QByteArrayView(debut, nombre));
+    }
     if (EstUtf16(FCodePage))
         return OctetsVersUtf16(debut, nombre, FCodePage == CP_UTF16BE);
     if (nombre == 0)

@@ -8,6 +8,11 @@
 // a character writes the closest character it has (é -> e, œ -> o, “ -> ")
 // and "?" when there is none, as the platform's best-fit mapping does;
 // decoding bytes the encoding does not define gives its replacement character.
+//
+// GetString keeps every character of the bytes, U+FEFF at the start too:
+// taking a byte-order mark off is the mark detection's job. An odd last byte
+// in UTF-16 decodes as U+FFFD. A lone surrogate half is encoded as U+FFFD by
+// UTF-8 and UTF-32, as "?" by the code pages, and kept as it is by UTF-16.
 
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/System.h"

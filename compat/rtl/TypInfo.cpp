@@ -166,6 +166,7 @@ PTypeInfo TTypeInfoDe<QByteArray>::Get()
     static PTypeInfo info = [] {
         auto* i = const_cast<TTypeInfo*>(InfoSimple<QByteArray>(tkDynArray, "TBytes", 8));
         i->ElemType = TypeInfo<quint8>();
+        i->OperationsTableau = cv_detail::OperationsTableauDe<QByteArray>();
         return i;
     }();
     return info;

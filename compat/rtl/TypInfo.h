@@ -7,6 +7,7 @@
 #include "compat/rtl/Guid.h"
 #include "compat/rtl/Types.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@
 
 class TDateTime;
 struct TClasse;
+struct IInterface;
 
 enum TTypeKind : quint8 {
     tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass,
@@ -49,6 +51,33 @@ struct TOperationsValeur
     bool (*Egal)(const void*, const void*) = nullptr;
 };
 
+// tkDynArray: how the C++ container holding a dynamic array is sized and
+// walked, so that code holding only the type information reaches the
+// elements (nullptr for a container without addressable elements).
+struct TOperationsTableauDynamique
+{
+    qsizetype (*Longueur)(const void* tableau) = nullptr;
+    // New elements take their type's empty value (zero for numbers).
+    void (*Redimensionner)(void* tableau, qsizetype longueur) = nullptr;
+    const void* (*Element)(const void* tableau, qsizetype index) = nullptr;
+    void* (*ElementModifiable)(void* tableau, qsizetype index) = nullptr;
+    // Another value shares the storage (implicitly shared containers):
+    // writing an element through ElementModifiable would detach it.
+    bool (*EstPartage)(const void* tableau) = nullptr;
+};
+
+// tkInterface: how a typed interface reference meets IInterface. The
+// pointer of a typed interface is not the pointer of its IInterface, so
+// only these know how to pass from one to the other.
+struct TOperationsInterface
+{
+    // The IInterface of the reference, not counted; nullptr for nil.
+    IInterface* (*VersInterface)(const void* reference) = nullptr;
+    // Stores (counted) the described interface of ASource; nil for nil.
+    // False, storing nil, when ASource does not answer it.
+    bool (*DepuisInterface)(void* reference, IInterface* ASource) = nullptr;
+};
+
 struct TTypeInfo
 {
     TTypeKind Kind = tkUnknown;
@@ -76,6 +105,7 @@ struct TTypeInfo
     // tkDynArray and tkArray: element type; tkArray also the element count.
     PTypeInfo ElemType = nullptr;
     int NbElements = 0;
+    const TOperationsTableauDynamique* OperationsTableau = nullptr; // tkDynArray only
     PTypeInfo IndexType = nullptr; // tkArray indexed by an enumeration: its type, else nullptr (positions from 0)
 
     // tkClass / tkClassRef.
@@ -84,6 +114,7 @@ struct TTypeInfo
     // tkInterface.
     TGUID Guid;
     PTypeInfo IntfParent = nullptr;
+    const TOperationsInterface* OperationsInterface = nullptr;
 
     // Enumeration helpers.
     QString NomValeur(Int64 valeur) const;   // empty outside the bounds
@@ -204,8 +235,37 @@ struct TTypeInfoDe<TGUID>
     static PTypeInfo Get(); // a record of 16 bytes
 };
 
-// Dynamic arrays: QList<T> and std::vector<T>.
+// Dynamic arrays: QList<T>, std::vector<T> and QByteArray.
 namespace cv_detail {
+template <class C>
+const TOperationsTableauDynamique* OperationsTableauDe()
+{
+    if constexpr (std::is_same_v<C, std::vector<bool>>) {
+        return nullptr; // packed bits: no element has an address
+    } else {
+        static const TOperationsTableauDynamique ops = [] {
+            TOperationsTableauDynamique o;
+            o.Longueur = [](const void* t) { return qsizetype(static_cast<const C*>(t)->size()); };
+            if constexpr (std::is_same_v<C, QByteArray>)
+                o.Redimensionner = [](void* t, qsizetype n) { static_cast<C*>(t)->resize(n, '\0'); };
+            else
+                o.Redimensionner = [](void* t, qsizetype n) { static_cast<C*>(t)->resize(std::size_t(n)); };
+            o.Element = [](const void* t, qsizetype i) -> const void* { return static_cast<const C*>(t)->data() + i; };
+            o.ElementModifiable = [](void* t, qsizetype i) -> void* { return static_cast<C*>(t)->data() + i; };
+            o.EstPartage = [](const void* t) {
+                if constexpr (requires(const C& c) { c.isDetached(); }) {
+                    const C* c = static_cast<const C*>(t);
+                    return !c->isEmpty() && !c->isDetached();
+                } else {
+                    return false;
+                }
+            };
+            return o;
+        }();
+        return &ops;
+    }
+}
+
 template <class C, class E>
 PTypeInfo CreerInfoTableauDynamique()
 {
@@ -218,6 +278,7 @@ PTypeInfo CreerInfoTableauDynamique()
     info->AlignementDelphi = 8;
     info->TailleCpp = sizeof(C);
     info->Operations = OperationsDe<C>();
+    info->OperationsTableau = OperationsTableauDe<C>();
     return info;
 }
 } // namespace cv_detail

@@ -49,7 +49,10 @@ protected:
 
 namespace cv_detail {
 PTypeInfo CreerInfoInterface(const char* nom, const TGUID& guid, PTypeInfo parent);
-}
+// Gives the information of interface I the operations of Ref<I> values.
+template <class I>
+PTypeInfo CompleterInfoInterface(PTypeInfo info);
+} // namespace cv_detail
 
 #define CV_INTERFACE(Nom, NomParent, TexteGuid)                                                      \
 public:                                                                                              \
@@ -57,7 +60,8 @@ public:                                                                         
     static constexpr TGUID IID = GuidDe(TexteGuid);                                                  \
     static PTypeInfo TypeInfoInterface()                                                             \
     {                                                                                                \
-        static PTypeInfo info = cv_detail::CreerInfoInterface(#Nom, IID, NomParent::TypeInfoInterface()); \
+        static PTypeInfo info = cv_detail::CompleterInfoInterface<Nom>(                              \
+            cv_detail::CreerInfoInterface(#Nom, IID, NomParent::TypeInfoInterface()));                \
         return info;                                                                                 \
     }                                                                                                \
                                                                                                      \
@@ -226,6 +230,37 @@ bool Supports(const Ref<I>& p, Ref<J>& resultat)
     resultat = p.template Interroger<J>();
     return bool(resultat);
 }
+
+namespace cv_detail {
+template <class I>
+const TOperationsInterface* OperationsInterfaceDe()
+{
+    static const TOperationsInterface ops{
+        [](const void* r) { return static_cast<const Ref<I>*>(r)->Identite(); },
+        [](void* r, IInterface* source) {
+            Ref<I>& reference = *static_cast<Ref<I>*>(r);
+            if constexpr (std::is_same_v<I, IInterface>)
+                reference = Ref<IInterface>(source);
+            else
+                reference = Supports<I>(source);
+            return !source || bool(reference);
+        },
+    };
+    return &ops;
+}
+
+template <class I>
+PTypeInfo CompleterInfoInterface(PTypeInfo info)
+{
+    // Values of an interface type are always Ref<I>: its information
+    // describes them, as the information of QList<E> describes the list.
+    auto* i = const_cast<TTypeInfo*>(info);
+    i->TailleCpp = sizeof(Ref<I>);
+    i->Operations = OperationsDe<Ref<I>>();
+    i->OperationsInterface = OperationsInterfaceDe<I>();
+    return info;
+}
+} // namespace cv_detail
 
 template <class I>
 struct TTypeInfoDe<Ref<I>>

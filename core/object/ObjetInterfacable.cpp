@@ -237,7 +237,8 @@ void FinaliserClasses()
 
 PTypeInfo IInterface::TypeInfoInterface()
 {
-    static PTypeInfo info = cv_detail::CreerInfoInterface("IInterface", IInterface::IID, nullptr);
+    static PTypeInfo info = cv_detail::CompleterInfoInterface<IInterface>(
+        cv_detail::CreerInfoInterface("IInterface", IInterface::IID, nullptr));
     return info;
 }
 

@@ -148,16 +148,8 @@ QString TexteValeur(const void* p, PTypeInfo t)
                 textes << TexteValeur(ops->Element(p, i), t->ElemType);
             return u'[' + textes.join(u',') + u']';
         }
-        if (t == TypeInfo<QList<Byte>>()) {
-            const auto& octets = *static_cast<const QList<Byte>*>(p);
-            return TexteElements(octets.constData(), octets.size(), TypeInfo<Byte>());
-        }
-        if (t == TypeInfo<QList<ShortInt>>()) {
-            const auto& octets = *static_cast<const QList<ShortInt>*>(p);
-            return TexteElements(octets.constData(), octets.size(), TypeInfo<ShortInt>());
-        }
-        // Containers nobody declared keep their elements where only their
-        // own type knows: shown by their type name.
+        // A container without addressable elements (packed bits): shown
+        // by its type name.
         return QStringLiteral("(%1)").arg(t->Nom);
     default:
         return QStringLiteral("(unknown)");

@@ -1,7 +1,6 @@
 #include "core/serialization/Formateur.h"
 
 #include <QHash>
-#include <QReadWriteLock>
 
 namespace {
 // The object's IInterface, counted for the duration of the call; nil when
@@ -120,33 +119,3 @@ void InitialiserUnite_Formateur()
 
 // ---------------------------------------------------------------------------
 
-namespace {
-struct TRegistreTableaux
-{
-    QReadWriteLock Verrou;
-    QHash<PTypeInfo, const TOperationsTableauDynamique*> Operations;
-
-    TRegistreTableaux() { Operations.insert(TypeInfo<QByteArray>(), cv_detail::OperationsConteneur<QByteArray>()); }
-};
-
-TRegistreTableaux& RegistreTableaux()
-{
-    // Formatters of the communication threads look arrays up too.
-    static TRegistreTableaux registre;
-    return registre;
-}
-} // namespace
-
-const TOperationsTableauDynamique* OperationsTableauDynamique(PTypeInfo ATypeInfo)
-{
-    TRegistreTableaux& r = RegistreTableaux();
-    QReadLocker verrou(&r.Verrou);
-    return r.Operations.value(ATypeInfo, nullptr);
-}
-
-void EnregistrerOperationsTableauDynamique(PTypeInfo ATypeInfo, const TOperationsTableauDynamique* AOperations)
-{
-    TRegistreTableaux& r = RegistreTableaux();
-    QWriteLocker verrou(&r.Verrou);
-    r.Operations.insert(ATypeInfo, AOperations);
-}

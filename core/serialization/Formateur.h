@@ -196,74 +196,15 @@ protected:
 };
 
 // ---------------------------------------------------------------------------
-// Dynamic arrays by type information. The type description says what the
-// elements are, not how to size the C++ container: the operations below,
-// recorded per array type, do. The typed entry points (Ecrire<T>, Lire<T>,
-// DeclarerTableauDynamique<T>) record them for QList<E>, std::vector<E> and
-// their nested arrays; QByteArray is known from the start.
+// Dynamic arrays by type information. The type information of every array
+// type (QList<E>, std::vector<E>, QByteArray) carries the operations that
+// size its C++ container and reach its elements (TOperationsTableauDynamique,
+// compat/rtl/TypInfo.h); the entry points below answer from it.
 
-struct TOperationsTableauDynamique
+// nullptr for a type that is not a dynamic array with addressable elements.
+inline const TOperationsTableauDynamique* OperationsTableauDynamique(PTypeInfo ATypeInfo)
 {
-    qsizetype (*Longueur)(const void* tableau) = nullptr;
-    // New elements take their type's empty value (zero for numbers).
-    void (*Redimensionner)(void* tableau, qsizetype longueur) = nullptr;
-    const void* (*Element)(const void* tableau, qsizetype index) = nullptr;
-    void* (*ElementModifiable)(void* tableau, qsizetype index) = nullptr;
-};
-
-// nullptr for an array type nobody declared.
-const TOperationsTableauDynamique* OperationsTableauDynamique(PTypeInfo ATypeInfo);
-void EnregistrerOperationsTableauDynamique(PTypeInfo ATypeInfo, const TOperationsTableauDynamique* AOperations);
-
-namespace cv_detail {
-template <class C>
-const TOperationsTableauDynamique* OperationsConteneur()
-{
-    static const TOperationsTableauDynamique ops = [] {
-        TOperationsTableauDynamique o;
-        o.Longueur = [](const void* t) { return qsizetype(static_cast<const C*>(t)->size()); };
-        if constexpr (std::is_same_v<C, QByteArray>)
-            o.Redimensionner = [](void* t, qsizetype n) { static_cast<C*>(t)->resize(n, '\0'); };
-        else
-            o.Redimensionner = [](void* t, qsizetype n) { static_cast<C*>(t)->resize(n); };
-        o.Element = [](const void* t, qsizetype i) -> const void* { return static_cast<const C*>(t)->data() + i; };
-        o.ElementModifiable = [](void* t, qsizetype i) -> void* { return static_cast<C*>(t)->data() + i; };
-        return o;
-    }();
-    return &ops;
-}
-
-template <class T>
-struct TPreparationType
-{
-    static void Preparer() {}
-};
-// An array container C of elements E: recorded once, with its elements.
-template <class C, class E>
-struct TPreparationConteneur
-{
-    static void Preparer()
-    {
-        static const bool fait = [] {
-            EnregistrerOperationsTableauDynamique(TypeInfo<C>(), OperationsConteneur<C>());
-            TPreparationType<E>::Preparer();
-            return true;
-        }();
-        (void)fait;
-    }
-};
-template <class E>
-struct TPreparationType<QList<E>> : TPreparationConteneur<QList<E>, E> {};
-template <class E>
-struct TPreparationType<std::vector<E>> : TPreparationConteneur<std::vector<E>, E> {};
-} // namespace cv_detail
-
-// Records the operations of an array type (and of the arrays it holds) for
-// code that will pass its type information alone.
-template <class T>
-void DeclarerTableauDynamique()
-{
-    cv_detail::TPreparationType<std::remove_cv_t<T>>::Preparer();
+    return ATypeInfo && ATypeInfo->Kind == tkDynArray ? ATypeInfo->OperationsTableau : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -284,13 +225,11 @@ class TMethodesParametreesFormateur : public TObject
     template <class T>
     Integer Ecrire(const T& AValeur)
     {
-        DeclarerTableauDynamique<T>();
         return EcrireValeur(&AValeur, TypeInfo<T>());
     }
     template <class T>
     Integer Lire(T& AValeur)
     {
-        DeclarerTableauDynamique<T>();
         return LireValeur(&AValeur, TypeInfo<T>());
     }
 };

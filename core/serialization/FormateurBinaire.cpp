@@ -438,21 +438,22 @@ Integer TBinaryFormatter::Read(void* AValeur, PTypeInfo ATypeInfo)
         const TOperationsTableauDynamique* ops = OperationsTableauDynamique(ATypeInfo);
         if (!ops)
             LeverNeSaitPasLire(ATypeInfo);
-        Int64 minimum = TailleMinimale(element);
-        if (minimum == 0) {
-            // Kinds this formatter cannot read fail before anything is
-            // allocated; the float kinds that take no room count one byte,
-            // so that a count still bounds the allocation.
-            if (element->Kind != tkFloat)
-                LeverNeSaitPasLire(element);
-            minimum = 1;
-        }
         Integer longueur = 0;
         Integer total = LireEntier(longueur);
         if (total < 0)
             return -1;
         if (longueur < 0)
             throw EReadError();
+        Int64 minimum = TailleMinimale(element);
+        if (minimum == 0 && longueur > 0) {
+            // Kinds this formatter cannot read fail before anything is
+            // allocated (an empty array of them still reads: it holds none);
+            // the float kinds that take no room count one byte, so that a
+            // count still bounds the allocation.
+            if (element->Kind != tkFloat)
+                LeverNeSaitPasLire(element);
+            minimum = 1;
+        }
         VerifierReste(Int64(longueur) * minimum);
         ops->Redimensionner(AValeur, longueur);
         for (Integer i = 0; i < longueur; ++i) {

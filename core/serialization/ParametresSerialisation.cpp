@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -333,13 +334,33 @@ void TSerialisateurParametreInterface::DefinirForme(const TFormeValeur& AForme, 
 {
     FForme = AForme;
     FAcces = AAcces;
+    FOperations = nullptr;
 }
 
-const TAccesInterface& TSerialisateurParametreInterface::Acces() const
+void TSerialisateurParametreInterface::DefinirFormeDuType(const TFormeValeur& AForme, const TOperationsInterface* AOperations)
 {
-    if (!FAcces)
+    FForme = AForme;
+    FAcces = nullptr;
+    FOperations = AOperations;
+}
+
+Ref<IInterface> TSerialisateurParametreInterface::ValeurInterface(const void* AValeur) const
+{
+    if (FAcces)
+        return FAcces->Lire(AValeur);
+    if (!FOperations)
         LeverNonTransportable(FGuid.ToString());
-    return *FAcces;
+    return Ref<IInterface>(FOperations->VersInterface(AValeur));
+}
+
+void TSerialisateurParametreInterface::StockerInterface(void* AValeur, IInterface* AInterface) const
+{
+    if (FAcces)
+        FAcces->Ecrire(AValeur, AInterface);
+    else if (FOperations)
+        FOperations->DepuisInterface(AValeur, AInterface);
+    else
+        LeverNonTransportable(FGuid.ToString());
 }
 
 TConteneurParametre* TSerialisateurParametreInterface::CreerConteneur(const QString& ANom)
@@ -351,21 +372,20 @@ void TSerialisateurParametreInterface::CopierValeur(const void* ASource, void* A
 {
     if (ASource == ADestination)
         return;
-    const TAccesInterface& acces = Acces();
-    acces.Ecrire(ADestination, acces.Lire(ASource).Get());
+    StockerInterface(ADestination, ValeurInterface(ASource).Get());
 }
 
 void TSerialisateurParametreInterface::ViderValeur(void* AValeur, bool)
 {
     // Without access no value was ever stored: nothing to clear.
-    if (FAcces)
-        FAcces->Ecrire(AValeur, nullptr);
+    if (Accessible())
+        StockerInterface(AValeur, nullptr);
 }
 
 void TSerialisateurParametreInterface::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                                                         TypeClasseFormatSerialisation AFormat, bool AContenuSeulement)
 {
-    const Ref<IInterface> valeur = Acces().Lire(AConteneur->FAdresseValeur);
+    const Ref<IInterface> valeur = ValeurInterface(AConteneur->FAdresseValeur);
     if (AContenuSeulement) {
         if (valeur)
             AFormat->SerialiserInterface(valeur.Get(), AFormateur);
@@ -377,9 +397,10 @@ void TSerialisateurParametreInterface::SerialiserValeur(TConteneurParametre* ACo
 void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                                                           TypeClasseFormatSerialisation AFormat, bool AContenuSeulement)
 {
-    const TAccesInterface& acces = Acces();
+    if (!Accessible())
+        LeverNonTransportable(FGuid.ToString());
     if (AContenuSeulement) {
-        const Ref<IInterface> valeur = acces.Lire(AConteneur->FAdresseValeur);
+        const Ref<IInterface> valeur = ValeurInterface(AConteneur->FAdresseValeur);
         if (valeur)
             AFormat->DeserialiserInterface(valeur.Get(), AFormateur);
         return;
@@ -390,9 +411,9 @@ void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* A
     void* demande = nullptr;
     if (lu && lu->QueryInterface(FGuid, &demande) == S_OK) {
         lu->_Release();
-        acces.Ecrire(AConteneur->FAdresseValeur, lu.Get());
+        StockerInterface(AConteneur->FAdresseValeur, lu.Get());
     } else {
-        acces.Ecrire(AConteneur->FAdresseValeur, nullptr);
+        StockerInterface(AConteneur->FAdresseValeur, nullptr);
     }
 }
 
@@ -839,13 +860,66 @@ void TSerialisateurParametreTableauDynamique::DefinirForme(const TFormeValeur& A
 {
     FForme = AForme;
     FAcces = AAcces;
+    FOperations = nullptr;
 }
 
-const TAccesTableauDynamique& TSerialisateurParametreTableauDynamique::Acces() const
+void TSerialisateurParametreTableauDynamique::DefinirFormeDuType(const TFormeValeur& AForme,
+                                                                 const TOperationsTableauDynamique* AOperations)
 {
-    if (!FAcces)
+    FForme = AForme;
+    FAcces = nullptr;
+    FOperations = AOperations;
+}
+
+void TSerialisateurParametreTableauDynamique::VerifierAccessible() const
+{
+    if (!Accessible())
         LeverNonTransportable(QStringLiteral("array of ") + (Element()->Serialisateur ? ObjetDe(Element()->Serialisateur)->ClassName() : QString()));
-    return *FAcces;
+}
+
+Integer TSerialisateurParametreTableauDynamique::LongueurTableau(const void* ATableau) const
+{
+    VerifierAccessible();
+    if (FAcces)
+        return FAcces->Longueur(ATableau);
+    const qsizetype longueur = FOperations->Longueur(ATableau);
+    if (longueur > std::numeric_limits<Integer>::max())
+        throw EWriteError();
+    return Integer(longueur);
+}
+
+void* TSerialisateurParametreTableauDynamique::ElementTableau(void* ATableau, Integer AIndice) const
+{
+    VerifierAccessible();
+    return FAcces ? FAcces->Element(ATableau, AIndice) : FOperations->ElementModifiable(ATableau, AIndice);
+}
+
+const void* TSerialisateurParametreTableauDynamique::ElementTableauConst(const void* ATableau, Integer AIndice) const
+{
+    VerifierAccessible();
+    return FAcces ? FAcces->ElementConst(ATableau, AIndice) : FOperations->Element(ATableau, AIndice);
+}
+
+void TSerialisateurParametreTableauDynamique::AllouerTableau(void* ATableau, Integer ANombre) const
+{
+    VerifierAccessible();
+    if (FAcces) {
+        FAcces->Allouer(ATableau, ANombre, Element()->Serialisateur.Get());
+        return;
+    }
+    // A new array: emptied first, so that none of the old elements stays
+    // and an array shared with another value is left to it.
+    FOperations->Redimensionner(ATableau, 0);
+    if (ANombre > 0)
+        FOperations->Redimensionner(ATableau, ANombre);
+}
+
+bool TSerialisateurParametreTableauDynamique::TableauPartage(const void* ATableau) const
+{
+    VerifierAccessible();
+    if (FAcces)
+        return FAcces->EstPartage(ATableau);
+    return FOperations->EstPartage && FOperations->EstPartage(ATableau);
 }
 
 TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(const QString& ANom)
@@ -855,23 +929,22 @@ TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(con
 
 void TSerialisateurParametreTableauDynamique::Relacher(void* AValeur, bool ALiberer)
 {
-    const TAccesTableauDynamique& acces = Acces();
-    if (ALiberer && !acces.EstPartage(AValeur)) {
-        const Integer nombre = acces.Longueur(AValeur);
+    if (ALiberer && !TableauPartage(AValeur)) {
+        const Integer nombre = LongueurTableau(AValeur);
         for (Integer i = 0; i < nombre; ++i)
-            Element()->ViderValeur(acces.Element(AValeur, i), true);
+            Element()->ViderValeur(ElementTableau(AValeur, i), true);
     }
-    acces.Allouer(AValeur, 0, Element()->Serialisateur.Get());
+    AllouerTableau(AValeur, 0);
 }
 
 void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, void* ADestination, bool ALiberer)
 {
     if (ASource == ADestination)
         return;
-    const TAccesTableauDynamique& acces = Acces();
+    VerifierAccessible();
     // Holding the source first keeps an array that both share from being
     // taken for the destination's last reference.
-    if (ALiberer && !acces.EstPartage(ADestination))
+    if (ALiberer && !TableauPartage(ADestination))
         Relacher(ADestination, true);
     if (FForme.Copier)
         FForme.Copier(ADestination, ASource);
@@ -882,20 +955,19 @@ void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, 
 void TSerialisateurParametreTableauDynamique::ViderValeur(void* AValeur, bool ALiberer)
 {
     // Without access no value was ever stored: nothing to clear.
-    if (FAcces)
+    if (Accessible())
         Relacher(AValeur, ALiberer);
 }
 
 void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                                                                TypeClasseFormatSerialisation AFormat, bool AContenuSeulement)
 {
-    const TAccesTableauDynamique& acces = Acces();
     const void* tableau = AConteneur->FAdresseValeur;
     TConteneurParametre* element = ConteneurElement(AConteneur);
-    const Integer nombre = acces.Longueur(tableau);
+    const Integer nombre = LongueurTableau(tableau);
     AFormateur->EcrireEntier(nombre);
     for (Integer i = 0; i < nombre; ++i) {
-        Element()->CopierValeur(acces.ElementConst(tableau, i), element->FAdresseValeur, false);
+        Element()->CopierValeur(ElementTableauConst(tableau, i), element->FAdresseValeur, false);
         Element()->SerialiserValeur(element, AFormateur, AFormat, AContenuSeulement);
     }
 }
@@ -903,7 +975,6 @@ void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParamet
 void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                                                                  TypeClasseFormatSerialisation AFormat, bool AContenuSeulement)
 {
-    const TAccesTableauDynamique& acces = Acces();
     void* tableau = AConteneur->FAdresseValeur;
     Relacher(tableau, false);
     Integer nombre = 0;
@@ -911,11 +982,11 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParam
         return;
     // An element of no stored size still costs memory here: count it as one byte.
     VerifierLongueurTableau(AFormateur, Int64(nombre) * std::max<Int64>(TailleElement(), 1));
-    acces.Allouer(tableau, nombre, Element()->Serialisateur.Get());
+    AllouerTableau(tableau, nombre);
     TConteneurParametre* element = ConteneurElement(AConteneur);
     for (Integer i = 0; i < nombre; ++i) {
         Element()->DeserialiserValeur(element, AFormateur, AFormat, AContenuSeulement);
-        Element()->CopierValeur(element->FAdresseValeur, acces.Element(tableau, i), false);
+        Element()->CopierValeur(element->FAdresseValeur, ElementTableau(tableau, i), false);
     }
 }
 
@@ -1215,14 +1286,18 @@ Ref<ISerialisateurParametre> SerialisateurDeType(PTypeInfo AType)
     case tkInterface: {
         auto* s = Nouveau<TSerialisateurParametreInterface>(AType->Guid);
         Ref<ISerialisateurParametre> resultat(s);
-        // Only the C++ type of a typed interface tells how to reach its
-        // IInterface; known by its type information alone, the value is
-        // described but not handled.
+        // A typed interface reaches its IInterface through the operations
+        // of its type information; without them (nor a C++ type) the value
+        // is described but not handled.
         if (AType->Guid != IInterface::IID) {
             TFormeValeur forme;
             forme.Taille = sizeof(Ref<IInterface>);
             forme.Alignement = alignof(Ref<IInterface>);
-            s->DefinirForme(forme, nullptr);
+            if (AType->OperationsInterface && AType->Operations.Construire) {
+                forme = FormeDuType(AType);
+                forme.Alignement = alignof(Ref<IInterface>);
+            }
+            s->DefinirFormeDuType(forme, AType->OperationsInterface);
         }
         return resultat;
     }
@@ -1234,11 +1309,11 @@ Ref<ISerialisateurParametre> SerialisateurDeType(PTypeInfo AType)
             return {};
         auto* s = Nouveau<TSerialisateurParametreTableauDynamique>(element);
         Ref<ISerialisateurParametre> resultat(s);
-        // Which C++ container holds the elements is not in the type
-        // information: described, not handled.
+        // The container is reached through the operations of its type
+        // information; without them the value is described, not handled.
         TFormeValeur forme = FormeDuType(AType);
         forme.Alignement = alignof(void*);
-        s->DefinirForme(forme, nullptr);
+        s->DefinirFormeDuType(forme, AType->OperationsTableau);
         return resultat;
     }
     case tkUString:

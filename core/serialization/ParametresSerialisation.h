@@ -379,6 +379,8 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre
     // The C++ type of the value. Without access the values cannot be handled
     // (a typed interface known only by its type information).
     void DefinirForme(const TFormeValeur& AForme, const TAccesInterface* AAcces);
+    // The C++ form and the operations its type information gives.
+    void DefinirFormeDuType(const TFormeValeur& AForme, const TOperationsInterface* AOperations);
 
     TConteneurParametre* CreerConteneur(const QString& ANom) override;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
@@ -399,11 +401,16 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre
     void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
 private:
-    const TAccesInterface& Acces() const;
+    // Through the C++ access, else the type information's operations;
+    // neither raises "Les valeurs de type %s ne peuvent pas être transportées".
+    bool Accessible() const { return FAcces || FOperations; }
+    Ref<IInterface> ValeurInterface(const void* AValeur) const;
+    void StockerInterface(void* AValeur, IInterface* AInterface) const;
 
     TGUID FGuid;
     TFormeValeur FForme;
     const TAccesInterface* FAcces = nullptr;
+    const TOperationsInterface* FOperations = nullptr;
 };
 
 class TSerialisateurParametreObject : public TSerialisateurParametre
@@ -538,6 +545,8 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
 
     // The C++ array type. Without access the values cannot be handled.
     void DefinirForme(const TFormeValeur& AForme, const TAccesTableauDynamique* AAcces);
+    // The C++ array type as its type information describes it.
+    void DefinirFormeDuType(const TFormeValeur& AForme, const TOperationsTableauDynamique* AOperations);
 
     TConteneurParametre* CreerConteneur(const QString& ANom) override;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
@@ -554,13 +563,22 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
     void DetruireValeur(void* AValeur) override { FForme.DetruireEn(AValeur); }
 
 private:
-    const TAccesTableauDynamique& Acces() const;
+    // Through the C++ access, else the type information's operations;
+    // neither raises "Les valeurs de type %s ne peuvent pas être transportées".
+    bool Accessible() const { return FAcces || FOperations; }
+    void VerifierAccessible() const;
+    Integer LongueurTableau(const void* ATableau) const;
+    void* ElementTableau(void* ATableau, Integer AIndice) const;
+    const void* ElementTableauConst(const void* ATableau, Integer AIndice) const;
+    void AllouerTableau(void* ATableau, Integer ANombre) const;
+    bool TableauPartage(const void* ATableau) const;
     // Releases the array held; its elements are cleared with ALiberer when
     // this was its last reference.
     void Relacher(void* AValeur, bool ALiberer);
 
     TFormeValeur FForme;
     const TAccesTableauDynamique* FAcces = nullptr;
+    const TOperationsTableauDynamique* FOperations = nullptr;
 };
 
 class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau
@@ -621,9 +639,10 @@ private:
 
 // From type information alone: the rule of the service descriptions (raw by
 // storage width for ordinals, floats, sets, GUID, records field by field,
-// arrays, strings...); nil for a type the rule does not cover. Interfaces
-// other than IInterface and dynamic arrays are described but their values
-// cannot be handled this way: their C++ type is needed (SerialisateurPour).
+// arrays, strings...); nil for a type the rule does not cover. Typed
+// interfaces and dynamic arrays are handled through the operations their
+// type information carries; one without them is described, but its values
+// cannot be handled (SerialisateurPour needs no information for them).
 Ref<ISerialisateurParametre> SerialisateurDeType(PTypeInfo AType);
 Ref<ISerialisateurParametre> CreerSerialisateurTableauOuvert(const Ref<ISerialisateurParametre>& AElement);
 

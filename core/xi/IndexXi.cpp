@@ -206,7 +206,9 @@ void TIndexComparaison_::CalculerPrefixe()
 {
     FPrefixe = TPrefixeCle();
     auto* champs = dynamic_cast<TComparateurChamps*>(FObjetComparateur);
-    if (!champs || champs->NbChamps() == 0)
+    // The image stands for the field comparer only: an index may own one yet
+    // be ordered by another method.
+    if (!champs || champs->NbChamps() == 0 || FComparateur != TComparateurContenu_::De<&TComparateurChamps::ComparerArticles>(champs))
         return;
     const TypeComparateur& premier = champs->Comparateurs().first();
     const TComparateur_ c = premier.FComparateur;

@@ -130,6 +130,9 @@ TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(TXiClientServeur
         return {};
     const Cardinal ignore = AIgnorerAutoReferences && ADestination == FOwner ? ANumero : 0;
     const Cardinal valeur = FParIdent && ANumero != 0 ? ADestination->GetIdent(ANumero) : ANumero;
+    // A number with no Ident is designated by no field: 0 is the null value.
+    if (valeur == 0 && ANumero != 0)
+        return {};
     return Chercher([](void* cle, const TImplReferencement* r, Cardinal v, Cardinal) { r->EcrireValeurChamp(cle, v); }, valeur, 0, ignore);
 }
 
@@ -189,6 +192,8 @@ TypeListeCardinal TReferencementParGenre::ListeNumerosReferencant(TXiClientServe
         return resultat;
     const Cardinal ignore = AIgnorerAutoReferences && ADestination == FOwner ? ANumero : 0;
     const Cardinal valeur = FParIdent && ANumero != 0 ? ADestination->GetIdent(ANumero) : ANumero;
+    if (valeur == 0 && ANumero != 0)
+        return resultat;
     for (Integer genre = 0; genre < FMaxValGenre; ++genre) {
         if (FTables[genre] != ADestination)
             continue;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 CV_ENUM(TypeCouleurTest, ctRouge, ctVert, ctBleu)
@@ -138,6 +141,63 @@ TEST(TypeInfo, EnumerationsEtEnregistrements)
     }
     EXPECT_EQ(TypeInfo<QList<Cardinal>>()->ElemType, TypeInfo<Cardinal>());
     EXPECT_EQ(TypeInfo<bool>()->NomValeur(1), QStringLiteral("True"));
+}
+
+// Code holding only the type information sizes and walks the container.
+TEST(TypeInfo, OperationsDesTableauxDynamiques)
+{
+    QList<Cardinal> liste{7, 2};
+    std::vector<QString> textes{QStringLiteral("a")};
+    QByteArray octets("\x05", 1);
+    struct Cas
+    {
+        const char* Nom;
+        PTypeInfo Info;
+        void* Tableau;
+        qsizetype Longueur;
+        std::function<QString(const void*)> Texte; // of an element
+        QString Premier;
+    };
+    const std::vector<Cas> cas = {
+        {"QList", TypeInfo<QList<Cardinal>>(), &liste, 2,
+         [](const void* e) { return QString::number(*static_cast<const Cardinal*>(e)); }, QStringLiteral("7")},
+        {"std::vector", TypeInfo<std::vector<QString>>(), &textes, 1,
+         [](const void* e) { return *static_cast<const QString*>(e); }, QStringLiteral("a")},
+        {"QByteArray", TypeInfo<QByteArray>(), &octets, 1,
+         [](const void* e) { return QString::number(*static_cast<const quint8*>(e)); }, QStringLiteral("5")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_EQ(c.Info->Kind, tkDynArray);
+        const TOperationsTableauDynamique* ops = c.Info->OperationsTableau;
+        ASSERT_NE(ops, nullptr);
+        EXPECT_EQ(ops->Longueur(c.Tableau), c.Longueur);
+        EXPECT_EQ(c.Texte(ops->Element(c.Tableau, 0)), c.Premier);
+        // Growing keeps the elements and adds empty ones.
+        ops->Redimensionner(c.Tableau, 3);
+        EXPECT_EQ(ops->Longueur(c.Tableau), 3);
+        EXPECT_EQ(c.Texte(ops->Element(c.Tableau, 0)), c.Premier);
+        const QString vide = c.Texte(ops->Element(c.Tableau, 2));
+        EXPECT_TRUE(vide.isEmpty() || vide == QStringLiteral("0")) << vide.toStdString();
+        ops->Redimensionner(c.Tableau, 0);
+        EXPECT_EQ(ops->Longueur(c.Tableau), 0);
+        EXPECT_FALSE(ops->EstPartage(c.Tableau));
+    }
+    EXPECT_EQ(liste, QList<Cardinal>());
+
+    // Writing through the operations leaves a copy sharing the storage as it was.
+    liste = {7, 2};
+    const QList<Cardinal> copie = liste;
+    const TOperationsTableauDynamique* ops = TypeInfo<QList<Cardinal>>()->OperationsTableau;
+    EXPECT_TRUE(ops->EstPartage(&liste));
+    *static_cast<Cardinal*>(ops->ElementModifiable(&liste, 1)) = 9;
+    EXPECT_EQ(liste, QList<Cardinal>({7, 9}));
+    EXPECT_EQ(copie, QList<Cardinal>({7, 2}));
+    EXPECT_FALSE(ops->EstPartage(&liste));
+
+    // Packed bits have no element address: no operations rather than wrong ones.
+    EXPECT_EQ(TypeInfo<std::vector<bool>>()->OperationsTableau, nullptr);
+    EXPECT_EQ(TypeInfo<Cardinal>()->OperationsTableau, nullptr);
 }
 
 TEST(Ensembles, LargeursStockeesEtAlgebre)

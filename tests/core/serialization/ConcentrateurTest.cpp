@@ -7,6 +7,7 @@
 
 #include "ServiceInvocableEssaiTest.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace essai_services;
@@ -403,6 +404,127 @@ TEST(Concentrateur, TransmettreAppelRefuseUneCibleDUnAutreType)
     void* cadre[] = {&resultat, nullptr, nullptr, nullptr};
     EXPECT_THROW(multi->TransmettreAppel(cible.Get(), 3, cadre), EIntfCastError);
     EXPECT_THROW(multi->TransmettreAppel(nullptr, 3, cadre), EIntfCastError);
+}
+
+// ---------------------------------------------------------------------------
+// A record whose fields are a dynamic array and a typed interface, known to
+// the description by their type information alone.
+
+struct IEtiquetteEssai : virtual IInterface
+{
+    CV_INTERFACE(IEtiquetteEssai, IInterface, "{5C0E7B1A-93D4-4E2F-8B6A-1D2C3E4F5A6B}")
+    virtual QString Texte() = 0;
+};
+
+class TEtiquetteEssai : public TObjetSerialisable, public virtual IEtiquetteEssai
+{
+    CV_CLASSE(TEtiquetteEssai, TObjetSerialisable)
+    CV_INTERFACES(TEtiquetteEssai, IEtiquetteEssai)
+
+    TEtiquetteEssai() = default;
+    explicit TEtiquetteEssai(const QString& ATexte) : TObjetSerialisable(true), FTexte(ATexte) {}
+
+    QString Texte() override { return FTexte; }
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+    {
+        inherited::Serialiser(AFormateur, AFormat);
+        AFormateur->EcrireString(FTexte);
+    }
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
+    {
+        inherited::Deserialiser(AFormateur, AFormat);
+        AFormateur->LireString(FTexte);
+    }
+
+    QString FTexte;
+};
+
+struct TypeEssaiGroupe
+{
+    QList<Cardinal> Membres;
+    Ref<IEtiquetteEssai> Etiquette;
+    Integer Code = 0;
+};
+CV_ENREGISTREMENT(TypeEssaiGroupe, Membres, Etiquette, Code)
+
+struct IServiceGroupes : virtual IInterface
+{
+    CV_INTERFACE(IServiceGroupes, IInterface, "{A4B3C2D1-6E5F-4071-8293-A4B5C6D7E8F9}")
+    virtual QString Decrire(const TypeEssaiGroupe& AGroupe) = 0;
+    // Reverses the members, marks the label and counts one more.
+    virtual void Retourner(TypeEssaiGroupe& AGroupe) = 0;
+};
+CV_OPERATIONS(IServiceGroupes, CV_OP(Decrire, "AGroupe"), CV_OP(Retourner, "AGroupe"))
+
+class TServiceGroupes : public TObjetInterfacable, public virtual IServiceGroupes
+{
+    CV_CLASSE(TServiceGroupes, TObjetInterfacable)
+    CV_INTERFACES(TServiceGroupes, IServiceGroupes)
+
+    TServiceGroupes() : TObjetInterfacable(true) {}
+
+    QString Decrire(const TypeEssaiGroupe& AGroupe) override
+    {
+        QStringList membres;
+        for (Cardinal m : AGroupe.Membres)
+            membres << QString::number(m);
+        return QStringLiteral("[%1] %2 %3")
+            .arg(membres.join(u','), AGroupe.Etiquette ? AGroupe.Etiquette->Texte() : QStringLiteral("nil"))
+            .arg(AGroupe.Code);
+    }
+    void Retourner(TypeEssaiGroupe& AGroupe) override
+    {
+        std::reverse(AGroupe.Membres.begin(), AGroupe.Membres.end());
+        const QString texte = AGroupe.Etiquette ? AGroupe.Etiquette->Texte() : QString();
+        AGroupe.Etiquette = Ref<IEtiquetteEssai>(Nouveau<TEtiquetteEssai>(texte + QStringLiteral("!")));
+        ++AGroupe.Code;
+    }
+};
+
+class TProxyGroupes : public TProxyDistantEssai<IServiceGroupes>
+{
+public:
+    using TProxyDistantEssai<IServiceGroupes>::TProxyDistantEssai;
+
+    QString Decrire(const TypeEssaiGroupe& AGroupe) override { return this->template Appeler<&IServiceGroupes::Decrire>(AGroupe); }
+    void Retourner(TypeEssaiGroupe& AGroupe) override { this->template Appeler<&IServiceGroupes::Retourner>(AGroupe); }
+};
+
+TEST(Concentrateur, UnEnregistrementAvecTableauDynamiqueEtInterfaceTypeeFaitLAllerRetour)
+{
+    TObjetSerialisable::DeclarerMetaInfoClasse<TEtiquetteEssai>();
+    TExecuteurEssai<IServiceGroupes> executeur{Ref<IServiceGroupes>(Nouveau<TServiceGroupes>())};
+    Ref<IServiceGroupes> proxy(Nouveau<TProxyGroupes>([&](const QByteArray& requete) { return executeur.Executer(requete); }));
+
+    struct Cas
+    {
+        const char* Nom;
+        QList<Cardinal> Membres;
+        const char* Etiquette; // nullptr: nil
+        QString Description;
+        QList<Cardinal> Retournes;
+        QString EtiquetteRetour;
+    };
+    const std::vector<Cas> cas = {
+        {"deux membres", {7, 2}, "Maths", QStringLiteral("[7,2] Maths 5"), {2, 7}, QStringLiteral("Maths!")},
+        {"vide et nil", {}, nullptr, QStringLiteral("[] nil 5"), {}, QStringLiteral("!")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeEssaiGroupe groupe;
+        groupe.Membres = c.Membres;
+        if (c.Etiquette)
+            groupe.Etiquette = Ref<IEtiquetteEssai>(Nouveau<TEtiquetteEssai>(QString::fromUtf8(c.Etiquette)));
+        groupe.Code = 5;
+        EXPECT_EQ(proxy->Decrire(groupe), c.Description);
+        const Ref<IEtiquetteEssai> avant = groupe.Etiquette;
+        proxy->Retourner(groupe);
+        EXPECT_EQ(groupe.Membres, c.Retournes);
+        ASSERT_TRUE(groupe.Etiquette);
+        EXPECT_EQ(groupe.Etiquette->Texte(), c.EtiquetteRetour);
+        EXPECT_NE(groupe.Etiquette, avant);
+        EXPECT_EQ(groupe.Code, 6);
+    }
 }
 
 } // namespace

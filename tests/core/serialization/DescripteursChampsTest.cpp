@@ -145,10 +145,37 @@ TEST_F(TInfosEleve, Textes)
         EXPECT_EQ(Champ(nom).StrContenuChamp(&e), attendu) << nom.toStdString();
     e.Photo.clear();
     EXPECT_EQ(Champ(u"Photo"_s).StrContenuChamp(&e), u"[]"_s);
-    // Elements of a dynamic array are reached through its declared operations.
+    // Elements of a dynamic array are reached through its type information,
+    // without any declaration beforehand.
     e.Options = {4, -5};
-    DeclarerTableauDynamique<QList<Integer>>();
     EXPECT_EQ(Champ(u"Options"_s).StrContenuChamp(&e), u"[4,-5]"_s);
+}
+
+// Array types used nowhere else, so that nothing declared them before: their
+// elements are shown all the same; only packed bits keep the type name.
+struct TypeTableauxNonDeclaresTest
+{
+    std::vector<Word> Heures;
+    QList<QList<Cardinal>> Grille;
+    std::vector<bool> Bits;
+};
+CV_ENREGISTREMENT(TypeTableauxNonDeclaresTest, Heures, Grille, Bits)
+
+TEST(InfosChamps, TableauxDynamiquesMontresSansDeclaration)
+{
+    TInfosChamps* infos = TInfosChamps::CreerDepuisType<TypeTableauxNonDeclaresTest>();
+    TypeTableauxNonDeclaresTest v;
+    v.Heures = {8, 14};
+    v.Grille = {{7, 2}, {}};
+    v.Bits = {true};
+    const std::vector<std::pair<QString, QString>> cas = {
+        {u"Heures"_s, u"[8,14]"_s},
+        {u"Grille"_s, u"[[7,2],[]]"_s},
+        {u"Bits"_s, u"(array of Boolean)"_s},
+    };
+    for (const auto& [nom, attendu] : cas)
+        EXPECT_EQ(infos->GetInfoChamp(nom)->StrContenuChamp(&v), attendu) << nom.toStdString();
+    Liberer(infos);
 }
 
 TEST(InfosChamps, TypeQuiNEstPasUnEnregistrement)

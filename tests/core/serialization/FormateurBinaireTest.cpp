@@ -387,6 +387,46 @@ TEST(FormateurBinaireTypeInfo, GenresNonPrisEnCharge)
     EXPECT_EQ(flux.Size(), 0);
 }
 
+// An array whose elements no formatter operation carries: its length still
+// travels, so an empty one is written and read back; the first element is
+// what fails.
+TEST(FormateurBinaireTypeInfo, TableauDElementsNonPrisEnCharge)
+{
+    struct Cas
+    {
+        Genre G;
+        const char* Vide;      // the empty array's bytes
+        const char* UnElement; // a stored length of 1, then something
+        const char* Lecture;
+    };
+    const Cas cas[] = {
+        {Genre::Simple, "00 00 00 00", "01 00 00 00 00 00 00 00", "TBinaryFormatter.Read () ne sait pas lire une donnée de type tkRecord"},
+        {Genre::AvecTaille, "04 00 00 00 00 00 00 00", "04 00 00 00 01 00 00 00 00 00 00 00",
+         "TBinaryFormatterWithSize.Read () ne sait pas lire une donnée de type tkRecord"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.G));
+        TMemoryStream flux;
+        Ref<IBinaryFormatter> f = CreerFormateur(c.G, &flux);
+        EXPECT_EQ(f->GetMethodesParametrees()->Ecrire(QList<TGUID>()), Octets(c.Vide).size());
+        EXPECT_EQ(Hex(Contenu(flux)), Hex(c.Vide));
+        flux.SetPosition(0);
+        QList<TGUID> lu{GuidEssai};
+        EXPECT_EQ(f->GetMethodesParametrees()->Lire(lu), Octets(c.Vide).size());
+        EXPECT_TRUE(lu.isEmpty());
+
+        Remplir(flux, Octets(c.UnElement));
+        lu = {GuidEssai};
+        try {
+            f->GetMethodesParametrees()->Lire(lu);
+            ADD_FAILURE() << "exception attendue";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Lecture));
+        }
+        EXPECT_EQ(lu, QList<TGUID>{GuidEssai});
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Error modes.
 

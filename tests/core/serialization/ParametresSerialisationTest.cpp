@@ -658,9 +658,88 @@ TEST_F(ParametresSerialisationTest, UnTableauFixeReluRefuseUnNombreDElementsHost
     }
 }
 
-TEST_F(ParametresSerialisationTest, UneInterfaceConnueParSonSeulTypeEstDecriteMaisPasTransportee)
+// Typed interfaces and dynamic arrays known by their type information alone
+// (record fields) travel through the operations it carries, byte for byte
+// as the serializers of their C++ type write them.
+struct TypeEssaiAvecTableaux
 {
-    Ref<ISerialisateurParametre> s = SerialisateurDeType(IServiceEssai::TypeInfoInterface());
+    QList<Cardinal> Membres;
+    Ref<IFSTout> Objet;
+    std::vector<QString> Noms;
+    QList<QList<Integer>> Grille;
+    QByteArray Octets;
+};
+CV_ENREGISTREMENT(TypeEssaiAvecTableaux, Membres, Objet, Noms, Grille, Octets)
+
+TEST_F(ParametresSerialisationTest, TableauxEtInterfacesTypeesConnusParLeurSeulType)
+{
+    struct Cas
+    {
+        const char* Nom;
+        PTypeInfo Type;
+        Ref<ISerialisateurParametre> (*ParCpp)();
+        const void* Valeur;
+    };
+    const QList<Cardinal> membres{7, 2};
+    const std::vector<QString> noms{QStringLiteral("a"), QStringLiteral("bé")};
+    const QList<QList<Integer>> grille{{1}, {}, {-3, 4}};
+    const QByteArray octets("\x00\xFF", 2);
+    const std::vector<Cas> cas = {
+        {"QList", TypeInfo<QList<Cardinal>>(), &SerialisateurPour<QList<Cardinal>>, &membres},
+        {"std::vector", TypeInfo<std::vector<QString>>(), &SerialisateurPour<std::vector<QString>>, &noms},
+        {"imbriqués", TypeInfo<QList<QList<Integer>>>(), &SerialisateurPour<QList<QList<Integer>>>, &grille},
+        {"octets", TypeInfo<QByteArray>(), &SerialisateurPour<QByteArray>, &octets},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Ref<ISerialisateurParametre> parType = SerialisateurDeType(c.Type);
+        ASSERT_TRUE(parType);
+        const QByteArray attendu = EcrireValeur(c.ParCpp(), c.Valeur);
+        EXPECT_EQ(Hex(EcrireValeur(parType, c.Valeur)), Hex(attendu));
+    }
+
+    TypeEssaiAvecTableaux valeur;
+    valeur.Membres = membres;
+    valeur.Objet = Ref<IFSTout>(Nouveau<TObjetEssaiAutoLibere>());
+    valeur.Noms = noms;
+    valeur.Grille = grille;
+    valeur.Octets = octets;
+    Ref<ISerialisateurParametre> s = SerialisateurPour<TypeEssaiAvecTableaux>();
+    ASSERT_TRUE(s);
+    const QByteArray ecrit = EcrireValeur(s, &valeur);
+    TypeEssaiAvecTableaux relu;
+    relu.Membres = {99};
+    LireValeur(s, ecrit, &relu);
+    EXPECT_EQ(relu.Membres, membres);
+    EXPECT_EQ(relu.Noms, noms);
+    EXPECT_EQ(relu.Grille, grille);
+    EXPECT_EQ(relu.Octets, octets);
+    ASSERT_TRUE(relu.Objet);
+    EXPECT_NE(relu.Objet, valeur.Objet) << "un nouvel objet, lu du flux";
+    EXPECT_EQ(ObjetDe(relu.Objet)->ClassName(), QStringLiteral("TObjetEssaiAutoLibere"));
+    // Written again, the value read gives the same bytes.
+    EXPECT_EQ(Hex(EcrireValeur(s, &relu)), Hex(ecrit));
+
+    // A nil interface and empty arrays.
+    const TypeEssaiAvecTableaux vide;
+    TypeEssaiAvecTableaux reluVide = relu;
+    LireValeur(s, EcrireValeur(s, &vide), &reluVide);
+    EXPECT_FALSE(reluVide.Objet);
+    EXPECT_TRUE(reluVide.Membres.isEmpty());
+    EXPECT_TRUE(reluVide.Grille.isEmpty());
+    EXPECT_TRUE(reluVide.Octets.isEmpty());
+    // The value read was not touched through a shared storage.
+    EXPECT_EQ(relu.Membres, membres);
+}
+
+TEST_F(ParametresSerialisationTest, UneInterfaceSansOperationsEstDecriteMaisPasTransportee)
+{
+    // Information made without the C++ type of its values (no Ref<I> behind it).
+    TTypeInfo info;
+    info.Kind = tkInterface;
+    info.Nom = QStringLiteral("IInconnue");
+    info.Guid = GuidDe("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+    Ref<ISerialisateurParametre> s = SerialisateurDeType(&info);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->GetTaille(), 8);
     TConteneurTenu tenu(s);

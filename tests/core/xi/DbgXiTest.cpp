@@ -11,6 +11,14 @@ struct TypeNoteDbgXi
 };
 CV_ENREGISTREMENT(TypeNoteDbgXi, Valeur, Texte)
 
+// A record with a dynamic array, that no code declared beforehand.
+struct TypeGroupeDbgXi
+{
+    QList<Cardinal> Membres;
+    Integer Code = 0;
+};
+CV_ENREGISTREMENT(TypeGroupeDbgXi, Membres, Code)
+
 namespace {
 
 using TXiNotes = TXi<TypeNoteDbgXi>;
@@ -122,6 +130,22 @@ TEST_F(FixtureEvaluationLignes, TexteRedecoupable)
     for (const QStringList& ligne : TDbgXi::ContenusArticles(xi.Xi, xi->GetNumerosArticles()))
         attendu << ligne;
     EXPECT_EQ(textes, attendu);
+}
+
+// The viewer shows the elements of an array field, not its type name.
+TEST(DbgXi, UnTableauDynamiqueMontreSesElements)
+{
+    TTableTest<TXi<TypeGroupeDbgXi>> xi;
+    TypeGroupeDbgXi g;
+    g.Membres = {7, 2};
+    g.Code = 3;
+    xi->CreerArticle(g);
+    xi->CreerArticle(TypeGroupeDbgXi{});
+    const QList<QStringList> lignes = TDbgXi::ContenusArticles(xi.Xi, {1, 2});
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0], QStringList({u"1"_s, u"[7,2]"_s, u"3"_s}));
+    EXPECT_EQ(lignes[1], QStringList({u"2"_s, u"[]"_s, u"0"_s}));
+    EXPECT_EQ(Evaluation(TDbgXi::EvaluerContenusArticles(xi.Xi, 1, 2)), u"1;[7,2];3;2;[];0;"_s);
 }
 
 } // namespace

@@ -486,3 +486,34 @@ INSTANTIATE_TEST_SUITE_P(Index, ImagesDeCles,
                          [](const ::testing::TestParamInfo<CasImages>& info) { return info.param.Nom; });
 
 } // namespace
+
+namespace {
+
+// Orders by age, descending, whatever comparer object the index owns.
+struct TAgeDecroissant
+{
+    Integer Comparer(const void* a, const void* b, Integer)
+    {
+        const Integer x = static_cast<const TypePersonneTest*>(a)->Age;
+        const Integer y = static_cast<const TypePersonneTest*>(b)->Age;
+        return x < y ? 1 : x > y ? -1 : 0;
+    }
+};
+
+} // namespace
+
+TEST(IndexXi, LOrdreEstCeluiDuComparateurDonne)
+{
+    TTableTest<TXiPersonnes> t;
+    for (Integer age : {30, 10, 20})
+        t->CreerArticle(Personne(u"p"_s, age));
+    TAgeDecroissant ordre;
+    // The owned object is a field comparer on "Age" (ascending); the order
+    // is the method's.
+    auto* index = Nouveau<TIndexComparaison_>(t.Xi, TInfoChampDynArray(),
+                                              TComparateurContenu_::De<&TAgeDecroissant::Comparer>(&ordre),
+                                              t->CreerComparateurChamps({u"Age"_s}), TAuxDeclIndex::ModeNonUnique(), nullptr);
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 3, 2}));
+    t->CreerArticle(Personne(u"q"_s, 25));
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 4, 3, 2}));
+}

@@ -355,6 +355,24 @@ TEST_F(FixtureBase, QuestionsSurLesReferences)
                  EExceptionReferencementInvalide);
 }
 
+// A number with no Ident (absent, or an article made without one) is
+// designated by no by-Ident field: a null field is no reference.
+TEST_F(FixtureBase, UnNumeroSansIdentNEstDesignePasParLesChampsNuls)
+{
+    CreerCours(Cours(u"maths"_s, 1)); // SalleIdent left null
+    const Cardinal sansIdent = salles->CreerArticle(Salle(u"D404"_s));
+    ASSERT_EQ(salles->GetIdent(sansIdent), 0u);
+    for (Cardinal n : {sansIdent, 99u}) {
+        EXPECT_FALSE(salles->EstReference(n)) << n;
+        EXPECT_EQ(salles->NbReferences(n), 0) << n;
+        EXPECT_TRUE(salles->ListeNumerosReferencantsPar(n, cours.Xi).isEmpty()) << n;
+    }
+    EXPECT_NO_THROW(salles->Supprimer({99}));
+    EXPECT_EQ(salles->DerniereErreur(), CXiSuppressionArticleInexistant);
+    EXPECT_NO_THROW(salles->Supprimer({sansIdent}));
+    EXPECT_FALSE(salles->ArticleExiste(sansIdent));
+}
+
 TEST_F(FixtureBase, ValeursInterdites)
 {
     auto* r = static_cast<TReferencementSimple*>(cours->ReferencementsSortants()[0]);

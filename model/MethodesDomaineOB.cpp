@@ -111,9 +111,9 @@ QString TMethodesDomaineOB::ToStrDateOB(const TypeDomaine& ADomaine, TDateTime A
 QString TMethodesDomaineOB::ToStrDatesOB(const TypeDomaine& ADomaine, TDateTime APremiereDate, TypeJourOB AJourOBDeb, TypeJourOB AJourOBFin,
                                          const QString& AFormatDate)
 {
+    // No run, no text: unlike the single range, the empty domain writes
+    // nothing here.
     const TDomaineDynArray series = DecouperEnSeries(ADomaine);
-    if (series.isEmpty())
-        return RS_MethodesDomaineOB::SDateInconnue.Texte();
     const QString separateur = RS_UtilitaireDatesDomainesCustom::STiret.Texte();
     QString texte;
     for (const TypeDomaine& serie : series) {

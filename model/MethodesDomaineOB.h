@@ -41,7 +41,8 @@ public:
     // first week to day AJourOBFin of the last week, within the year.
     static QString ToStrDateOB(const TypeDomaine& ADomaine, TDateTime APremiereDate, TypeJourOB AJourOBDeb, TypeJourOB AJourOBFin,
                                const QString& AFormatDate);
-    // The same range for each run of weeks in turn, joined by " - ".
+    // The same range for each run of weeks in turn, joined by " - "; empty
+    // for a domain without any week.
     static QString ToStrDatesOB(const TypeDomaine& ADomaine, TDateTime APremiereDate, TypeJourOB AJourOBDeb, TypeJourOB AJourOBFin,
                                 const QString& AFormatDate);
 };

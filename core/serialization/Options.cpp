@@ -51,6 +51,26 @@ void MettreDeCote(const QString& AFichier)
     QFile::rename(AFichier, dernier);
 }
 
+// Lays out a freshly written tree with CR LF and tabs, one per level,
+// around the elements that hold elements. The text of a value is never
+// touched, even when it is made of blanks only: a general formatting would
+// take it for layout and lose it.
+void Indenter(const TNoeudXml& AElement, Integer ANiveau)
+{
+    const TDocumentXml document = AElement.OwnerDocument();
+    const QString retrait = QStringLiteral("\r\n") + QString(ANiveau + 1, u'\t');
+    bool avecElements = false;
+    for (TNoeudXml fils = AElement.FirstChild(); !fils.EstNul(); fils = fils.NextSibling()) {
+        if (fils.NodeType() != ntElement)
+            continue;
+        avecElements = true;
+        AElement.InsertBefore(document.CreateTextNode(retrait), fils);
+        Indenter(fils, ANiveau + 1);
+    }
+    if (avecElements)
+        AElement.AppendChild(document.CreateTextNode(retrait.chopped(1)));
+}
+
 } // namespace
 
 TOptionsWrapper::TOptionsWrapper() : FValeurOptions(Nouveau<TProprietes>()), FValeursParDefaut(Nouveau<TProprietes>()) {}
@@ -376,7 +396,8 @@ void TOptionsWrapper::ToFile()
         TSauvegardeurXML::EcrireXML(FValeurOptions, racine);
         const QString fichier = FichierSauvegarde();
         QDir().mkpath(ExtractFilePath(fichier));
-        FormaterEtEnregistrerDocumentXml(document, fichier, TEncoding::UTF8());
+        Indenter(racine, 0);
+        EnregistrerDocumentXml(document, fichier, TEncoding::UTF8());
     } catch (...) {
         // Saving never reports a failure.
     }

@@ -155,7 +155,8 @@ TEST(UtilitaireDatesDomainesHebdomadaires, TextesDesDomaines)
     const auto L = TypeJourOB::OB_Lundi;
     const auto V = TypeJourOB::OB_Vendredi;
     EXPECT_EQ(TMethodesDomaineOB::ToStrDateOB(TypeDomaine(), P, L, V, u"duau dd mmm"_s), u"?"_s);
-    EXPECT_EQ(TMethodesDomaineOB::ToStrDatesOB(TypeDomaine(), P, L, V, u"duau dd mmm"_s), u"?"_s);
+    EXPECT_EQ(TMethodesDomaineOB::ToStrDatesOB(TypeDomaine(), P, L, V, u"duau dd mmm"_s), QString());
+    EXPECT_EQ(TMethodesDomaineOB::ToStrDatesOB(TypeDomaine(UINT64_C(1) << 63), P, L, V, u"duau dd mmm"_s), QString());
     EXPECT_EQ(TMethodesDomaineOB::ToStrDatePremiereSemaineOB(TypeDomaine(), P, L, u"le dd mmmm"_s), u"?"_s);
     EXPECT_EQ(TMethodesDomaineOB::ToStrDateOB(Plage(2, 3), P, L, V, u"duau dd mmm"_s), u"du 09 au 20 sept."_s);
     EXPECT_EQ(TMethodesDomaineOB::ToStrDatesOB(Semaines({2, 5}), P, L, V, u"duau dd mmm"_s), u"du 09 au 13 sept. - du 30 sept. au 04 oct."_s);

@@ -455,3 +455,25 @@ TEST_F(Options, EnregistrementSansErreurRemontee)
 }
 
 } // namespace
+
+namespace {
+
+// Texts made of blanks only are values like any other: saving the file
+// must not take them for layout.
+TEST_F(Options, TextesBlancsConservesParLeFichier)
+{
+    const std::vector<QString> textes = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\r\n"),
+                                         QStringLiteral("  a  "), QString()};
+    for (const QString& texte : textes) {
+        SCOPED_TRACE(texte.toStdString());
+        gOptionsEssai = TypeOptionsEssai();
+        gOptionsEssai.Titre = texte;
+        FOptions->InitialiserOptions();
+        FOptions->ToFile();
+        gOptionsEssai.Titre = QStringLiteral("autre");
+        EXPECT_TRUE(FOptions->FromFile());
+        EXPECT_EQ(gOptionsEssai.Titre, texte);
+    }
+}
+
+} // namespace

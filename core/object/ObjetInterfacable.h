@@ -51,10 +51,23 @@ protected:                                                                      
                                                                                                      \
 public:
 
+// Who frees an interface object: itself at the release of its last counted
+// reference, or its owner (a table, a container, a singleton), references
+// then only lowering the count.
+enum class TLiberation
+{
+    ALaDerniereReference,
+    ParLeProprietaire,
+};
+
 class TObjetInterfacable : public TObject, public virtual IAvecConteneur
 {
     CV_CLASSE(TObjetInterfacable, TObject)
 
+    explicit TObjetInterfacable(TLiberation ALiberation)
+        : TObjetInterfacable(ALiberation == TLiberation::ALaDerniereReference)
+    {
+    }
     explicit TObjetInterfacable(bool ALiberationAutomatique);
     ~TObjetInterfacable() override;
     TObjetInterfacable(const TObjetInterfacable&) = delete;
@@ -102,6 +115,7 @@ class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual I
 {
     CV_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
 
+    explicit TObjetInterfacableExtensible(TLiberation ALiberation) : TObjetInterfacable(ALiberation) {}
     explicit TObjetInterfacableExtensible(bool ALiberationAutomatique) : TObjetInterfacable(ALiberationAutomatique) {}
     ~TObjetInterfacableExtensible() override;
 
@@ -151,3 +165,12 @@ public:
 // raises does not stop the others; finalisers that keep registering new
 // classes are cut off after more than 100 such rounds.
 void FinaliserClasses();
+
+// `Ref<I> x(Nouveau<T>(...))` in one step: the object is made as Nouveau
+// makes it and handed out as a counted reference of interface I.
+template <class I, class T, class... A>
+    requires std::is_convertible_v<T*, I*>
+Ref<I> NouveauRef(A&&... args)
+{
+    return Ref<I>(Nouveau<T>(std::forward<A>(args)...));
+}

@@ -83,6 +83,19 @@ TEST_F(ObjetInterfacable, AutoLiberationChoisieALaConstruction)
     EXPECT_EQ(gDetruits, 2);
 }
 
+TEST_F(ObjetInterfacable, NouveauRefDonneLaSeuleReference)
+{
+    {
+        Ref<ITest> r = NouveauRef<ITest, TObjetTest>(true);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Valeur(), 42);
+        Ref<ITest> copie = r;
+        copie = nullptr;
+        EXPECT_EQ(gDetruits, 0);
+    }
+    EXPECT_EQ(gDetruits, 1) << "la seule référence rendue libère l'objet";
+}
+
 TEST_F(ObjetInterfacable, ReferencesPriseDansConstructeurEtDestructeur)
 {
     auto* o = Nouveau<TObjetTest>(true, true);

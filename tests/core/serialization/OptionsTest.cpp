@@ -2,8 +2,6 @@
 
 #include "core/serialization/SauvegardeurXml.h"
 
-#include "SauvegardeurArbreTest.h"
-
 #include "compat/win/Dossiers.h"
 #include "compat/win/Registre.h"
 
@@ -104,7 +102,7 @@ public:
 
 QString FichierReference(const char* nom)
 {
-    return essai_sauvegardeurs::DossierDonnees() + QString::fromUtf8(nom);
+    return QStringLiteral(ORBALIS_TESTS_DIR "/core/serialization/donnees/") + QString::fromUtf8(nom);
 }
 
 QByteArray Lire(const QString& nom)

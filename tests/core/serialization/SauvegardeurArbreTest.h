@@ -11,20 +11,9 @@
 
 namespace essai_sauvegardeurs {
 
-// The folder of the reference files, beside this header. A compiler cache
-// may hand the compiler relative paths, so that __FILE__ is relative to the
-// build folder (the test executable's parent), not to where the test runs.
-inline QString DossierDonnees()
-{
-    QString source = QString::fromUtf8(__FILE__);
-    if (QFileInfo(source).isRelative())
-        source = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/../") + source;
-    return QFileInfo(source).absolutePath() + QStringLiteral("/donnees/");
-}
-
 inline QString FichierReference(const char* nom)
 {
-    return DossierDonnees() + QString::fromUtf8(nom);
+    return QStringLiteral(ORBALIS_TESTS_DIR "/core/serialization/donnees/") + QString::fromUtf8(nom);
 }
 
 inline QByteArray LireFichier(const QString& nom)

@@ -7,6 +7,7 @@ paquets=(
   libssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-crosextra-carlito
+  clang libclang-rt-14-dev llvm
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,0 +1,14 @@
+// Start-up of the platform layer.
+
+void InitialiserModule_core_object();
+void InitialiserModule_compat_crypto();
+
+void InitialiserModule_platform()
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    InitialiserModule_core_object();
+    InitialiserModule_compat_crypto();
+}

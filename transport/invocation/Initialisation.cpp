@@ -1,0 +1,6 @@
+// Registrations of the remote-invocation layer: the classes that may be
+// rebuilt from a peer's bytes and the remote interfaces it compiles.
+
+void InitialiserUnite_Invocation()
+{
+}

@@ -2,6 +2,8 @@
 
 void InitialiserModule_core_object();
 void InitialiserModule_compat_crypto();
+void InitialiserModule_compat_win();
+void InitialiserModule_compat_vclgraphics();
 
 void InitialiserModule_platform()
 {
@@ -11,4 +13,6 @@ void InitialiserModule_platform()
     fait = true;
     InitialiserModule_core_object();
     InitialiserModule_compat_crypto();
+    InitialiserModule_compat_win();
+    InitialiserModule_compat_vclgraphics();
 }

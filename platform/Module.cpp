@@ -4,6 +4,7 @@ void InitialiserModule_core_object();
 void InitialiserModule_compat_crypto();
 void InitialiserModule_compat_win();
 void InitialiserModule_compat_vclgraphics();
+void InitialiserModule_core_calendar();
 
 void InitialiserModule_platform()
 {
@@ -15,4 +16,5 @@ void InitialiserModule_platform()
     InitialiserModule_compat_crypto();
     InitialiserModule_compat_win();
     InitialiserModule_compat_vclgraphics();
+    InitialiserModule_core_calendar();
 }

@@ -1,6 +1,10 @@
 // Registrations of the remote-invocation layer: the classes that may be
 // rebuilt from a peer's bytes and the remote interfaces it compiles.
 
+#include "transport/invocation/ProxiesServices.h"
+
 void InitialiserUnite_Invocation()
 {
+    TObjetSerialisable::DeclarerMetaInfoClasse<TProxyGeneriqueServiceInvocable>();
+    EnregistrerInterfaceDistante<IServiceGestionProxies>();
 }

@@ -41,6 +41,9 @@ function(orbalis_tests lib)
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${exe} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/ImpressionQt.h)
   target_compile_definitions(${exe} PRIVATE ORBALIS_MODULE_INIT=InitialiserModule_${lib})
+  # Test data is found from the source tree, not from __FILE__, which a
+  # compiler cache may have made relative to the build folder.
+  target_compile_definitions(${exe} PRIVATE ORBALIS_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   orbalis_warnings(${exe})
   # Descriptions used only by the tests are named from tests/, like its headers.
   orbalis_declarations(${exe} RACINE ${PROJECT_SOURCE_DIR}/tests DIR ${ARG_DIR} NOM tests_${lib}

@@ -6,6 +6,7 @@ paquets=(
   qt6-base-dev libicu-dev zlib1g-dev libxml2-dev nlohmann-json3-dev libpcre2-dev
   libssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2 fonts-crosextra-carlito
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,6 +1,6 @@
 #pragma once
-// The settings that the system keeps in the registry on its original
-// platform, read from one settings file per root: the user's
+// The settings the system keeps under registry-style keys, read from one
+// settings file per root: the user's
 // (~/.config/CalvernSystems/Registre.ini) and the machine's
 // (/etc/xdg/CalvernSystems/Registre.ini). A key path such as
 // "Software\Calvern Systems\Traces" is a section of that file, a value a

@@ -248,7 +248,7 @@ struct TPositionOp<M, std::tuple<Ops...>>
     };                                                                                               \
     static_assert(::cv_detail::NomsComplets(cv_Operations_##Interface::Liste),                       \
                   "chaque paramètre d'une opération de " #Interface " doit être nommé");              \
-    inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
+    [[maybe_unused]] inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
 
 #define CV_OP(Methode, ...) ::cv_detail::TOp<&TypeInterface::Methode>{#Methode, {__VA_ARGS__}}
 

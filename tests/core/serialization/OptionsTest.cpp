@@ -101,7 +101,7 @@ public:
 
 QString FichierReference(const char* nom)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/donnees/") + QString::fromUtf8(nom);
+    return QStringLiteral(ORBALIS_TESTS_DIR "/core/serialization/donnees/") + QString::fromUtf8(nom);
 }
 
 QByteArray Lire(const QString& nom)

@@ -382,7 +382,8 @@ TControl* GetParentForm(const TControl* AControle);
 template <class W>
 class TControlImpl : public W, public TControl
 {
-    CV_CLASSE(TControlImpl, TControl)
+    CV_CLASSE_NOMMEE(TControlImpl, QStringLiteral("TControlImpl<%1>").arg(QLatin1String(W::staticMetaObject.className())),
+                     TControl)
 
     explicit TControlImpl(TComponent* AOwner = nullptr) : W(nullptr), TControl(AOwner) {}
     ~TControlImpl() override { DetruireControle(); }

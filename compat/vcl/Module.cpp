@@ -1,14 +1,4 @@
-// Start-up of the controls layer.
+// Start-up of the controls layer: nothing of its own to register yet; the
+// layers it stands on are started from its DEPS.
 
-void InitialiserModule_compat_vclgraphics();
-void InitialiserModule_compat_win();
-
-void InitialiserModule_compat_vcl()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_compat_vclgraphics();
-    InitialiserModule_compat_win();
-}
+void InitialiserUnites_compat_vcl() {}

@@ -14,7 +14,10 @@ struct Enfant
     TRect Bornes; // left, top, width, height as Bounds()
     TRect Attendu;
     bool AvecMarges = false;
-    TSizeConstraints Contraintes = {};
+    struct
+    {
+        Integer MinL = 0, MinH = 0, MaxL = 0, MaxH = 0;
+    } Contraintes = {};
     TAnchors Ancres{TAnchorKind::akLeft, TAnchorKind::akTop};
 };
 
@@ -27,14 +30,9 @@ struct CasAlignement
     Integer Espacement = 0;
 };
 
-TSizeConstraints Contraintes(Integer minL, Integer minH, Integer maxL, Integer maxH)
+decltype(Enfant::Contraintes) Contraintes(Integer minL, Integer minH, Integer maxL, Integer maxH)
 {
-    TSizeConstraints c;
-    c.MinWidth = minL;
-    c.MinHeight = minH;
-    c.MaxWidth = maxL;
-    c.MaxHeight = maxH;
-    return c;
+    return {minL, minH, maxL, maxH};
 }
 
 class Alignement : public ::testing::TestWithParam<CasAlignement>
@@ -57,7 +55,10 @@ TEST_P(Alignement, DonneLesRectanglesDeLaPlateforme)
         TPanel* p = Nouveau<TPanel>(parent);
         p->SetBoundsRect(e.Bornes);
         p->SetAlignWithMargins(e.AvecMarges);
-        *p->Constraints() = e.Contraintes;
+        p->Constraints()->MinWidth = e.Contraintes.MinL;
+        p->Constraints()->MinHeight = e.Contraintes.MinH;
+        p->Constraints()->MaxWidth = e.Contraintes.MaxL;
+        p->Constraints()->MaxHeight = e.Contraintes.MaxH;
         p->SetAnchors(e.Ancres);
         p->SetParent(parent);
         p->SetAlign(e.Align);

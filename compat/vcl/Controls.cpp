@@ -3,6 +3,7 @@
 #include "compat/vcl/ActnList.h"
 #include "compat/vcl/Menus.h"
 #include "compat/vclgraphics/Ecran.h"
+#include "compat/vclgraphics/Graphiques.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QThread>
 #include <QWheelEvent>
@@ -57,6 +59,30 @@ QCursor CurseurQt(TCursor ACurseur)
 void EnregistrerCurseur(TCursor ACurseur, const QCursor& AQCurseur)
 {
     CurseursEnregistres().insert(ACurseur, AQCurseur);
+}
+
+bool ChargerCurseurRessource(TCursor ACurseur, const QString& ANom)
+{
+    const QByteArray octets = LireRessource(ANom, QStringLiteral("CURSOR"));
+    if (octets.isEmpty())
+        return false;
+    int x = -1, y = -1;
+    QImage image;
+    // A cursor file: 6-byte header (0, 2, count), then 16-byte entries whose
+    // bytes 4-7 are the hot spot.
+    const auto mot = [&](int i) { return int(quint8(octets[i])) | (int(quint8(octets[i + 1])) << 8); };
+    if (octets.size() >= 22 && mot(0) == 0 && mot(2) == 2 && mot(4) >= 1) {
+        x = mot(10);
+        y = mot(12);
+        image = QImage::fromData(octets, "CUR");
+    } else
+        image = QImage::fromData(octets);
+    if (image.isNull())
+        return false;
+    if (x >= image.width() || y >= image.height())
+        x = y = -1;
+    EnregistrerCurseur(ACurseur, QCursor(QPixmap::fromImage(image), x, y));
+    return true;
 }
 
 Word CodeVirtuel(int k)

@@ -63,6 +63,10 @@ inline constexpr TCursor crSizeAll = -22;
 // positive number, loaded from a resource by the caller).
 QCursor CurseurQt(TCursor ACurseur);
 void EnregistrerCurseur(TCursor ACurseur, const QCursor& AQCurseur);
+// Registers under ACurseur the cursor of the resource bundle named ANom
+// (type "CURSOR": a .cur file with its hot spot, or a picture whose hot spot
+// is its centre). False when there is no such resource or it is not a cursor.
+bool ChargerCurseurRessource(TCursor ACurseur, const QString& ANom);
 
 // Virtual key codes.
 inline constexpr Word VK_BACK = 0x08;

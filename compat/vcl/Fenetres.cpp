@@ -10,6 +10,8 @@
 #include <map>
 
 namespace {
+QMutex gVerrouFile;
+
 QHash<HWND, TCibleMessages*>& Cibles()
 {
     static QHash<HWND, TCibleMessages*> c;
@@ -69,7 +71,7 @@ public:
             Minuteries.erase(it);
             return;
         }
-        SendMessage(t.Fenetre, WM_TIMER, WPARAM(t.Identifiant), 0);
+        ExecuterProtege([&] { SendMessage(t.Fenetre, WM_TIMER, WPARAM(t.Identifiant), 0); });
     }
 
     void Distribuer(TMsg& m)
@@ -109,7 +111,6 @@ TDistributeur* Distributeur()
     return d;
 }
 
-QMutex gVerrouFile;
 } // namespace
 
 TCrochetsFileMessages& CrochetsFileMessages()
@@ -128,14 +129,20 @@ void ExecuterProtege(const std::function<void()>& AAction)
     }
 }
 
+// Registration happens on the main thread; PostMessage may look from any
+// thread, hence the lock around writes and those reads.
 void EnregistrerFenetre(HWND AFenetre, TCibleMessages* ACible)
 {
+    QMutexLocker verrou(&gVerrouFile);
     Cibles().insert(AFenetre, ACible);
 }
 
 void RetirerFenetre(HWND AFenetre)
 {
-    Cibles().remove(AFenetre);
+    {
+        QMutexLocker verrou(&gVerrouFile);
+        Cibles().remove(AFenetre);
+    }
     TDistributeur* d = Distributeur();
     for (auto it = d->Minuteries.begin(); it != d->Minuteries.end();) {
         if (it->second.Fenetre == AFenetre) {

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QTest>
 #include <QWidgetAction>
@@ -294,6 +299,64 @@ TEST_F(Controles, CrochetsDeStyleSansEffet)
     p->SetStyleElements(TStyleElements{TStyleElement::seClient});
     EXPECT_EQ(p->StyleElements(), TStyleElements{TStyleElement::seClient});
     Liberer(p);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Controles, CurseursNumerotesDepuisLesRessources)
+{
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkpath(QStringLiteral("CURSOR"));
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    ASSERT_TRUE(image.save(dossier.filePath(QStringLiteral("CURSOR/Main.png"))));
+    QFile faux(dossier.filePath(QStringLiteral("CURSOR/Tronque.cur")));
+    ASSERT_TRUE(faux.open(QIODevice::WriteOnly));
+    faux.write(QByteArray("\0\0\2\0\1\0\x20\x20\0\0\x05\0\x05\0", 14));
+    faux.close();
+    const QString avant = RacineRessources();
+    DefinirRacineRessources(dossier.path());
+    EXPECT_TRUE(ChargerCurseurRessource(5, QStringLiteral("Main")));
+    EXPECT_FALSE(ChargerCurseurRessource(6, QStringLiteral("Tronque")));
+    EXPECT_FALSE(ChargerCurseurRessource(7, QStringLiteral("Absent")));
+    DefinirRacineRessources(avant);
+    EXPECT_EQ(CurseurQt(5).pixmap().size(), QSize(20, 20));
+    EXPECT_EQ(CurseurQt(crHandPoint).shape(), Qt::PointingHandCursor);
+    TPanel* p = Nouveau<TPanel>();
+    p->SetCursor(5);
+    EXPECT_EQ(p->cursor().pixmap().size(), QSize(20, 20));
+    Screen()->SetCursor(crHourGlass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Screen()->SetCursor(crDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Liberer(p);
+}
+
+TEST_F(Controles, InvaliderDepuisUnAutreThreadPasseParLeThreadPrincipal)
+{
+    TPanel* p = Nouveau<TPanel>();
+    p->SetBounds(0, 0, 20, 20);
+    struct Peintre
+    {
+        int N = 0;
+        void Peindre(TObject*) { ++N; }
+    } peintre;
+    p->OnPaint = TNotifyEvent::De<&Peintre::Peindre>(&peintre);
+    p->Show();
+    TForm* f = Nouveau<TForm>();
+    p->SetParent(f);
+    f->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QTest::qWait(20);
+    const int avant = peintre.N;
+    std::thread autre([p] { p->Invalidate(); });
+    autre.join();
+    QTest::qWait(50);
+    EXPECT_GT(peintre.N, avant);
+    Liberer(f);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "compat/win/BoiteMessage.h"
 
 #include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -13,8 +14,8 @@
 // Form
 
 TCustomForm::TCustomForm(TComponent* AOwner)
-    : TControlImpl<QWidget>(AOwner), FHorz(std::make_unique<TControlScrollBar>(TScrollBarKind::sbHorizontal)),
-      FVert(std::make_unique<TControlScrollBar>(TScrollBarKind::sbVertical))
+    : TControlImpl<QWidget>(AOwner), FHorz(std::make_unique<TControlScrollBar>(TScrollBarKind::sbHorizontal, this)),
+      FVert(std::make_unique<TControlScrollBar>(TScrollBarKind::sbVertical, this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -393,6 +394,122 @@ Integer TCustomForm::ShowModal()
     return resultat;
 }
 
+// ---------------------------------------------------------------------------
+// Scrolling
+
+void TControlScrollBar::SetRange(Integer v)
+{
+    FRange = std::max(0, v);
+    if (FFiche)
+        FFiche->MettreAJourDefilement();
+}
+
+void TControlScrollBar::SetPosition(Integer v)
+{
+    Integer client = 0;
+    if (FFiche) {
+        const TRect c = FFiche->ClientRect();
+        client = FKind == TScrollBarKind::sbHorizontal ? c.Width() : c.Height();
+    }
+    v = std::clamp(v, 0, std::max(0, FRange - client));
+    if (!FVisible)
+        v = 0;
+    if (v == FPosition)
+        return;
+    const Integer delta = FPosition - v;
+    FPosition = v;
+    if (FFiche) {
+        if (FKind == TScrollBarKind::sbHorizontal)
+            FFiche->ScrollBy(delta, 0);
+        else
+            FFiche->ScrollBy(0, delta);
+        FFiche->MettreAJourDefilement();
+    }
+}
+
+void TControlScrollBar::SetVisible(bool v)
+{
+    FVisible = v;
+    if (!v)
+        SetPosition(0);
+    if (FFiche)
+        FFiche->MettreAJourDefilement();
+}
+
+TRect TCustomForm::ClientRect() const
+{
+    TRect r(0, 0, Width(), Height());
+    const Integer e = GetSystemMetrics(SM_CXVSCROLL);
+    // A bar that shows takes room from the other direction, which may make the other show.
+    bool h = FHorz->IsScrollBarVisible(r.Width());
+    bool v = FVert->IsScrollBarVisible(r.Height() - (h ? e : 0));
+    if (!h && v)
+        h = FHorz->IsScrollBarVisible(r.Width() - e);
+    if (v)
+        r.Right = std::max(r.Left, r.Right - e);
+    if (h)
+        r.Bottom = std::max(r.Top, r.Bottom - e);
+    return r;
+}
+
+void TCustomForm::AdjustClientRect(TRect& ARect)
+{
+    TControlImpl<QWidget>::AdjustClientRect(ARect);
+    // Aligned controls are placed in the whole scrolled area.
+    ARect = Bounds(ARect.Left - FHorz->Position(), ARect.Top - FVert->Position(),
+                   std::max(FHorz->Range(), ARect.Width()), std::max(FVert->Range(), ARect.Height()));
+}
+
+void TCustomForm::ScrollBy(Integer dx, Integer dy)
+{
+    DisableAlign();
+    for (Integer i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (c->Align() == TAlign::alNone)
+            c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+    }
+    EnableAlign();
+    Realign();
+}
+
+void TCustomForm::MettreAJourDefilement()
+{
+    if (FMiseAJourDefilement)
+        return;
+    FMiseAJourDefilement = true;
+    const TRect c = ClientRect();
+    const Integer e = GetSystemMetrics(SM_CXVSCROLL);
+    auto placer = [&](QScrollBar*& barre, TControlScrollBar* b, bool visible, QRect zone, Qt::Orientation o, Integer client) {
+        if (!visible) {
+            if (barre)
+                barre->hide();
+            return;
+        }
+        if (!barre) {
+            barre = new QScrollBar(o, this);
+            QObject::connect(barre, &QScrollBar::valueChanged, this, [b](int p) { ExecuterProtege([&] { b->SetPosition(p); }); });
+        }
+        const QSignalBlocker blocage(barre);
+        barre->setRange(0, std::max(0, b->Range() - client));
+        barre->setPageStep(client);
+        barre->setSingleStep(b->Increment);
+        barre->setValue(b->Position());
+        barre->setGeometry(zone);
+        barre->show();
+        barre->raise();
+    };
+    const bool h = c.Bottom < Height(), v = c.Right < Width();
+    placer(FBarreH, FHorz.get(), h, QRect(0, c.Bottom, c.Width(), e), Qt::Horizontal, c.Width());
+    placer(FBarreV, FVert.get(), v, QRect(c.Right, 0, e, c.Height()), Qt::Vertical, c.Height());
+    // A position past the new end comes back inside it.
+    FMiseAJourDefilement = false;
+    if (FHorz->Position() > std::max(0, FHorz->Range() - c.Width()) || !h)
+        FHorz->SetPosition(h ? FHorz->Position() : 0);
+    if (FVert->Position() > std::max(0, FVert->Range() - c.Height()) || !v)
+        FVert->SetPosition(v ? FVert->Position() : 0);
+    Realign();
+}
+
 TButton* TCustomForm::BoutonDialogue(bool ADefaut) const
 {
     std::function<TButton*(const TControl*)> chercher = [&](const TControl* c) -> TButton* {
@@ -449,11 +566,10 @@ void TCustomForm::Dispatch(TMessage& m)
         else
             DoHide();
         return;
-    case WM_KEYDOWN:
-        if (m.WParam == VK_ESCAPE && !Parent()) {
-            // Escape on the form itself closes nothing unless a cancel button takes it.
-        }
-        break;
+    case WM_SIZE:
+        TControlImpl<QWidget>::Dispatch(m);
+        MettreAJourDefilement();
+        return;
     default:
         break;
     }

@@ -16,6 +16,7 @@
 #include "compat/vclgraphics/Ecran.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QList>
 
 #include <functional>
@@ -53,19 +54,36 @@ inline constexpr TModalResult mrAll = 12;
 using TCloseEvent = TMethode<void(TObject*, TCloseAction&)>;
 using TCloseQueryEvent = TMethode<void(TObject*, bool&)>;
 
-// A form's scroll bar: the range is the size of the contents; a range larger
-// than the client area shows the bar.
+class TCustomForm;
+
+// A form's scroll bar: the range is the size of the contents; a visible bar
+// whose range is larger than the client area shows, and its position scrolls
+// the form's controls, aligned ones included (they are placed in the whole range).
 class TControlScrollBar : public TObject
 {
     CV_CLASSE(TControlScrollBar, TObject)
     TControlScrollBar() = default;
-    explicit TControlScrollBar(TScrollBarKind AKind) : Kind(AKind) {}
-    TScrollBarKind Kind = TScrollBarKind::sbHorizontal;
-    Integer Range = 0;
-    Integer Position = 0;
+    TControlScrollBar(TScrollBarKind AKind, TCustomForm* AFiche) : FKind(AKind), FFiche(AFiche) {}
+
+    TScrollBarKind Kind() const { return FKind; }
+    Integer Range() const { return FRange; }
+    void SetRange(Integer v);
+    // Kept within 0 .. Range - client size.
+    Integer Position() const { return FPosition; }
+    void SetPosition(Integer v);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool v);
     Integer Increment = 8;
-    bool Visible = true;
-    bool IsScrollBarVisible(Integer ATailleClient) const { return Visible && Range > ATailleClient; }
+    // Shown for a client area of that size.
+    bool IsScrollBarVisible(Integer ATailleClient) const { return FVisible && FRange > ATailleClient; }
+
+private:
+    friend class TCustomForm;
+    TScrollBarKind FKind = TScrollBarKind::sbHorizontal;
+    TCustomForm* FFiche = nullptr;
+    Integer FRange = 0;
+    Integer FPosition = 0;
+    bool FVisible = true;
 };
 
 class TCustomForm : public TControlImpl<QWidget>
@@ -131,6 +149,12 @@ class TCustomForm : public TControlImpl<QWidget>
     void SetModalResult(TModalResult v) { FModalResult = v; }
     bool EstModale() const { return FModal; }
     bool Active() const;
+    // The client area less the scroll bars shown.
+    TRect ClientRect() const override;
+    // Moves the controls by (dx, dy), as scrolling does.
+    void ScrollBy(Integer dx, Integer dy);
+    // Shows, hides and places the scroll bars after a change of range, position or size.
+    void MettreAJourDefilement();
 
     TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnActivate, OnDeactivate;
     TCloseEvent OnClose;
@@ -147,6 +171,7 @@ protected:
     virtual void Activate();
     virtual void Deactivate();
     void Dispatch(TMessage& AMessage) override;
+    void AdjustClientRect(TRect& ARect) override;
 
 private:
     void AppliquerFlags();
@@ -167,6 +192,9 @@ private:
     TGarde<TControl> FActiveControl;
     TMainMenu* FMenu = nullptr;
     std::unique_ptr<TControlScrollBar> FHorz, FVert;
+    QScrollBar* FBarreH = nullptr;
+    QScrollBar* FBarreV = nullptr;
+    bool FMiseAJourDefilement = false;
     bool FAutoScroll = true;
     Integer FPixelsPerInch = 96;
     TModalResult FModalResult = mrNone;

@@ -295,3 +295,43 @@ TEST_F(Fiches, FormulaireIntegreDansUnParent)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FichesDefilement, UneEtendueAuDelaDuClientMontreLaBarreEtFaitDefiler)
+{
+    AssurerApplication();
+    TForm* f = Nouveau<TForm>();
+    f->SetBounds(0, 0, 200, 100);
+    TButton* b = Nouveau<TButton>(f);
+    b->SetParent(f);
+    b->SetBounds(10, 150, 75, 25);
+    TPanel* haut = Nouveau<TPanel>(f);
+    haut->SetParent(f);
+    haut->SetHeight(20);
+    haut->SetAlign(TAlign::alTop);
+    EXPECT_EQ(f->ClientRect(), TRect(0, 0, 200, 100));
+    f->VertScrollBar()->SetRange(300);
+    const Integer e = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(f->ClientRect(), TRect(0, 0, 200 - e, 100));
+    EXPECT_EQ(haut->BoundsRect(), TRect(0, 0, 200 - e, 20));
+    f->VertScrollBar()->SetPosition(50);
+    EXPECT_EQ(b->Top(), 100);
+    EXPECT_EQ(haut->Top(), -50);
+    // Never past the end of the range.
+    f->VertScrollBar()->SetPosition(1000);
+    EXPECT_EQ(f->VertScrollBar()->Position(), 200);
+    EXPECT_EQ(b->Top(), -50);
+    // Range cleared: back to the origin, no bar.
+    f->VertScrollBar()->SetRange(0);
+    EXPECT_EQ(f->VertScrollBar()->Position(), 0);
+    EXPECT_EQ(b->Top(), 150);
+    EXPECT_EQ(haut->BoundsRect(), TRect(0, 0, 200, 20));
+    // A horizontal range wider than the form.
+    f->HorzScrollBar()->SetRange(500);
+    EXPECT_EQ(f->ClientRect(), TRect(0, 0, 200, 100 - e));
+    EXPECT_EQ(haut->BoundsRect(), TRect(0, 0, 500, 20));
+    Liberer(f);
+}
+
+} // namespace

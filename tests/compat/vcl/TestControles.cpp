@@ -360,3 +360,40 @@ TEST_F(Controles, InvaliderDepuisUnAutreThreadPasseParLeThreadPrincipal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controles, ImageProportionnelleCentree)
+{
+    TImage* i = Nouveau<TImage>();
+    i->SetBounds(0, 0, 16, 16);
+    TPngImage png;
+    QImage source(64, 32, QImage::Format_ARGB32);
+    source.fill(Qt::red);
+    png.DeQImage(source);
+    i->Picture()->SetGraphic(&png);
+    i->SetProportional(true);
+    i->SetCenter(true);
+    EXPECT_EQ(i->DestRect(), TRect(0, 4, 16, 12));
+    i->SetProportional(false);
+    EXPECT_EQ(i->DestRect(), TRect(-24, -8, 40, 24));
+    i->SetAutoSize(true);
+    EXPECT_EQ(i->BoundsRect(), TRect(0, 0, 64, 32));
+    Liberer(i);
+}
+
+TEST_F(Controles, UneExceptionDansUnEvenementQtVaALApplication)
+{
+    struct Erreurs
+    {
+        QStringList Messages;
+        void Recevoir(TObject*, Exception* e) { Messages.append(e->Message()); }
+    } erreurs;
+    Application()->OnException = TExceptionEvent::De<&Erreurs::Recevoir>(&erreurs);
+    QTimer::singleShot(0, qApp, [] { throw EConvertError(QStringLiteral("hors de la boucle")); });
+    Application()->ProcessMessages();
+    Application()->OnException = TExceptionEvent();
+    EXPECT_EQ(erreurs.Messages, QStringList{QStringLiteral("hors de la boucle")});
+}
+
+} // namespace

@@ -88,11 +88,15 @@ TEST_F(Souris, UnGlisserDeposerPasseParDragOverPuisDragDrop)
     EXPECT_FALSE(source->Dragging());
     Envoyer(source, QEvent::MouseMove, QPoint(150, 20), Qt::NoButton, Qt::LeftButton);
     EXPECT_TRUE(source->Dragging());
+    // Over a target that accepts, the source's drag cursor.
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
     Envoyer(source, QEvent::MouseMove, QPoint(160, 30), Qt::NoButton, Qt::LeftButton);
     Envoyer(source, QEvent::MouseButtonRelease, QPoint(160, 30), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(j.Evenements, (QStringList{"debut", "over:Cible:dsDragEnter", "over:Cible:dsDragMove", "drop:Cible<-Source",
                                          "fin:Cible"}));
     EXPECT_FALSE(source->Dragging());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Souris, UnDeposerRefuseNeDeposeRien)

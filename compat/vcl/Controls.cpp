@@ -1434,7 +1434,8 @@ void TCustomControl::AjusterImage()
 TCanvas* TCustomControl::Canvas()
 {
     AjusterImage();
-    FCanvas->Font()->Assign(Font());
+    if (!(*FCanvas->Font() == *Font()))
+        FCanvas->Font()->Assign(Font());
     return FCanvas.get();
 }
 
@@ -1459,7 +1460,8 @@ void TCustomControl::Dispatch(TMessage& AMessage)
     AMessage.EvenementQt = nullptr;
     AjusterImage();
     TCanvas* c = FCanvas.get();
-    c->Font()->Assign(Font());
+    if (!(*c->Font() == *Font()))
+        c->Font()->Assign(Font());
     c->Brush()->SetColor(Color());
     c->Brush()->SetStyle(TBrushStyle::bsSolid);
     c->FillRect(ClientRect());

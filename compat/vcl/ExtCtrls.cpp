@@ -139,7 +139,7 @@ TTimer::~TTimer()
 void TTimer::MettreAJour()
 {
     KillTimer(FFenetre, 1);
-    if (FInterval != 0 && FEnabled && OnTimer)
+    if (FInterval != 0 && FEnabled && FOnTimer)
         SetTimer(FFenetre, 1, FInterval);
 }
 
@@ -161,12 +161,12 @@ void TTimer::SetEnabled(bool v)
 
 void TTimer::SetOnTimer(TNotifyEvent e)
 {
-    OnTimer = e;
+    FOnTimer = e;
     MettreAJour();
 }
 
 void TTimer::WndProc(TMessage& AMessage)
 {
-    if (AMessage.Msg == WM_TIMER && FEnabled && OnTimer)
-        OnTimer(this);
+    if (AMessage.Msg == WM_TIMER && FEnabled && FOnTimer)
+        FOnTimer(this);
 }

@@ -81,10 +81,12 @@ class TTimer : public TComponent
     void SetInterval(Cardinal v);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool v);
-    TNotifyEvent OnTimer;
+    // Set through SetOnTimer, which starts the timer when it can run.
+    TNotifyEvent OnTimer() const { return FOnTimer; }
     void SetOnTimer(TNotifyEvent e);
 
 private:
+    TNotifyEvent FOnTimer;
     void MettreAJour();
     void WndProc(TMessage& AMessage);
     HWND FFenetre = 0;

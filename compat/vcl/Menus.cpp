@@ -44,6 +44,13 @@ void TMenuItem::SetAction(TBasicAction* AAction)
     }
 }
 
+void TMenuItem::Notification(TComponent* AComponent, TOperation AOperation)
+{
+    TComponent::Notification(AComponent, AOperation);
+    if (AOperation == TOperation::opRemove && AComponent == FAction)
+        FAction = nullptr;
+}
+
 void TMenuItem::ActionChange(TBasicAction* AAction)
 {
     auto* a = Est<TCustomAction>(AAction) ? static_cast<TCustomAction*>(AAction) : nullptr;

@@ -88,6 +88,9 @@ class TMenuItem : public TComponent
     TMenuDrawItemEvent OnDrawItem;
     TMenuMeasureItemEvent OnMeasureItem;
 
+protected:
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
+
 private:
     friend class TMenu;
     QString FCaption;

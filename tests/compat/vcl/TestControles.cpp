@@ -397,3 +397,25 @@ TEST_F(Controles, UneExceptionDansUnEvenementQtVaALApplication)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controles, UneActionLibereeLacheSesClients)
+{
+    TForm* f = Nouveau<TForm>();
+    TAction* a = Nouveau<TAction>();
+    a->SetCaption(QStringLiteral("Imprimer"));
+    TMenuItem* item = Nouveau<TMenuItem>(f);
+    item->SetAction(a);
+    TButton* b = Nouveau<TButton>(f);
+    b->SetParent(f);
+    b->SetAction(a);
+    Liberer(a);
+    EXPECT_EQ(item->Action(), nullptr);
+    EXPECT_EQ(b->Action(), nullptr);
+    item->Click();
+    b->Click();
+    Liberer(f);
+}
+
+} // namespace

@@ -588,8 +588,16 @@ void TCanvas::Rectangle(Integer X1, Integer Y1, Integer X2, Integer Y2)
             p->fillRect(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), VersQBrush(FBrush.get()));
         return;
     }
-    // Inside-frame and thick pens: the outline lies inside the rectangle.
+    // A thick pen is centred on the one-pixel outline; an inside-frame pen
+    // stays within the rectangle.
     const int e = w;
+    if (w > 1 && FPen->Style() != TPenStyle::psInsideFrame) {
+        const int dehors = (w - 1) / 2;
+        X1 -= dehors;
+        Y1 -= dehors;
+        X2 += dehors;
+        Y2 += dehors;
+    }
     if (remplir && X2 - X1 > 2 * e && Y2 - Y1 > 2 * e)
         p->fillRect(QRect(X1 + e, Y1 + e, X2 - X1 - 2 * e, Y2 - Y1 - 2 * e), VersQBrush(FBrush.get()));
     if (FPen->Style() == TPenStyle::psSolid || FPen->Style() == TPenStyle::psInsideFrame || w > 1) {

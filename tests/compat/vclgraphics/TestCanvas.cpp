@@ -82,6 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
                       c->Rectangle(1, 1, 7, 6);
                   },
                   {"..........", ".rrrrr....", ".rrrrr....", ".rrrrr....", ".rrrrr....", "..........", "..........", ".........."}},
+        CasPixels{"RectangleStyloEpaisCentre",
+                  [](TCanvas* c) {
+                      c->Brush()->SetStyle(TBrushStyle::bsClear);
+                      c->Pen()->SetWidth(3);
+                      c->Rectangle(2, 2, 8, 7);
+                  },
+                  // The one-pixel outline covers 2..7 x 2..6; three pixels centred on it.
+                  {"..........", ".########.", ".########.", ".########.", ".###..###.", ".########.", ".########.", ".########."}},
+        CasPixels{"RectangleStyloEpaisALInterieur",
+                  [](TCanvas* c) {
+                      c->Brush()->SetColor(clRed);
+                      c->Pen()->SetWidth(2);
+                      c->Pen()->SetStyle(TPenStyle::psInsideFrame);
+                      c->Rectangle(1, 1, 8, 7);
+                  },
+                  {"..........", ".#######..", ".#######..", ".##rrr##..", ".##rrr##..", ".#######..", ".#######..", ".........."}},
         CasPixels{"RectangleCreux",
                   [](TCanvas* c) { c->Brush()->SetStyle(TBrushStyle::bsClear); c->Rectangle(TRect(2, 2, 5, 5)); },
                   {"..........", "..........", "..###.....", "..#.#.....", "..###.....", "..........", "..........", ".........."}},

@@ -1433,6 +1433,9 @@ void TCustomControl::AjusterImage()
 
 TCanvas* TCustomControl::Canvas()
 {
+    // Another thread would race the paint events over the retained image.
+    if (QThread::currentThread() != thread())
+        throw EInvalidOperation(QStringLiteral("Le canevas d'un contrôle ne se dessine que depuis le thread principal"));
     AjusterImage();
     if (!(*FCanvas->Font() == *Font()))
         FCanvas->Font()->Assign(Font());

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
+
+#include <thread>
 
 namespace {
 
@@ -332,6 +335,62 @@ TEST(FichesDefilement, UneEtendueAuDelaDuClientMontreLaBarreEtFaitDefiler)
     EXPECT_EQ(f->ClientRect(), TRect(0, 0, 200, 100 - e));
     EXPECT_EQ(haut->BoundsRect(), TRect(0, 0, 500, 20));
     Liberer(f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FichesApplication, RunMontreLaFichePrincipaleEtSaFermetureTermine)
+{
+    AssurerApplication();
+    Application()->Reprendre();
+    TApplication* app = Application();
+    TForm* principale = Nouveau<TForm>();
+    TCustomForm* ancienne = app->MainForm();
+    app->SetMainForm(principale);
+    QTimer::singleShot(0, qApp, [principale] {
+        EXPECT_TRUE(principale->Visible());
+        principale->Close();
+    });
+    app->Run();
+    EXPECT_TRUE(app->Terminated());
+    app->Reprendre();
+    app->SetMainForm(ancienne);
+    Liberer(principale);
+}
+
+TEST(FichesApplication, FenetreParentePopup)
+{
+    AssurerApplication();
+    TForm* parent = Nouveau<TForm>();
+    TForm* popup = Nouveau<TForm>();
+    parent->Show();
+    popup->SetPopupParent(parent);
+    popup->Show();
+    ASSERT_NE(popup->windowHandle(), nullptr);
+    EXPECT_EQ(popup->windowHandle()->transientParent(), parent->windowHandle());
+    // The parent freed first: the popup's reference lets go.
+    Liberer(parent);
+    EXPECT_EQ(popup->PopupParent(), nullptr);
+    Liberer(popup);
+}
+
+TEST(FichesApplication, CanevasDUnControleRefuseHorsDuThreadPrincipal)
+{
+    AssurerApplication();
+    TPanel* p = Nouveau<TPanel>();
+    bool refuse = false;
+    std::thread autre([&] {
+        try {
+            p->Canvas();
+        } catch (EInvalidOperation&) {
+            refuse = true;
+        }
+    });
+    autre.join();
+    EXPECT_TRUE(refuse);
+    Liberer(p);
 }
 
 } // namespace

@@ -299,6 +299,31 @@ TEST_F(FixtureBase, SuppressionDArticlesReferences)
     EXPECT_EQ(materiels->NbArticles(), 0u);
 }
 
+// A hook that vetoes every deletion.
+class THookSansSuppression : public THookXi
+{
+    CV_CLASSE(THookSansSuppression, THookXi)
+    using THookXi::THookXi;
+
+    bool AvantSuppression(const TCardinalDynArray&, const TypeEnregistrementsXi&) override { return false; }
+    TObject* DebutTransaction() override { return nullptr; }
+    void AnnulationTransaction(TObject*, Integer) override {}
+    void ValidationTransaction(TObject*, Integer) override {}
+};
+
+// A deletion that a hook vetoes is not reported as done.
+TEST_F(FixtureBase, SuppressionRefuseeParUnHook)
+{
+    salles->AjouterHook(Nouveau<THookSansSuppression>(salles.Xi));
+    try {
+        salles->Supprimer({2});
+        FAIL();
+    } catch (const EOperationImpossibleCS& e) {
+        EXPECT_EQ(e.Message(), u"Erreur : suppression de l'article impossible"_s);
+    }
+    EXPECT_TRUE(salles->ArticleExiste(2));
+}
+
 TEST_F(FixtureBase, AutoReferences)
 {
     const Cardinal a = CreerCours(Cours(u"a"_s, 1));

@@ -6,6 +6,8 @@ paquets=(
   qt6-base-dev libicu-dev zlib1g-dev libxml2-dev nlohmann-json3-dev libpcre2-dev
   libssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2 fonts-crosextra-carlito
+  clang libclang-rt-14-dev llvm
 )
 manquants=()
 for p in "${paquets[@]}"; do

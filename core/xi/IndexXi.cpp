@@ -457,8 +457,7 @@ bool TIndexComparaison_::UniqueA(Integer APosition) const
 
 void TIndexComparaison_::AdmettrePaire(Integer APosition1, Integer APosition2)
 {
-    if (APosition1 < 0 || APosition2 >= FNumerosTries->Count() || !UniqueA(APosition1) || !UniqueA(APosition2)
-        || !MemeCle(APosition1, APosition2))
+    if (APosition1 < 0 || APosition2 >= FNumerosTries->Count() || !UniqueA(APosition1) || !UniqueA(APosition2) || !MemeCle(APosition1, APosition2))
         return;
     FDoublonsAdmis->Add(FNumerosTries->Numero(APosition1));
     FDoublonsAdmis->Add(FNumerosTries->Numero(APosition2));
@@ -596,8 +595,7 @@ void TIndexComparaison_::TesterCoherence()
             const TypeModeIndexation mb = Mode(b->Contenu());
             if (ma > mb)
                 throw Exception(QString(RS_IndexXi::SErreurTriMode));
-            if (ma == mb && ma == TypeModeIndexation::modeUnique
-                && !(FDoublonsAdmis->Contains(a->FNumero) && FDoublonsAdmis->Contains(b->FNumero)))
+            if (ma == mb && ma == TypeModeIndexation::modeUnique && !(FDoublonsAdmis->Contains(a->FNumero) && FDoublonsAdmis->Contains(b->FNumero)))
                 throw Exception(QString(RS_IndexXi::SErreurTriDoublon));
             if (ma == mb && ma == TypeModeIndexation::modeNonUnique && a->FNumero >= b->FNumero)
                 throw Exception(QString(RS_IndexXi::SErreurTriNumeros));

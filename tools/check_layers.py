@@ -43,12 +43,7 @@ THIRD_PARTY: dict[str, str] = {
 
 # Known faults being mended elsewhere: (file, include) pairs reported but not
 # counted. Remove an entry when its fault is mended; a stale entry is reported.
-KNOWN: set[tuple[str, str]] = {
-    # The collator of enciphered logins moves behind compat/nls.
-    ("compat/crypto/LoginChiffre.cpp", "unicode/coll.h"),
-    ("compat/crypto/LoginChiffre.cpp", "unicode/locid.h"),
-    ("compat/crypto/LoginChiffre.cpp", "unicode/unistr.h"),
-}
+KNOWN: set[tuple[str, str]] = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 START_UP = re.compile(r"\bInitialiserModule_(\w+)\s*\(")

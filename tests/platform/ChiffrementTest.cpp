@@ -1,9 +1,8 @@
 #include "platform/Chiffrement.h"
 #include "platform/ChiffrementClientServeur.h"
 
+#include "compat/crypto/AES128.h"
 #include "compat/crypto/Hachage.h"
-
-#include <openssl/evp.h>
 
 #include <gtest/gtest.h>
 
@@ -219,9 +218,10 @@ TEST_F(CanalClientServeur, LoginsDifferingInCaseOrAccentsGiveOneKey)
     EXPECT_FALSE(Dechiffrer(p3, Chiffrer(p1, "abc"), sortie));
 }
 
-// The envelope, read back with the library's own calls: the vector, the
+// The envelope, read back with the layer's own primitives (themselves
+// checked against the library and the standard's vectors): the vector, the
 // digest, both sizes, then AES-128-CBC with PKCS#7 under MD5(key text).
-TEST_F(CanalClientServeur, EnvelopeDeciphersWithTheLibraryDirectly)
+TEST_F(CanalClientServeur, EnvelopeDeciphersWithThePrimitives)
 {
     const QString texteCle = u"clé partagée"_s;
     TChiffreurClientServeur c(texteCle);
@@ -231,23 +231,14 @@ TEST_F(CanalClientServeur, EnvelopeDeciphersWithTheLibraryDirectly)
     auto lire = [&](int p) { return Cardinal(o[p]) | Cardinal(o[p + 1]) << 8 | Cardinal(o[p + 2]) << 16 | Cardinal(o[p + 3]) << 24; };
     EXPECT_EQ(lire(32), Cardinal(env.size()));
     EXPECT_EQ(lire(36), Cardinal(clair.size()));
+    EXPECT_EQ(env.mid(16, 16), EmpreinteMD5Octets(clair).Octets());
 
-    unsigned char md5[16];
-    unsigned int n = 0;
-    ASSERT_EQ(EVP_Digest(clair.constData(), std::size_t(clair.size()), md5, &n, EVP_md5(), nullptr), 1);
-    EXPECT_EQ(std::memcmp(o + 16, md5, 16), 0);
-
-    const TBytes texteUtf8 = texteCle.toUtf8();
-    unsigned char cle[16];
-    ASSERT_EQ(EVP_Digest(texteUtf8.constData(), std::size_t(texteUtf8.size()), cle, &n, EVP_md5(), nullptr), 1);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    ASSERT_EQ(EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, o), 1);
-    TBytes sortie(env.size(), '\0');
-    int l1 = 0, l2 = 0;
-    ASSERT_EQ(EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(sortie.data()), &l1, o + 40, int(env.size() - 40)), 1);
-    ASSERT_EQ(EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(sortie.data()) + l1, &l2), 1);
-    EVP_CIPHER_CTX_free(ctx);
-    EXPECT_EQ(sortie.left(l1 + l2), clair);
+    TAES128CBC aes(EmpreinteMD5Texte(texteCle).Octets());
+    ASSERT_TRUE(aes.DefinirVecteur(env.left(16)));
+    TBytes corps = env.mid(40);
+    qsizetype n = 0;
+    ASSERT_TRUE(aes.DechiffrerFinal(corps.data(), corps.size(), n));
+    EXPECT_EQ(corps.left(n), clair);
 }
 
 } // namespace

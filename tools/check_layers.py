@@ -112,7 +112,9 @@ def check(layers: dict) -> tuple[list[str], list[str]]:
                                           f"which it may not use (it may use: {', '.join(sorted(allowed - {name})) or 'nothing'})")
                     else:
                         prefix = third_party(include)
-                        if prefix is not None and not any(d.startswith(prefix) for d in direct):
+                        # Tests may also use what their own DEPS name (an oracle).
+                        usable = direct + (lib.get("test_deps", []) if rel.startswith("tests/") else [])
+                        if prefix is not None and not any(d.startswith(prefix) for d in usable):
                             if (rel, include) in KNOWN:
                                 known_seen.add((rel, include))
                                 continue

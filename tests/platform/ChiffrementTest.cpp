@@ -4,6 +4,8 @@
 #include "compat/crypto/AES128.h"
 #include "compat/crypto/Hachage.h"
 
+#include <openssl/evp.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -239,6 +241,33 @@ TEST_F(CanalClientServeur, EnvelopeDeciphersWithThePrimitives)
     qsizetype n = 0;
     ASSERT_TRUE(aes.DechiffrerFinal(corps.data(), corps.size(), n));
     EXPECT_EQ(corps.left(n), clair);
+}
+
+// The same envelope deciphered with the library's own calls.
+TEST_F(CanalClientServeur, EnvelopeDeciphersWithTheLibraryDirectly)
+{
+    const QString texteCle = u"clé partagée"_s;
+    TChiffreurClientServeur c(texteCle);
+    const TBytes clair = "Le contenu d'une trame chiffrée, sur plus d'un bloc.";
+    const TBytes env = Chiffrer(c, clair);
+    const auto* o = reinterpret_cast<const unsigned char*>(env.constData());
+
+    unsigned char md5[16];
+    unsigned int n = 0;
+    ASSERT_EQ(EVP_Digest(clair.constData(), std::size_t(clair.size()), md5, &n, EVP_md5(), nullptr), 1);
+    EXPECT_EQ(std::memcmp(o + 16, md5, 16), 0);
+
+    const TBytes texteUtf8 = texteCle.toUtf8();
+    unsigned char cle[16];
+    ASSERT_EQ(EVP_Digest(texteUtf8.constData(), std::size_t(texteUtf8.size()), cle, &n, EVP_md5(), nullptr), 1);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    ASSERT_EQ(EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, cle, o), 1);
+    TBytes sortie(env.size(), '\0');
+    int l1 = 0, l2 = 0;
+    ASSERT_EQ(EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(sortie.data()), &l1, o + 40, int(env.size() - 40)), 1);
+    ASSERT_EQ(EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(sortie.data()) + l1, &l2), 1);
+    EVP_CIPHER_CTX_free(ctx);
+    EXPECT_EQ(sortie.left(l1 + l2), clair);
 }
 
 } // namespace

@@ -1418,6 +1418,7 @@ void TCustomControl::AjusterImage()
         return;
     if (FCanvas)
         FCanvas->Terminer();
+    FInvalide = true;
     QImage nouvelle(w, h, QImage::Format_RGB32);
     nouvelle.fill(CouleurVersQRgb(Color()));
     if (!FImage.isNull()) {
@@ -1439,11 +1440,15 @@ TCanvas* TCustomControl::Canvas()
     AjusterImage();
     if (!(*FCanvas->Font() == *Font()))
         FCanvas->Font()->Assign(Font());
+    // Drawn outside Paint: shown by the next paint event as drawn.
+    if (!FEnPeinture)
+        update();
     return FCanvas.get();
 }
 
 void TCustomControl::Invalidate()
 {
+    FInvalide = true;
     TControl::Invalidate();
 }
 
@@ -1463,12 +1468,21 @@ void TCustomControl::Dispatch(TMessage& AMessage)
     AMessage.EvenementQt = nullptr;
     AjusterImage();
     TCanvas* c = FCanvas.get();
-    if (!(*c->Font() == *Font()))
-        c->Font()->Assign(Font());
-    c->Brush()->SetColor(Color());
-    c->Brush()->SetStyle(TBrushStyle::bsSolid);
-    c->FillRect(ClientRect());
-    Paint();
+    if (FInvalide || !depuisQt) {
+        FInvalide = false;
+        FEnPeinture = true;
+        struct Fin
+        {
+            bool& b;
+            ~Fin() { b = false; }
+        } fin{FEnPeinture};
+        if (!(*c->Font() == *Font()))
+            c->Font()->Assign(Font());
+        c->Brush()->SetColor(Color());
+        c->Brush()->SetStyle(TBrushStyle::bsSolid);
+        c->FillRect(ClientRect());
+        Paint();
+    }
     c->Terminer();
     if (!depuisQt) {
         update();

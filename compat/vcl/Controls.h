@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 class TPopupMenu;
@@ -400,9 +401,12 @@ protected:
 };
 
 // A control that paints itself on its canvas. The canvas draws on a retained
-// image that the paint event shows, so drawing outside Paint ("draw now")
-// works too and XOR pens have an image to work on. Painting is done on the
-// main thread: Invalidate from another thread is forwarded there.
+// image that the paint event shows. Paint runs again only when the control
+// was invalidated (or resized); otherwise a paint event shows the image as
+// it is, so what is drawn outside Paint ("draw now") appears and stays until
+// the next invalidation, and XOR pens have an image to work on. Painting is
+// done on the main thread: Invalidate from another thread is forwarded there,
+// the canvas refuses other threads.
 class TCustomControl : public TControlImpl<QWidget>
 {
     CV_CLASSE(TCustomControl, TControlImpl<QWidget>)
@@ -424,6 +428,8 @@ private:
     void AjusterImage();
     QImage FImage;
     std::unique_ptr<TCanvas> FCanvas;
+    std::atomic<bool> FInvalide{true};
+    bool FEnPeinture = false;
 };
 
 // A self-painting control that takes no focus.

@@ -78,7 +78,19 @@ TEST_F(Controles, UnControleQuiSePeintGardeSonImagePourDessinerTouteSuite)
     // Painting: the panel's colour, then its caption; grab shows it.
     p->SetColor(clBlue);
     p->SetBevelOuter(TBevelCut::bvNone);
-    const QImage vue = p->grab().toImage();
+    QImage vue = p->grab().toImage();
+    EXPECT_EQ(vue.pixel(2, 2) | 0xFF000000u, qRgb(0, 0, 255));
+    // Drawn now, outside Paint: a paint event shows it as drawn...
+    c = p->Canvas();
+    c->Pen()->SetMode(TPenMode::pmCopy);
+    c->Brush()->SetColor(clLime);
+    c->FillRect(TRect(0, 0, 5, 5));
+    vue = p->grab().toImage();
+    EXPECT_EQ(vue.pixel(2, 2) | 0xFF000000u, qRgb(0, 255, 0));
+    EXPECT_EQ(vue.pixel(7, 7) | 0xFF000000u, qRgb(0, 0, 255));
+    // ... until the control is invalidated and paints itself again.
+    p->Invalidate();
+    vue = p->grab().toImage();
     EXPECT_EQ(vue.pixel(2, 2) | 0xFF000000u, qRgb(0, 0, 255));
     Liberer(p);
 }

@@ -849,9 +849,11 @@ bool TApplication::FiltrerEntree(QObject* ACible, QEvent* e)
         return traite;
     }
     if (t == QEvent::ToolTip) {
+        // Our controls show our hint window; other widgets keep Qt's tool tips.
         TControl* c = TControl::DeWidget(qobject_cast<QWidget*>(ACible));
-        if (c)
-            ActivateHint(c, TPoint::DeQPoint(static_cast<QHelpEvent*>(e)->globalPos()));
+        if (!c)
+            return false;
+        ActivateHint(c, TPoint::DeQPoint(static_cast<QHelpEvent*>(e)->globalPos()));
         return true;
     }
     return false;

@@ -763,26 +763,32 @@ void TCanvas::RemplirFondTexte(const TRect& r)
 void TCanvas::TextOut(Integer X, Integer Y, const QString& ATexte)
 {
     const Integer largeur = LargeurTexte(ATexte);
-    if (FFont->Orientation() != 0) {
-        QPainter* p = Preparer(Usage::Texte);
-        p->save();
-        p->translate(X, Y);
-        p->rotate(-FFont->Orientation() / 10.0);
-        // The painter is rotated: draw relative to the text's origin.
-        const TTextMetric m = MetriquesCourantes();
-        if (FBrush->Style() == TBrushStyle::bsSolid)
-            p->fillRect(QRect(0, 0, largeur, m.tmHeight), QColor::fromRgb(CouleurVersQRgb(FBrush->Color())));
-        p->setPen(QColor::fromRgb(CouleurVersQRgb(FFont->Color())));
-        p->drawText(QPoint(0, m.tmAscent), ATexte);
-        p->restore();
-        FEtatPeintreValide = false;
-        FVersionPolice = 0;
-        AppliquerClip();
-    } else {
+    if (FFont->Orientation() != 0)
+        PeindreGlyphesTournes(X, Y, ATexte);
+    else {
         RemplirFondTexte(TRect(X, Y, X + largeur, Y + MetriquesCourantes().tmHeight));
         PeindreGlyphes(X, Y, ATexte);
     }
     FPenPos = TPoint(X + largeur, Y);
+}
+
+void TCanvas::PeindreGlyphesTournes(Integer X, Integer Y, const QString& ATexte)
+{
+    QPainter* p = Preparer(Usage::Texte);
+    const Integer largeur = LargeurTexte(ATexte);
+    p->save();
+    p->translate(X, Y);
+    p->rotate(-FFont->Orientation() / 10.0);
+    // The painter is turned: draw relative to the text's origin.
+    const TTextMetric m = MetriquesCourantes();
+    if (FBrush->Style() == TBrushStyle::bsSolid)
+        p->fillRect(QRect(0, 0, largeur, m.tmHeight), QColor::fromRgb(CouleurVersQRgb(FBrush->Color())));
+    p->setPen(QColor::fromRgb(CouleurVersQRgb(FFont->Color())));
+    p->drawText(QPoint(0, m.tmAscent), ATexte);
+    p->restore();
+    FEtatPeintreValide = false;
+    FVersionPolice = 0;
+    AppliquerClip();
 }
 
 void TCanvas::TextRect(const TRect& ARect, Integer X, Integer Y, const QString& ATexte)

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
+// Outside the anonymous namespace: a declared class has a linkage of its own.
+namespace essais_vcl {
 struct Observateur : TComponent
 {
     CV_CLASSE(Observateur, TComponent)
@@ -18,6 +18,11 @@ struct Observateur : TComponent
             Retraits.append(c->Name());
     }
 };
+} // namespace essais_vcl
+using essais_vcl::Observateur;
+
+namespace {
+
 
 TEST(Composant, LeProprietaireLibereCeQuIlPossedeEtLesNomsSontUniques)
 {

@@ -10,8 +10,8 @@
 
 #include <thread>
 
-namespace {
-
+// Outside the anonymous namespace: a declared class has a linkage of its own.
+namespace essais_vcl {
 class TFicheEssai : public TForm
 {
     CV_CLASSE(TFicheEssai, TForm)
@@ -50,6 +50,11 @@ protected:
         TForm::DoCreate();
     }
 };
+} // namespace essais_vcl
+using essais_vcl::TFicheEssai;
+
+namespace {
+
 
 class Fiches : public ::testing::Test
 {

@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-namespace {
-
+// Outside the anonymous namespace: a declared class has a linkage of its own.
+namespace essais_vcl {
 // A control that writes down the messages it is sent.
 class TEspion : public TCustomControl
 {
@@ -33,6 +33,11 @@ public:
         return n;
     }
 };
+} // namespace essais_vcl
+using essais_vcl::TEspion;
+
+namespace {
+
 
 class Messages : public ::testing::Test
 {

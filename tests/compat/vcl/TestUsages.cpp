@@ -13,8 +13,8 @@
 #include <QEnterEvent>
 #include <QTest>
 
-namespace {
-
+// Outside the anonymous namespace: a declared class has a linkage of its own.
+namespace essais_vcl {
 // Every WM_SIZE announces a resize; a 1 ms window timer, restarted by each,
 // tells when they stop.
 class TPanneauDeuxTemps : public TPanel
@@ -41,6 +41,11 @@ public:
         TPanel::WndProc(m);
     }
 };
+} // namespace essais_vcl
+using essais_vcl::TPanneauDeuxTemps;
+
+namespace {
+
 
 class Usages : public ::testing::Test
 {

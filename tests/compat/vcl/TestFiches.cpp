@@ -399,3 +399,30 @@ TEST(FichesApplication, CanevasDUnControleRefuseHorsDuThreadPrincipal)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FichesApplication, OnMessageVoitLesTouchesAvantLeControle)
+{
+    AssurerApplication();
+    TFicheEssai* f = Nouveau<TFicheEssai>();
+    f->Show();
+    struct Filtre
+    {
+        QList<Cardinal> Vus;
+        void Message(TMsg& m, bool& traite)
+        {
+            Vus.append(m.message);
+            traite = m.message == WM_KEYDOWN && m.wParam == 'Z';
+        }
+    } filtre;
+    Application()->OnMessage = TMessageEvent::De<&Filtre::Message>(&filtre);
+    QTest::keyClick(f->Saisie, Qt::Key_Z);
+    QTest::keyClick(f->Saisie, Qt::Key_Y);
+    Application()->OnMessage = TMessageEvent();
+    EXPECT_EQ(f->Saisie->Text(), QStringLiteral("y"));
+    EXPECT_TRUE(filtre.Vus.contains(WM_KEYDOWN));
+    Liberer(f);
+}
+
+} // namespace

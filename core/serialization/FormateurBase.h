@@ -102,10 +102,17 @@ protected:
     [[noreturn]] void LeverNeSaitPasEcrire(PTypeInfo ATypeInfo) const;
     [[noreturn]] void LeverNeSaitPasLire(PTypeInfo ATypeInfo) const;
 
-    // The object read, counted; nil for "NIL". On failure the new object is
-    // released (and freed when nothing else keeps it) before the exception
-    // goes on.
-    Ref<IInterface> LireInstance(TypeClasseFormatSerialisation AFormat, TObject*& AObjet);
+    // Who owns an object read: the reference answered, or the caller.
+    enum class TProprietaireObjetLu
+    {
+        Reference,
+        Appelant,
+    };
+    // The object read, counted, its owner settled as asked; nil for "NIL".
+    // On failure the new object is freed before the exception goes on.
+    Ref<IInterface> LireInstance(TypeClasseFormatSerialisation AFormat, TProprietaireObjetLu AProprietaire,
+                                 TObject*& AObjet);
+    static void Abandonner(Ref<IInterface>& AInstance, TObject* AObjet, TProprietaireObjetLu AProprietaire);
 
     TMethodesParametreesCustomFormateur* FMethodesParametrees;
     bool FProprietaireFlux;

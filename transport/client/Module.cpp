@@ -1,12 +1,4 @@
-// Start-up of the client side of the transport.
+// Start-up of the client side of the transport: nothing of its own to
+// register.
 
-void InitialiserModule_transport_invocation();
-
-void InitialiserModule_transport_client()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_transport_invocation();
-}
+void InitialiserUnites_transport_client() {}

@@ -1,14 +1,9 @@
-// Start-up of the remote-invocation layer.
+// Start-up of the remote-invocation layer: the classes that may be rebuilt
+// from a peer's bytes and the remote interfaces this layer compiles.
 
-void InitialiserModule_core_xi();
 void InitialiserUnite_Invocation();
 
-void InitialiserModule_transport_invocation()
+void InitialiserUnites_transport_invocation()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_core_xi();
     InitialiserUnite_Invocation();
 }

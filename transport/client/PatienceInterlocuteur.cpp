@@ -1,5 +1,7 @@
 #include "transport/client/PatienceInterlocuteur.h"
 
+#include "transport/invocation/InvocateurInterlocuteur.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QProgressDialog>
@@ -127,4 +129,10 @@ void TPatienceInterlocuteur::FinAttente()
         FProgression->Fermer();
         FProgression = nullptr;
     }
+}
+
+Ref<IFabriqueInvocateursInterlocuteurs> CreerFabriqueInvocateursDonnees()
+{
+    return NouveauRef<IFabriqueInvocateursInterlocuteurs, TFabriqueInvocateursInterlocuteurs>(
+        0x2004, NouveauRef<IGestionAttenteMaxInterlocuteur, TPatienceInterlocuteur>(true));
 }

@@ -97,3 +97,8 @@ private:
     QPointer<QWidget> FFenetreDevant;
     bool FCurseur = false;
 };
+
+// The invoker factory of the data link: the graphical client's type (8196)
+// and a patience indicator through which the user can interrupt a call that
+// a server keeps waiting.
+Ref<IFabriqueInvocateursInterlocuteurs> CreerFabriqueInvocateursDonnees();

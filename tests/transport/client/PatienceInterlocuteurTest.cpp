@@ -209,4 +209,17 @@ TEST_F(PatienceInterlocuteur, LUtilisateurInterromptLAppelEnAttente)
     Liberer(canalB);
 }
 
+TEST(FabriqueInvocateursDonnees, LesAppelsDuLienDeDonneesSontInterruptibles)
+{
+    auto interlocuteur = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    const Ref<IInvocateurService> invocateur = CreerFabriqueInvocateursDonnees()->CreerInvocateur(interlocuteur, TGUID());
+    EXPECT_EQ(invocateur->GetTypeDeClient(), 8196u);
+    auto* objet = dynamic_cast<TInvocateurServiceInterlocuteur*>(ObjetDe(invocateur.Get()));
+    ASSERT_NE(objet, nullptr);
+    auto* patience = dynamic_cast<TPatienceInterlocuteur*>(ObjetDe(objet->Supervision().Get()));
+    ASSERT_NE(patience, nullptr);
+    EXPECT_TRUE(patience->AvecInterruption());
+    interlocuteur->SetConnecte(false);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "CanalEssai.h"
 
+#include "transport/invocation/AttenteInterlocuteur.h"
+
 using namespace essai_invocation;
 
 namespace {
@@ -446,6 +448,154 @@ TEST_F(InterlocuteursSurCanal, UnPairRetireLImageEtLesAppelsEchouent)
                    EcrireInfoRoutage({image->GetIdInterlocuteurOrig(), {retrait}}));
     EXPECT_TRUE(A->GetInterlocuteurs().isEmpty());
     EXPECT_FALSE(image->GetConnecte());
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The waiter of one exchange
+
+TEST(GestEchangeInterlocuteurs, PremiereReponseEtArretDeLApplication)
+{
+    auto interlocuteur = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    {
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, true);
+        EXPECT_FALSE(attente->EstTerminee(false));
+        EXPECT_TRUE(attente->EstTerminee(true));
+        attente->SurReponse(0, QByteArray("tard")); // after the end: ignored
+        try {
+            attente->GetReponse();
+            FAIL();
+        } catch (const EAbort& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("L'attente a été interrompue avant d'obtenir une réponse."));
+        }
+    }
+    {
+        // Not interruptible: the application's end does not end the wait.
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, false);
+        EXPECT_FALSE(attente->EstTerminee(true));
+        attente->SurReponse(0, QByteArray("un"));
+        attente->SurReponse(0, QByteArray("deux"));
+        EXPECT_TRUE(attente->EstTerminee(true));
+        EXPECT_EQ(attente->GetReponse(), QByteArray("un"));
+        EXPECT_TRUE(attente->GetReponse().isEmpty()); // moved out
+    }
+    {
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, true);
+        attente->SurReponse(0, QByteArray());
+        EXPECT_TRUE(attente->GetReponse().isEmpty());
+    }
+    {
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, true);
+        attente->SurReponse(1, interlocuteur->SerialiserException(ERoutageImpossible(QStringLiteral("loin"))));
+        EXPECT_THROW(attente->GetReponse(), ERoutageImpossible);
+    }
+    interlocuteur->SetConnecte(false);
+}
+
+// A supervisor that never interrupts.
+class TTimeoutInterlocuteurEssai : public TTimeoutInterlocuteur
+{
+    CV_CLASSE(TTimeoutInterlocuteurEssai, TTimeoutInterlocuteur)
+    TTimeoutInterlocuteurEssai() : TTimeoutInterlocuteur(0u) {}
+};
+
+// Records the wake-up period of each wait, then waits as the console does.
+class TAttenteEssai : public TAttenteApplicationConsole
+{
+    CV_CLASSE(TAttenteEssai, TAttenteApplicationConsole)
+    TAttenteEssai() = default;
+    void Attendre(const Ref<IConditionFinDAttente>& ACondition, Cardinal ADelaiMs) override
+    {
+        Periodes << ADelaiMs;
+        inherited::Attendre(ACondition, ADelaiMs);
+    }
+    QList<Cardinal> Periodes;
+};
+
+TEST_F(InterlocuteursSurCanal, UneAttenteSuperviseeSeReveilleToutesLes500Ms)
+{
+    Charger();
+    Ref<IAttente> precedente = TSingletonDictionnaireExtensions::Get<IAttente>();
+    auto* essai = Nouveau<TAttenteEssai>();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, Ref<IInterface>(static_cast<IAttente*>(essai)));
+    const auto supervise = NouveauRef<IInvocateurService, TInvocateurServiceInterlocuteur>(
+        A, B->GetIdentifiant(), 0x2004, NouveauRef<IGestionAttenteMaxInterlocuteur, TTimeoutInterlocuteurEssai>());
+    QByteArray parametres;
+    supervise->Invoquer(IServiceCalcul::IID, 5, parametres, 0, false);
+    parametres.clear();
+    Invocateur->Invoquer(IServiceCalcul::IID, 5, parametres, 0, false);
+    EXPECT_EQ(essai->Periodes, (QList<Cardinal>{500, INFINITE}));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, Ref<IInterface>(precedente));
+}
+
+// ---------------------------------------------------------------------------
+// A channel used before
+
+TEST_F(InterlocuteursSurCanal, UneAnnonceParUnSecondCanalEstRefuseeTantQueLePremierRoute)
+{
+    CanalA->Differe = CanalB->Differe = false;
+    CanalA->Envoyes.clear();
+    CanalA->Muet = CanalB->Muet = true; // the first channel is dead, though both sides still route through it
+    auto* secondA = Nouveau<TCanalEssai>();
+    auto* secondB = Nouveau<TCanalEssai>();
+    secondA->Autre = secondB;
+    secondB->Autre = secondA;
+    secondA->Local = A;
+    secondB->Local = B;
+    auto* b = static_cast<TInterlocuteur*>(ObjetDe(B.Get()));
+    try {
+        b->DeclarerInterlocuteurs(Ref<IIntermediaire>(secondB));
+        ADD_FAILURE() << "annonce acceptée";
+    } catch (const ERoutageImpossibleSilencieux& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Le canal de communication utilisé précédemment n'est pas encore fermé. "
+                                              "Veuillez retenter de vous connecter ultérieurement."));
+    }
+    int sondes = 0;
+    for (const TMessageEssai& m : std::as_const(CanalA->Envoyes))
+        sondes += m.Genre == 16640 ? 1 : 0;
+    EXPECT_EQ(sondes, 1);
+    // Nothing of the refused announcement stays: A still sees B through
+    // the first channel only.
+    EXPECT_EQ(A->GetInterlocuteurs().size(), 1);
+
+    // The old channel's routes withdrawn (its far side answered the probes,
+    // or it closed), the next announcement goes through.
+    TypeInfoInterlocuteurConnectePortable retrait;
+    retrait.Identifiant = B->GetIdentifiant();
+    A->Transmettre(Ref<IIntermediaire>(CanalA), B->GetIdentifiant(), IdDestinationRoutage, 0, 258,
+                   EcrireInfoRoutage({B->GetIdentifiant(), {retrait}}));
+    A->SupprimerInterlocuteursConnectes(A->InterlocuteursConnectes(nullptr), Ref<IIntermediaire>(CanalA));
+    EXPECT_NO_THROW(b->DeclarerInterlocuteurs(Ref<IIntermediaire>(secondB)));
+    EXPECT_EQ(A->GetInterlocuteurs().size(), 1);
+
+    A->SetConnecte(false);
+    B->SetConnecte(false);
+    secondA->Local = nullptr;
+    secondB->Local = nullptr;
+    Liberer(secondA);
+    Liberer(secondB);
+}
+
+TEST_F(InterlocuteursSurCanal, UneSondePourUnIdentifiantInconnuRevientEnRetrait)
+{
+    CanalA->Differe = CanalB->Differe = false;
+    CanalB->Envoyes.clear();
+    CanalA->Transmettre(nullptr, A->GetIdentifiant(), G1, 0, 16640, QByteArray());
+    ASSERT_EQ(CanalB->Envoyes.size(), 1);
+    const TMessageEssai& m = CanalB->Envoyes.at(0);
+    EXPECT_EQ(m.Genre, 258);
+    EXPECT_EQ(m.Source, B->GetIdentifiant());
+    EXPECT_EQ(m.Destination, IdDestinationRoutage);
+    const auto info = LireInfoRoutage(m.Donnees);
+    EXPECT_EQ(info.IdInterlocuteurDeclarant, B->GetIdentifiant());
+    ASSERT_EQ(info.InfoConnectes.size(), 1);
+    EXPECT_EQ(info.InfoConnectes.at(0).Identifiant, G1);
+    EXPECT_EQ(info.InfoConnectes.at(0).IdCible, G1);
 }
 
 } // namespace

@@ -43,12 +43,7 @@ THIRD_PARTY: dict[str, str] = {
 
 # Known faults being mended elsewhere: (file, include) pairs reported but not
 # counted. Remove an entry when its fault is mended; a stale entry is reported.
-KNOWN: set[tuple[str, str]] = {
-    # The collator of enciphered logins moves behind compat/nls.
-    ("compat/crypto/LoginChiffre.cpp", "unicode/coll.h"),
-    ("compat/crypto/LoginChiffre.cpp", "unicode/locid.h"),
-    ("compat/crypto/LoginChiffre.cpp", "unicode/unistr.h"),
-}
+KNOWN: set[tuple[str, str]] = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 START_UP = re.compile(r"\bInitialiserModule_(\w+)\s*\(")
@@ -117,7 +112,9 @@ def check(layers: dict) -> tuple[list[str], list[str]]:
                                           f"which it may not use (it may use: {', '.join(sorted(allowed - {name})) or 'nothing'})")
                     else:
                         prefix = third_party(include)
-                        if prefix is not None and not any(d.startswith(prefix) for d in direct):
+                        # Tests may also use what their own DEPS name (an oracle).
+                        usable = direct + (lib.get("test_deps", []) if rel.startswith("tests/") else [])
+                        if prefix is not None and not any(d.startswith(prefix) for d in usable):
                             if (rel, include) in KNOWN:
                                 known_seen.add((rel, include))
                                 continue

@@ -260,6 +260,7 @@ TEST_F(DeuxInterlocuteursLies, UneDestinationInconnue)
     EXPECT_EQ(static_cast<TInterlocuteur*>(ObjetDe(A.Get()))->NombreEchanges(), 0);
 }
 
+// Annexed data that its manager refuses to compute.
 class TRefus : public TObjetInterfacable, public virtual IGestionDonneesAnnexes
 {
     CV_CLASSE(TRefus, TObjetInterfacable)

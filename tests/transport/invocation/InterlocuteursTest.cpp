@@ -600,3 +600,113 @@ TEST_F(InterlocuteursSurCanal, UneSondePourUnIdentifiantInconnuRevientEnRetrait)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Announcements received
+
+class TCanalEnregistreur : public TObjetInterfacable, public virtual IIntermediaire
+{
+    CV_CLASSE(TCanalEnregistreur, TObjetInterfacable)
+    CV_INTERFACES(TCanalEnregistreur, IIntermediaire)
+    TCanalEnregistreur() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Transmettre(const Ref<IIntermediaire>&, const TGUID& S, const TGUID& D, Cardinal N, Integer K, const QByteArray& ADonnees) override
+    {
+        Envoyes.append({S, D, N, K, ADonnees});
+    }
+    QList<TMessageEssai> Envoyes;
+};
+
+TEST(AnnoncesRecues, DeuxEntreesDeMemeOriginePartagentUneImage)
+{
+    auto A = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    auto* canal = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenu(canal);
+    TypeInfoInterlocuteurConnectePortable p1;
+    p1.Identifiant = G1;
+    p1.IdCible = G1;
+    p1.IdInterlocuteurOrig = G2;
+    p1.Fonctions = 2;
+    TypeInfoInterlocuteurConnectePortable p2 = p1;
+    p2.Identifiant = GuidDe("{99999999-8888-7777-6666-555555555555}");
+    p2.IdCible = p2.Identifiant;
+    A->Transmettre(tenu, G2, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({G2, {p1, p2}}));
+    ASSERT_EQ(A->GetInterlocuteurs().size(), 1);
+    const Ref<IInterlocuteur> image = A->GetInterlocuteurs().at(0);
+    EXPECT_TRUE(image->GetEstImage());
+    EXPECT_EQ(image->GetIdInterlocuteurOrig(), G2);
+    EXPECT_EQ(image->GetIdInterlocuteurDeclarant(), G2);
+    EXPECT_EQ(image->GetFonctions(), 2);
+    // The three identifiers route to the image through the channel.
+    int versImage = 0;
+    for (const TypeInfoInterlocuteurConnecte& e : A->InterlocuteursConnectes(nullptr))
+        versImage += e.Cible.Identite() == image.Identite() ? 1 : 0;
+    EXPECT_GE(versImage, 3);
+    A->SetConnecte(false);
+    EXPECT_FALSE(image->GetConnecte());
+}
+
+TEST(AnnoncesRecues, UneEntreeDeclareeParLeRecepteurEtInconnueRevientEnRetrait)
+{
+    auto A = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    auto* canal = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenu(canal);
+    TypeInfoInterlocuteurConnectePortable p;
+    p.Identifiant = G1;
+    p.IdCible = G1;
+    p.IdInterlocuteurOrig = G1;
+    p.IdInterlocuteurDeclarant = A->GetIdentifiant();
+    A->Transmettre(tenu, G2, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({G2, {p}}));
+    EXPECT_TRUE(A->GetInterlocuteurs().isEmpty());
+    ASSERT_EQ(canal->Envoyes.size(), 1);
+    EXPECT_EQ(canal->Envoyes.at(0).Genre, 258);
+    const auto retrait = LireInfoRoutage(canal->Envoyes.at(0).Donnees);
+    EXPECT_EQ(retrait.IdInterlocuteurDeclarant, A->GetIdentifiant());
+    ASSERT_EQ(retrait.InfoConnectes.size(), 1);
+    EXPECT_EQ(retrait.InfoConnectes.at(0).Identifiant, G1);
+    EXPECT_EQ(retrait.InfoConnectes.at(0).IdCible, G1);
+    A->SetConnecte(false);
+}
+
+TEST(AnnoncesRecues, AvecIsolationUneEntreeSansIsolationPrendCelleDuDeclarant)
+{
+    auto A = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, true);
+    auto* canal = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenu(canal);
+    TypeInfoInterlocuteurConnectePortable p;
+    p.Identifiant = G1;
+    p.IdCible = G1;
+    p.IdInterlocuteurOrig = G1;
+    A->Transmettre(tenu, G2, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({G2, {p}}));
+    bool vu = false;
+    for (const TypeInfoInterlocuteurConnecte& e : A->InterlocuteursConnectes(nullptr))
+        if (e.Identifiant == G1) {
+            vu = true;
+            EXPECT_EQ(e.IdIsolation, G2);
+        }
+    EXPECT_TRUE(vu);
+    // Another channel sees only entries of its own isolation, of none, or of A's own.
+    auto* autre = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenuAutre(autre);
+    TypeInfoInterlocuteurConnectePortable q;
+    q.Identifiant = GuidDe("{77777777-7777-7777-7777-777777777777}");
+    q.IdCible = q.Identifiant;
+    q.IdInterlocuteurOrig = q.Identifiant;
+    q.IdIsolation = GuidDe("{12121212-3434-5656-7878-909090909090}");
+    A->Transmettre(tenuAutre, q.Identifiant, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({q.Identifiant, {q}}));
+    for (const TypeInfoInterlocuteurConnecte& e : A->InterlocuteursConnectes(tenuAutre))
+        EXPECT_NE(e.Identifiant, G1);
+    // The entry added for the second channel was not passed to the first:
+    // its isolation is not one of the first channel's.
+    for (const TMessageEssai& m : std::as_const(canal->Envoyes)) {
+        if (m.Genre != 257)
+            continue;
+        for (const auto& e : LireInfoRoutage(m.Donnees).InfoConnectes) {
+            EXPECT_NE(e.Identifiant, q.Identifiant);
+        }
+    }
+    A->SetConnecte(false);
+}
+
+} // namespace

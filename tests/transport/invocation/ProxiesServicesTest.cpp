@@ -303,6 +303,7 @@ class TIntrus : public TObjetSerialisable
 {
     CV_CLASSE(TIntrus, TObjetSerialisable)
     TIntrus() { ++Faits; }
+    explicit TIntrus(bool AAutoLiberation) : TObjetSerialisable(AAutoLiberation) { ++Faits; }
     static inline int Faits = 0;
 };
 
@@ -310,7 +311,7 @@ TEST(ListeBlanche, UneClasseHorsDeLaListeEstRefuseeSansRienFabriquer)
 {
     TObjetSerialisable::DeclarerMetaInfoClasse<TIntrus>();
     TMemoryStream flux;
-    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>())));
+    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>(true))));
     Formateur(&flux)->EcrireInterface(intrus.Get(), TFSTout::Format());
     const int faits = TIntrus::Faits;
     for (const auto& contexte : {ContexteLectureProxies(nullptr), ContexteLectureExceptions(nullptr)}) {

@@ -1,5 +1,7 @@
 #include "transport/client/PatienceInterlocuteur.h"
 
+#include "transport/client/FermetureFenetres.h"
+
 #include "transport/invocation/InvocateurInterlocuteur.h"
 
 #include <QApplication>
@@ -97,7 +99,7 @@ void TPatienceInterlocuteur::Surveiller()
     if (FFenetreOuverte || !DelaiDepasse(DELAI_FENETRE_PATIENCE) || !AfficherPatience())
         return;
     FFenetreOuverte = true;
-    QWidget* fenetre = FFenetreDevant && FFenetreDevant->isVisible() ? FFenetreDevant.data() : nullptr;
+    QWidget* fenetre = FFenetreDevant && FFenetreDevant->isVisible() ? FFenetreDevant.data() : FichePrincipale();
     TypeOptionsProgression options{TypeOptionProgression::CVPOInfinie, TypeOptionProgression::CVPOSansDisableWindows};
     if (FAvecInterruption)
         options.Inclure(TypeOptionProgression::CVPOAvecInterruption);

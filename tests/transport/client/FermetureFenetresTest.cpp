@@ -6,6 +6,8 @@
 
 #include "transport/client/FermetureFenetres.h"
 
+#include "core/object/DictionnaireExtensions.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -96,6 +98,33 @@ TEST_F(FermetureFenetres, LesMenusOuvertsSontFermes)
         GTEST_SKIP() << "pas de menu surgissant sur cette plate-forme";
     EXPECT_TRUE(FermerFenetresApplication());
     EXPECT_FALSE(menu.isVisible());
+}
+
+class TGestionSaisieEssai : public TObjetInterfacable, public virtual IGestionSaisie
+{
+    CV_CLASSE(TGestionSaisieEssai, TObjetInterfacable)
+    CV_INTERFACES(TGestionSaisieEssai, IGestionSaisie)
+    TGestionSaisieEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    bool SortirSiEnSaisie(bool AForcer) override
+    {
+        Forcee = AForcer;
+        const bool etait = EnSaisie;
+        EnSaisie = false;
+        return etait;
+    }
+    bool EnSaisie = true;
+    bool Forcee = false;
+};
+
+TEST_F(FermetureFenetres, LaSaisieEnCoursEstQuittee)
+{
+    EXPECT_FALSE(FermerFenetresEtSortirSaisie()); // no edit manager, nothing open
+    auto* saisie = Nouveau<TGestionSaisieEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSaisie::IID, Ref<IInterface>(static_cast<IGestionSaisie*>(saisie)));
+    EXPECT_TRUE(FermerFenetresEtSortirSaisie());
+    EXPECT_TRUE(saisie->Forcee);
+    EXPECT_FALSE(FermerFenetresEtSortirSaisie());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSaisie::IID);
 }
 
 } // namespace

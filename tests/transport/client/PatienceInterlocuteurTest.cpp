@@ -7,6 +7,7 @@
 
 #include "transport/invocation/CanalEssai.h"
 
+#include "transport/client/FermetureFenetres.h"
 #include "transport/client/PatienceInterlocuteur.h"
 
 #include "compat/win/Temps.h"
@@ -73,13 +74,18 @@ protected:
         Precedente = DefinirSourceTicks([this] { return Maintenant; });
         Principale.setWindowTitle(QStringLiteral("principale"));
         Principale.show();
+        SetFichePrincipale(&Principale);
         Dialogue.show();
         Active.show();
         Cachee.hide();
         Fabrique = Nouveau<TFabriqueEssai>();
         TenueFabrique = Ref<IFabriqueProgression>(Fabrique);
     }
-    void TearDown() override { DefinirSourceTicks(Precedente); }
+    void TearDown() override
+    {
+        DefinirSourceTicks(Precedente);
+        SetFichePrincipale(nullptr);
+    }
 
     Ref<IGestionAttenteMaxInterlocuteur> Creer(bool AAvecInterruption)
     {
@@ -126,6 +132,8 @@ TEST_F(PatienceInterlocuteur, DeuxAppelsImbriquesUneSeuleAttente)
     Maintenant += 1;
     Patience->ServiceInactivite()->Executer();
     ASSERT_EQ(Fabrique->Fenetres.size(), 1);
+    // No window was in front: the wait window belongs to the main window.
+    EXPECT_EQ(Fabrique->Fenetres.at(0), &Principale);
     EXPECT_EQ(Fabrique->Titre, QStringLiteral("Traitement en cours..."));
     EXPECT_EQ(Fabrique->Options, (TypeOptionsProgression{TypeOptionProgression::CVPOInfinie,
                                                          TypeOptionProgression::CVPOSansDisableWindows}));

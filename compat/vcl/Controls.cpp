@@ -358,6 +358,21 @@ TControl::~TControl()
     DetruireControle();
 }
 
+void TControl::HandleNeeded()
+{
+    if (FFenetreCreee || FDetruit)
+        return;
+    FFenetreCreee = true;
+    CreateWnd();
+}
+
+void TControl::BeforeDestruction()
+{
+    if (FFenetreCreee && !FDetruit)
+        ExecuterProtege([this] { DestroyWnd(); });
+    TComponent::BeforeDestruction();
+}
+
 void TControl::DetruireControle()
 {
     if (FDetruit)
@@ -1001,6 +1016,11 @@ void TControl::Dispatch(TMessage& m)
         break;
     }
     case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+        if (!FControlStyle.Contient(TControlStyleItem::csDoubleClicks)) {
+            m.Msg = m.Msg == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : m.Msg == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+            Dispatch(m);
+            break;
+        }
         DefaultHandler(m);
         const TMouseButton b = m.Msg == WM_LBUTTONDBLCLK ? TMouseButton::mbLeft
                              : m.Msg == WM_RBUTTONDBLCLK ? TMouseButton::mbRight : TMouseButton::mbMiddle;
@@ -1019,7 +1039,8 @@ void TControl::Dispatch(TMessage& m)
         if (b == TMouseButton::mbLeft)
             FClicEnCours = false;
         MouseUp(b, etat(), x, y);
-        if (clic && ClicParSouris() && ClientRect().Contains(TPoint(x, y)))
+        if (clic && ClicParSouris() && FControlStyle.Contient(TControlStyleItem::csClickEvents)
+            && ClientRect().Contains(TPoint(x, y)))
             Click();
         break;
     }
@@ -1363,6 +1384,8 @@ bool TControl::TraiterEvenementQt(QEvent* e)
             }
             break;
         case QEvent::Show: case QEvent::Hide:
+            if (e->type() == QEvent::Show)
+                HandleNeeded();
             retour = TraitementQt(e);
             Perform(CM_SHOWINGCHANGED, e->type() == QEvent::Show ? 1 : 0);
             break;
@@ -1460,6 +1483,15 @@ void TCustomControl::Paint()
 
 void TCustomControl::Dispatch(TMessage& AMessage)
 {
+    if (AMessage.Msg == WM_ERASEBKGND) {
+        AjusterImage();
+        TCanvas* c = FCanvas.get();
+        c->Brush()->SetColor(Color());
+        c->Brush()->SetStyle(TBrushStyle::bsSolid);
+        c->FillRect(ClientRect());
+        AMessage.Result = 1;
+        return;
+    }
     if (AMessage.Msg != WM_PAINT) {
         TControlImpl<QWidget>::Dispatch(AMessage);
         return;
@@ -1478,9 +1510,7 @@ void TCustomControl::Dispatch(TMessage& AMessage)
         } fin{FEnPeinture};
         if (!(*c->Font() == *Font()))
             c->Font()->Assign(Font());
-        c->Brush()->SetColor(Color());
-        c->Brush()->SetStyle(TBrushStyle::bsSolid);
-        c->FillRect(ClientRect());
+        Perform(WM_ERASEBKGND);
         Paint();
     }
     c->Terminer();

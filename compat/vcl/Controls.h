@@ -35,6 +35,10 @@ CV_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
 CV_ENUM(TStyleElement, seFont, seClient, seBorder)
 using TStyleElements = TEnsemble<TStyleElement>;
 CV_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+CV_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed,
+        csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
+        csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents)
+using TControlStyle = TEnsemble<TControlStyleItem>;
 CV_ENUM(TVerticalAlignment, taAlignTop, taAlignBottom, taVerticalCenter)
 
 using TCursor = SmallInt;
@@ -247,6 +251,16 @@ class TControl : public TComponent, public TCibleMessages
     bool ParentBackground() const { return FParentBackground; }
     void SetParentBackground(bool v) { FParentBackground = v; }
 
+    // Without csClickEvents a release is no click; without csDoubleClicks a
+    // double click is a second press.
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle AStyle) { FControlStyle = AStyle; }
+    // The window is "created" when first shown (CreateWnd runs then), or
+    // when asked for.
+    bool FenetreCreee() const { return FFenetreCreee; }
+    void HandleNeeded();
+    void BeforeDestruction() override;
+
     // Focus.
     bool Focused() const;
     virtual bool CanFocus() const;
@@ -318,6 +332,9 @@ protected:
     // Clicks from mouse presses and releases; widgets that click by
     // themselves (buttons) answer false and call Click from their signal.
     virtual bool ClicParSouris() const { return true; }
+    // Hooks of the window's life: after its creation, before its destruction.
+    virtual void CreateWnd() {}
+    virtual void DestroyWnd() {}
     // A child was added or removed.
     virtual void ControlListChange(TControl* AControle, bool AInsere) {}
     // Copies the font and colour to the widget.
@@ -377,6 +394,9 @@ private:
     bool FParentDoubleBuffered = true;
     bool FParentBackground = true;
     bool FClicEnCours = false;
+    bool FFenetreCreee = false;
+    TControlStyle FControlStyle{TControlStyleItem::csCaptureMouse, TControlStyleItem::csClickEvents,
+                                TControlStyleItem::csSetCaption, TControlStyleItem::csDoubleClicks};
 };
 
 // The form holding a control (the top of its parent chain when it is a

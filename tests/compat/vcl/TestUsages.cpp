@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 // Outside the anonymous namespace: a declared class has a linkage of its own.
@@ -41,8 +42,36 @@ public:
         TPanel::WndProc(m);
     }
 };
+// Writes down its window's life, its erasing and its mouse presses.
+class TPanneauJournal : public TPanel
+{
+    CV_CLASSE(TPanneauJournal, TPanel)
+public:
+    explicit TPanneauJournal(TComponent* AOwner = nullptr) : TPanel(AOwner) {}
+    QStringList* Journal = nullptr;
+    bool GarderFond = false;
+
+protected:
+    void CreateWnd() override { Journal->append(QStringLiteral("creation")); }
+    void DestroyWnd() override { Journal->append(QStringLiteral("destruction")); }
+    void WndProc(TMessage& m) override
+    {
+        if (m.Msg == WM_ERASEBKGND && GarderFond) {
+            m.Result = 1;
+            return;
+        }
+        TPanel::WndProc(m);
+    }
+    void MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) override
+    {
+        Journal->append(s.Contient(TShiftStateItem::ssDouble) ? QStringLiteral("bas double") : QStringLiteral("bas"));
+        TPanel::MouseDown(b, s, x, y);
+    }
+    void DblClick() override { Journal->append(QStringLiteral("double clic")); }
+};
 } // namespace essais_vcl
 using essais_vcl::TPanneauDeuxTemps;
+using essais_vcl::TPanneauJournal;
 
 namespace {
 
@@ -153,6 +182,66 @@ TEST_F(Usages, BoutonsRadioExclusifsParParent)
     EXPECT_FALSE(a->Checked());
     EXPECT_TRUE(b->Checked());
     EXPECT_TRUE(c->Checked());
+    Liberer(p);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Usages, CreationDeLaFenetreAuPremierAffichageEtDestruction)
+{
+    QStringList journal;
+    TForm* f = Nouveau<TForm>();
+    auto* p = Nouveau<TPanneauJournal>(f);
+    p->Journal = &journal;
+    p->SetParent(f);
+    EXPECT_FALSE(p->FenetreCreee());
+    f->Show();
+    f->Hide();
+    f->Show();
+    EXPECT_TRUE(p->FenetreCreee());
+    Liberer(f);
+    EXPECT_EQ(journal, (QStringList{"creation", "destruction"}));
+}
+
+TEST_F(Usages, DoubleClicSelonLeStyleDuControle)
+{
+    QStringList journal;
+    auto* p = Nouveau<TPanneauJournal>();
+    p->Journal = &journal;
+    // The window system's sequence: press, release, double click, release.
+    auto doubleClic = [p] {
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons boutons = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, QPointF(3, 3), QPointF(p->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(p, &e);
+        }
+    };
+    doubleClic();
+    EXPECT_EQ(journal, (QStringList{"bas", "double clic", "bas double"}));
+    journal.clear();
+    p->SetControlStyle(p->ControlStyle() - TControlStyleItem::csDoubleClicks);
+    doubleClic();
+    EXPECT_EQ(journal, (QStringList{"bas", "bas"}));
+    Liberer(p);
+}
+
+TEST_F(Usages, LEffacementDuFondPasseParUnMessage)
+{
+    QStringList journal;
+    auto* p = Nouveau<TPanneauJournal>();
+    p->Journal = &journal;
+    p->SetBounds(0, 0, 20, 20);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetColor(clRed);
+    EXPECT_EQ(p->grab().toImage().pixel(10, 10) | 0xFF000000u, qRgb(255, 0, 0));
+    // A control that keeps its background: the panel still fills its client
+    // area in Paint, the erasing alone is skipped.
+    p->GarderFond = true;
+    p->SetColor(clBlue);
+    EXPECT_EQ(p->grab().toImage().pixel(10, 10) | 0xFF000000u, qRgb(0, 0, 255));
     Liberer(p);
 }
 

@@ -74,27 +74,3 @@ private:
     static TListe* Listes();
     static TListe*& FListes();
 };
-
-// Runs a step object that has no interface of its own (EstActive/Executer)
-// as an idle service: its activity is read from the object itself, so that
-// the object switches itself on and off without knowing the registry.
-template <class T>
-class TServiceCalvernAdaptateur : public TServiceCalvernNonReentrant
-{
-    CV_CLASSE(TServiceCalvernAdaptateur, TServiceCalvernNonReentrant)
-
-    explicit TServiceCalvernAdaptateur(T* AObjet) : FObjet(AObjet) {}
-
-    bool GetActif() override { return FObjet && FObjet->EstActive(); }
-    void SetActif(bool AValeur) override
-    {
-        if (FObjet)
-            FObjet->SetActive(AValeur);
-    }
-    bool ExecuterService() override { return !FObjet || FObjet->Executer(); }
-    // The object is going away: the service does nothing any more.
-    void Detacher() { FObjet = nullptr; }
-
-private:
-    T* FObjet; // not owned
-};

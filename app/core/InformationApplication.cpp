@@ -91,13 +91,13 @@ Integer NumeroVersionCommercialeDeProduit(TypeProduitCalvernSystems AProduit, Ca
 
 QString DossierBinProgramme(const QString& ACheminProgramme)
 {
-    QDir dossier = QFileInfo(ACheminProgramme).absoluteDir();
-    if (dossier.dirName().compare(QLatin1String("win64"), Qt::CaseInsensitive) == 0) {
-        QDir parent = dossier;
-        if (parent.cdUp() && parent.dirName().compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0)
-            dossier = parent;
+    const QString dossier = QFileInfo(ACheminProgramme).absolutePath();
+    if (QFileInfo(dossier).fileName().compare(QLatin1String("win64"), Qt::CaseInsensitive) == 0) {
+        const QString parent = QFileInfo(dossier).path();
+        if (QFileInfo(parent).fileName().compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0)
+            return parent;
     }
-    return dossier.absolutePath();
+    return dossier;
 }
 
 bool LireFichierDistribution(const QString& AFichier, TypePaysDistribution& APays)

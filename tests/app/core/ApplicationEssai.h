@@ -1,12 +1,18 @@
 #pragma once
 // One widget application for the whole test program, made before any test
-// runs, with the idle passes installed.
+// runs, with the idle passes installed; the machine's settings put the
+// common data folder in a folder of the tests' own, for the whole process
+// (options files compute their folder once).
 
 #include "app/core/BoucleApplication.h"
 
 #include <gtest/gtest.h>
 
+#include "compat/win/Registre.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace essai_app {
 
@@ -20,10 +26,32 @@ inline void PreparerApplication()
     TPassagesRepos::Installer();
 }
 
+inline QTemporaryDir& DossierEssai()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// The machine settings of the whole test program.
+inline QString FichierMachineEssai()
+{
+    return DossierEssai().filePath(QStringLiteral("Machine.ini"));
+}
+
 class TEnvironnementApplication : public ::testing::Environment
 {
 public:
-    void SetUp() override { PreparerApplication(); }
+    void SetUp() override
+    {
+        PreparerApplication();
+        QFile f(FichierMachineEssai());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SOFTWARE\\Calvern Systems\\SurchargeRepertoiresWindows]\nCSIDL_COMMON_APPDATA="
+                + DossierEssai().filePath(QStringLiteral("commun")).toUtf8() + "\n");
+        f.close();
+        DefinirFichierRacineRegistre(HKEY_LOCAL_MACHINE, FichierMachineEssai());
+    }
+    void TearDown() override { DefinirFichierRacineRegistre(HKEY_LOCAL_MACHINE, QString()); }
 };
 
 inline ::testing::Environment* const gEnvironnementApplication =

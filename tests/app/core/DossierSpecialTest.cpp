@@ -3,6 +3,8 @@
 #include "app/core/InformationApplication.h"
 #include "app/core/LigneDeCommande.h"
 
+#include "tests/app/core/ApplicationEssai.h"
+
 #include "compat/win/Registre.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        DefinirFichierRacineRegistre(HKEY_LOCAL_MACHINE, QString());
+        DefinirFichierRacineRegistre(HKEY_LOCAL_MACHINE, essai_app::FichierMachineEssai());
         TDossierSpecial::DefinirCheminProgramme(QString());
     }
     void Surcharger(const QString& ACommun, const QString& ADocuments)

@@ -1,4 +1,5 @@
 #include "app/core/JournalCommun.h"
+#include "app/core/RapportErreur.h"
 
 #include "core/results/Resultat.h"
 
@@ -95,4 +96,11 @@ void TJournalException::JournaliserMessage(const QString& AContexte, const QStri
     } catch (...) {
         // The line is lost.
     }
+}
+
+void JournaliserRapportNonEnvoye(const Exception& E, const QString& ACommentaire)
+{
+    JournaliserException(E, QStringLiteral("RapportErreur"));
+    if (!ACommentaire.isEmpty())
+        JournaliserMessageException(QStringLiteral("RapportErreur"), ACommentaire);
 }

@@ -77,7 +77,10 @@ class TTranslateurDatesDomainesHebdomadaires : public TObjetInterfacable, public
     CV_CLASSE(TTranslateurDatesDomainesHebdomadaires, TObjetInterfacable)
     CV_INTERFACES(TTranslateurDatesDomainesHebdomadaires, ITranslateurDomaineDate)
 
-    explicit TTranslateurDatesDomainesHebdomadaires(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TTranslateurDatesDomainesHebdomadaires(TLiberation ALiberation = TLiberation::ALaDerniereReference)
+        : TObjetInterfacable(ALiberation)
+    {
+    }
 
     // Today's date.
     TDateTime GetPremiereDate() override;

@@ -166,7 +166,7 @@ class TResultat : public TObjetSerialisable, public virtual IResultat
     CV_INTERFACES(TResultat, IResultat)
 
     // Self-freeing, whatever flag an instanciator asks for.
-    TResultat() : TObjetSerialisable(true) {}
+    TResultat() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 
     QString GetMessage() override { return {}; }
     Boolean EstErreur() override { return false; }

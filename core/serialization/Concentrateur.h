@@ -302,7 +302,7 @@ TDescriptionInterface DescriptionInterface()
 template <class I>
 Ref<IInfoServiceInvocable> CreerInfoServiceInvocable()
 {
-    return Ref<IInfoServiceInvocable>(Nouveau<TInfoServiceInvocableAuto>(DescriptionInterface<I>()));
+    return NouveauRef<IInfoServiceInvocable, TInfoServiceInvocableAuto>(DescriptionInterface<I>());
 }
 
 // Calls operation AIndice of ACible with the arguments of ACadre (the
@@ -328,7 +328,7 @@ class TConcentrateurDInterface : public TObjetInterfacable
 {
     CV_CLASSE(TConcentrateurDInterface, TObjetInterfacable)
 
-    explicit TConcentrateurDInterface(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TConcentrateurDInterface(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TObjetInterfacable(ALiberation) {}
 
     // Keeps the description of the interface that the object implements.
     void DefinirInterface(const Ref<IInfoServiceInvocable>& ADescription) { FDescription = ADescription; }
@@ -365,7 +365,7 @@ template <class I>
 class TConcentrateur : public TConcentrateurDInterface, public virtual I
 {
     CV_CLASSE_NOMMEE(TConcentrateur, NomClasseGenerique<I>(u"TConcentrateur"), TConcentrateurDInterface)
-    explicit TConcentrateur(bool ALiberationAutomatique = true) : TConcentrateurDInterface(ALiberationAutomatique) {}
+    explicit TConcentrateur(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TConcentrateurDInterface(ALiberation) {}
 
     Ref<I> GetInterface() { return Ref<I>(static_cast<I*>(this)); }
 

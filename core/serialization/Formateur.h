@@ -305,7 +305,7 @@ class TCustomFormatSerialisation : public TObjetInterfacable
     virtual void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormateur) const = 0;
 
 protected:
-    TCustomFormatSerialisation() : TObjetInterfacable(false) {}
+    TCustomFormatSerialisation() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 };
 
 // Inside the body of a format class, first:

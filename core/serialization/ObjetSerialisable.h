@@ -17,8 +17,9 @@
 // The virtual constructor: a descendant keeps a default constructor. When an
 // instanciator creates the object, TObjetSerialisable's default constructor
 // receives the self-freeing flag the instanciator was asked for; a
-// descendant that always frees itself at its last release passes true to
-// TObjetSerialisable(bool) instead, whatever was asked.
+// descendant that always frees itself at its last release passes
+// TLiberation::ALaDerniereReference to TObjetSerialisable instead, whatever
+// was asked.
 
 #include "core/serialization/Formateur.h"
 
@@ -44,7 +45,7 @@ class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, pu
 
     // The flag of the instanciation in progress, false when made directly.
     TObjetSerialisable();
-    explicit TObjetSerialisable(bool AAutoLiberation);
+    explicit TObjetSerialisable(TLiberation ALiberation);
 
     // Nothing here: an object that does not override them travels as its
     // class identity alone.

@@ -266,7 +266,7 @@ class TSerialisateurParametre : public TObjetSerialisable,
     CV_INTERFACES(TSerialisateurParametre, ISerialisateurParametre, IFSSerialisationGeneriqueV1, IFSPourTrace)
 
     // Always self-freeing, whatever was asked.
-    TSerialisateurParametre() : TObjetSerialisable(true) {}
+    TSerialisateurParametre() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 
     // Clears the value (ViderValeur with ALiberer) and frees the container.
     void LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) override;
@@ -774,8 +774,7 @@ Ref<ISerialisateurParametre> SerialisateurPour()
         Ref<ISerialisateurParametre> element = SerialisateurPour<E>();
         if (!element)
             return {};
-        return Ref<ISerialisateurParametre>(
-            Nouveau<TSerialisateurParametreTableauTailleFixe>(cv_detail::EstTableauFixe<V>::Nombre, element));
+        return NouveauRef<ISerialisateurParametre, TSerialisateurParametreTableauTailleFixe>(cv_detail::EstTableauFixe<V>::Nombre, element);
     } else if constexpr (cv_detail::EstTableauOuvert<V>::value) {
         using E = typename cv_detail::EstTableauOuvert<V>::Element;
         static_assert(sizeof(V) == sizeof(TypeTableauOuvert));

@@ -135,7 +135,7 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
     CV_INTERFACES(TInfoParametreServiceInvocable, IFSTout, IFSSerialisationGeneriqueV1,
                   IFSSerialisationGeneriqueV1SousParametre, IFSPourTrace)
 
-    TInfoParametreServiceInvocable() : TObjetInterfacable(false) {}
+    TInfoParametreServiceInvocable() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 
     QString Nom;
     // Position in the other side's frame; a field's position in its record;
@@ -252,7 +252,7 @@ class TInfoMethodeServiceInvocable : public TObjetInterfacable,
     CV_CLASSE(TInfoMethodeServiceInvocable, TObjetInterfacable)
     CV_INTERFACES(TInfoMethodeServiceInvocable, IFSTout, IFSSerialisationGeneriqueV1, IFSPourTrace)
 
-    TInfoMethodeServiceInvocable() : TObjetInterfacable(false) { Parametres.FProprietaireInfoParametres = true; }
+    TInfoMethodeServiceInvocable() : TObjetInterfacable(TLiberation::ParLeProprietaire) { Parametres.FProprietaireInfoParametres = true; }
     ~TInfoMethodeServiceInvocable() override;
 
     QString Nom;
@@ -337,7 +337,7 @@ class TInfoServiceInvocable : public TObjetInterfacable,
     CV_CLASSE(TInfoServiceInvocable, TObjetInterfacable)
     CV_INTERFACES(TInfoServiceInvocable, IFSPourTrace, IFSTout, IInfoServiceInvocable)
 
-    TInfoServiceInvocable() : TObjetInterfacable(true) {}
+    TInfoServiceInvocable() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     ~TInfoServiceInvocable() override;
 
     // Frees the operations from ANombre on and creates empty ones up to ANombre.

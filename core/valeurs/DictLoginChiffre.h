@@ -42,7 +42,7 @@ class TComparateurLoginsChiffres : public TObjetInterfacable, public virtual ICo
     CV_INTERFACES(TComparateurLoginsChiffres, IComparateurEgaliteLoginChiffre)
 
     // Frees itself with its last reference.
-    TComparateurLoginsChiffres() : TObjetInterfacable(true) {}
+    TComparateurLoginsChiffres() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     // TypeLoginChiffre::ComparerPourIndex with mode 0 answers 0.
     Boolean Equals(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite) override;

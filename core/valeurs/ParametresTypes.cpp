@@ -346,7 +346,8 @@ Ref<IMetaInfo> TMethodesString::DeclarerMetaInfo()
 // ---------------------------------------------------------------------------
 
 TAvecMetaInfoTypeDonnee::TAvecMetaInfoTypeDonnee(const Ref<IMetaInfo>& AMetaInfo, IMetaInfoClasse* AProprietaire)
-    : TObjetInterfacable(true), FMetaInfo(AMetaInfo), FProprietaire(AProprietaire ? static_cast<IInterface*>(AProprietaire) : nullptr)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference),
+      FMetaInfo(AMetaInfo), FProprietaire(AProprietaire ? static_cast<IInterface*>(AProprietaire) : nullptr)
 {
 }
 
@@ -443,7 +444,7 @@ Ref<ICustomParametre> TDictionnaireParametres::GetParametre(const QString& ANomP
 
 void TDictionnaireParametres::LeverNomInconnu()
 {
-    const Ref<IResultat> erreur(Nouveau<TErreur>(QString(RS_ParametresTypes::SNomParametreInconnu)));
+    const Ref<IResultat> erreur = NouveauRef<IResultat, TErreur>(QString(RS_ParametresTypes::SNomParametreInconnu));
     throw EExceptionLectureFichier(erreur.Get());
 }
 

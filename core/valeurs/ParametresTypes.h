@@ -217,7 +217,10 @@ class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClas
     CV_CLASSE(TAvecClasseParametre, TObjetInterfacable)
     CV_INTERFACES(TAvecClasseParametre, IAvecClasseParametre)
 
-    explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
+    explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfo)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FMetaInfo(AMetaInfo)
+    {
+    }
     ~TAvecClasseParametre() override { FMetaInfo = nullptr; }
 
     Ref<IMetaInfoClasse> GetMetaInfoClasseParametre() override { return Ref<IMetaInfoClasse>(FMetaInfo); }
@@ -301,7 +304,7 @@ class TCustomParametre : public TObjetSerialisable,
 
     // Parameters travel as interfaces: they free themselves with their last
     // reference, also when a reader made them.
-    TCustomParametre() : TObjetSerialisable(true) {}
+    TCustomParametre() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 
     QString GetNom() override { return FNom; }
     void SetNom(const QString& ANom) override { FNom = ANom; }
@@ -403,7 +406,7 @@ protected:
         Nom() = default;                                                                             \
         static Ref<Interface> Creer(const typename Methodes::TypeValeur& AValeur, const QString& ANom) \
         {                                                                                            \
-            Ref<Interface> p(Nouveau<Nom>());                                                        \
+            Ref<Interface> p = NouveauRef<Interface, Nom>();                                         \
             p->SetValeur(AValeur);                                                                   \
             p->SetNom(ANom);                                                                         \
             return p;                                                                                \

@@ -94,7 +94,7 @@ class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseAr
     CV_CLASSE(TAvecClasseArray, TObjetInterfacable)
     CV_INTERFACES(TAvecClasseArray, IAvecClasseArray)
 
-    explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
+    explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(TLiberation::ALaDerniereReference), FMetaInfo(AMetaInfo) {}
     ~TAvecClasseArray() override { FMetaInfo = nullptr; }
 
     Ref<IMetaInfoClasse> GetMetaInfoClasseArray() override { return Ref<IMetaInfoClasse>(FMetaInfo); }

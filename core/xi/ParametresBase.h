@@ -96,7 +96,7 @@ class TParametresBase : public TObjetInterfacable,
     CV_INTERFACES(TParametresBase, IFSElements, IFSRollbackTransaction, IFSPersistanceParametresBase)
 
     // The base's list owns its parameter objects.
-    TParametresBase() : TObjetInterfacable(false) {}
+    TParametresBase() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 
     // --- What descendants write and replay ---
 

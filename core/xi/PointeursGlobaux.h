@@ -49,7 +49,7 @@ class TMajGlobalesTablesXi : public TObjetInterfacable, public virtual IMajGloba
         Integer NbElements = 1;
     };
 
-    explicit TMajGlobalesTablesXi(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TMajGlobalesTablesXi(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TObjetInterfacable(ALiberation) {}
 
     // Runs DeclarerGlobales.
     void Initialiser() override;
@@ -84,7 +84,7 @@ class TMajGlobalesTablesXiOB : public TMajGlobalesTablesXi
 {
     CV_CLASSE(TMajGlobalesTablesXiOB, TMajGlobalesTablesXi)
 
-    explicit TMajGlobalesTablesXiOB(bool ALiberationAutomatique = true) : TMajGlobalesTablesXi(ALiberationAutomatique) {}
+    explicit TMajGlobalesTablesXiOB(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TMajGlobalesTablesXi(ALiberation) {}
 
 protected:
     void DeclarerGlobales() override { DeclarerGlobale(0, &GBaseXiOB); }

@@ -105,7 +105,7 @@ class TLibellesRequetesVisuParDefaut : public TObjetInterfacable, public virtual
     CV_CLASSE(TLibellesRequetesVisuParDefaut, TObjetInterfacable)
     CV_INTERFACES(TLibellesRequetesVisuParDefaut, ILibellesRequetesVisu)
 
-    explicit TLibellesRequetesVisuParDefaut(TBaseXi* ABaseXi) : TObjetInterfacable(true), FBaseXi(ABaseXi) {}
+    explicit TLibellesRequetesVisuParDefaut(TBaseXi* ABaseXi) : TObjetInterfacable(TLiberation::ALaDerniereReference), FBaseXi(ABaseXi) {}
 
     QString NomCompletEleve(Cardinal ANumero, Integer AFormat) override;
     QString NomCompletMaitreDeStage(Cardinal ANumero, Integer AFormat) override;
@@ -524,7 +524,10 @@ class TConteneurHttp : public TObjetInterfacable, public virtual IConteneurHttp
     CV_CLASSE(TConteneurHttp, TObjetInterfacable)
     CV_INTERFACES(TConteneurHttp, IConteneurHttp)
 
-    TConteneurHttp(TBaseXi* ABaseXi, TXmlDonnee* AXmlDonnee) : TObjetInterfacable(true), FBaseXi(ABaseXi), FXmlDonnee(AXmlDonnee) {}
+    TConteneurHttp(TBaseXi* ABaseXi, TXmlDonnee* AXmlDonnee)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FBaseXi(ABaseXi), FXmlDonnee(AXmlDonnee)
+    {
+    }
 
     TBaseXi* BaseXi() const { return FBaseXi; }
     TXmlDonnee* XmlDonnee() const { return FXmlDonnee; }

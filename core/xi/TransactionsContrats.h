@@ -145,7 +145,7 @@ class TObjetTransactionnel : public TObjetInterfacable
 {
     CV_CLASSE(TObjetTransactionnel, TObjetInterfacable)
 
-    explicit TObjetTransactionnel(bool ALiberationAutomatique = false) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TObjetTransactionnel(TLiberation ALiberation = TLiberation::ParLeProprietaire) : TObjetInterfacable(ALiberation) {}
 
     // A rollback with no copy: the state is the one from before the levels.
     virtual void RestaurerSansCopie() {}
@@ -223,7 +223,7 @@ class TContexteArticlesInitiaux : public TObjetInterfacable, public virtual ICon
     CV_CLASSE(TContexteArticlesInitiaux, TObjetInterfacable)
     CV_INTERFACES(TContexteArticlesInitiaux, IContexteArticlesInitiaux)
 
-    explicit TContexteArticlesInitiaux(Boolean AValeur = false) : TObjetInterfacable(true), FValeur(AValeur) {}
+    explicit TContexteArticlesInitiaux(Boolean AValeur = false) : TObjetInterfacable(TLiberation::ALaDerniereReference), FValeur(AValeur) {}
 
     Boolean AvecFichiersExternes() override { return FValeur; }
 
@@ -254,7 +254,7 @@ class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual 
     CV_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
     CV_INTERFACES(TGestionnaireArticlesInitiaux, IGestionnaireArticlesInitiaux)
 
-    TGestionnaireArticlesInitiaux() : TObjetInterfacable(true) {}
+    TGestionnaireArticlesInitiaux() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     void PreparerArticlesInitiaux(Boolean) override {}
     void InitialiserArticles(Boolean) override {}

@@ -112,7 +112,7 @@ protected:
 QByteArray Ecrire(TParametresBase* AParametres, bool ARollback)
 {
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     if (ARollback)
         AParametres->SerialiserRollback(f.Get(), TFSRollbackTransaction::Format());
     else
@@ -123,7 +123,7 @@ QByteArray Ecrire(TParametresBase* AParametres, bool ARollback)
 void Lire(TParametresBase* AParametres, const QByteArray& AOctets, bool ARollback)
 {
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     flux->Write(AOctets.constData(), AOctets.size());
     flux->SetPosition(0);
     if (ARollback)
@@ -137,7 +137,7 @@ void Lire(TParametresBase* AParametres, const QByteArray& AOctets, bool ARollbac
 struct BaseDeclarations : ::testing::Test
 {
     TBaseDeclarations* Base = Nouveau<TBaseDeclarations>();
-    Ref<TBaseTransMemoire> Trans{Nouveau<TBaseTransMemoire>(Base)};
+    Ref<TBaseTransMemoire> Trans = NouveauRef<TBaseTransMemoire>(Base);
     QStringList Evenements;
 
     BaseDeclarations()

@@ -49,9 +49,6 @@ struct ITranslateurDomaineDate : virtual IInterface
     virtual TypeDomaine MoisEnDomaine(const TypeEnsembleMois& AMois) = 0;
     // The weeks of relative month AMois; empty outside 0..255.
     virtual TypeDomaine DomaineDuMois(Integer AMois) = 0;
-
-protected:
-    ~ITranslateurDomaineDate() = default;
 };
 
 // ---------------------------------------------------------------------------

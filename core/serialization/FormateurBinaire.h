@@ -40,9 +40,6 @@ struct IBinaryFormatter : virtual IFormatter
     // reads as empty; a count past the end of the data raises EReadError in
     // every error mode.
     virtual Integer LireFlux(TStream* AFlux) = 0;
-
-protected:
-    ~IBinaryFormatter() = default;
 };
 
 class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatter

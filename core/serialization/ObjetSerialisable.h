@@ -33,9 +33,6 @@ struct IInstanciateurObjetSerialisable : virtual IInterface
     // A new instance of the instanciator's class, made by its virtual
     // constructor with the given flag.
     virtual TObject* InstancierObjetSerialisable(bool AAutoLiberation) = 0;
-
-protected:
-    ~IInstanciateurObjetSerialisable() = default;
 };
 
 class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, public virtual IAvecMetaInfoClasse

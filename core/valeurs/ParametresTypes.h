@@ -175,9 +175,6 @@ struct IAvecMetaInfoTypeDonnee : virtual IInterface
     CV_INTERFACE(IAvecMetaInfoTypeDonnee, IInterface, "{562E19EB-E9DE-4043-8C4C-C79148289B61}")
     virtual Ref<IMetaInfo> GetMetaInfoTypeDonnee() = 0;
     virtual void SetMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) = 0;
-
-protected:
-    ~IAvecMetaInfoTypeDonnee() = default;
 };
 
 // Extension of a value type's meta-information: the meta-information of the
@@ -189,9 +186,6 @@ struct IAvecClasseParametre : virtual IInterface
     virtual void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) = 0;
     // Another parameter class declared for the type: the first one stays.
     virtual void DeclarerAutreClasseParametre(IMetaInfoClasse* AMetaInfo) = 0;
-
-protected:
-    ~IAvecClasseParametre() = default;
 };
 
 class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee
@@ -267,9 +261,6 @@ struct ICustomParametre : virtual IInterface
     // Name, flag and value of a parameter of the same kind; another kind
     // raises EIntfCastError.
     virtual void Assigner(ICustomParametre* ASource) = 0;
-
-protected:
-    ~ICustomParametre() = default;
 };
 
 #define CV_INTERFACE_PARAMETRE(Nom, TypeValeur, TexteGuid)                                           \
@@ -278,9 +269,6 @@ protected:
         CV_INTERFACE(Nom, ICustomParametre, TexteGuid)                                               \
         virtual TypeValeur GetValeur() = 0;                                                          \
         virtual void SetValeur(const TypeValeur& AValeur) = 0;                                       \
-                                                                                                     \
-    protected:                                                                                       \
-        ~Nom() = default;                                                                            \
     };
 
 CV_INTERFACE_PARAMETRE(IParametreBooleen, Boolean, "{BB724B66-4DB2-412F-97E0-C83D40888493}")

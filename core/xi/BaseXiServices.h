@@ -70,7 +70,4 @@ struct ICanalServices : virtual IInterface
 {
     CV_INTERFACE(ICanalServices, IInterface, "{C640A461-F550-4FBD-ABE2-6E8E772916E2}")
     virtual TListeProxiesServicesInvocables* GetListeProxies() = 0;
-
-protected:
-    ~ICanalServices() = default;
 };

@@ -25,9 +25,6 @@ struct IMajGlobalesTablesXi : virtual IInterface
     // Every global declared for ARang (and element ARang of every array of
     // globals) receives ABase; nil when the base of that rank is closed.
     virtual void MettreAJour(Integer ARang, TBaseXi* ABase) = 0;
-
-protected:
-    ~IMajGlobalesTablesXi() = default;
 };
 
 class TMajGlobalesTablesXi : public TObjetInterfacable, public virtual IMajGlobalesTablesXi

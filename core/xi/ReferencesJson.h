@@ -69,9 +69,6 @@ struct ICryptageXml : virtual IInterface
     CV_INTERFACE(ICryptageXml, IInterface, "{6F4A5143-E2C4-404B-A80E-0BC8E543EB5B}")
     // The text sent for an identifier of the table of that class.
     virtual QString CrypterIdent(Cardinal AIdent, const QString& ANomClasseTable) = 0;
-
-protected:
-    ~ICryptageXml() = default;
 };
 
 class EExceptionCryptageDechiffrement : public EExceptionSerialisable
@@ -91,9 +88,6 @@ struct ILibellesRequetesVisu : virtual IInterface
     virtual QString NomCompletResponsable(Cardinal ANumero, Integer AFormat) = 0;
     virtual QString LibelleFamille(Cardinal ANumero) = 0;
     virtual QString LibelleSousFamille(Cardinal ANumero) = 0;
-
-protected:
-    ~ILibellesRequetesVisu() = default;
 };
 
 // The texts composed from the records themselves, whatever the format: a
@@ -514,9 +508,6 @@ private:
 struct IConteneurHttp : virtual IInterface
 {
     CV_INTERFACE(IConteneurHttp, IInterface, "{34B19015-DF67-44A6-B3CC-B822F1B5D0B5}")
-
-protected:
-    ~IConteneurHttp() = default;
 };
 
 class TConteneurHttp : public TObjetInterfacable, public virtual IConteneurHttp

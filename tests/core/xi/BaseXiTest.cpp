@@ -71,9 +71,6 @@ struct IServiceTest : virtual IInterface
 {
     CV_INTERFACE(IServiceTest, IInterface, "{5E0D7B3A-9C2F-4E61-8A47-1B6F2C9D0E35}")
     virtual Integer Reponse() = 0;
-
-protected:
-    ~IServiceTest() = default;
 };
 
 class TServiceTest : public TObjetInterfacable, public virtual IServiceTest

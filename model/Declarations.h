@@ -37,7 +37,7 @@ E EntierEnEnum(Integer AValeur)
 template <class S>
 Cardinal EnsembleEnCardinal(const S& AEnsemble)
 {
-    static_assert(S::BorneMax < 32, "un ensemble porté par un Cardinal a au plus 32 éléments");
+    static_assert(S::BorneMax < 32, "a set carried by a Cardinal has at most 32 elements");
     Cardinal resultat = 0;
     AEnsemble.PourChaque([&resultat](typename S::Element AElement) { resultat |= Cardinal(1) << int(AElement); });
     return resultat;
@@ -46,7 +46,7 @@ Cardinal EnsembleEnCardinal(const S& AEnsemble)
 template <class S>
 S CardinalEnEnsemble(Cardinal AValeur)
 {
-    static_assert(S::BorneMax < 32, "un ensemble porté par un Cardinal a au plus 32 éléments");
+    static_assert(S::BorneMax < 32, "a set carried by a Cardinal has at most 32 elements");
     S resultat;
     for (int v = S::BorneMin; v <= S::BorneMax; ++v)
         if (AValeur >> v & 1)

@@ -718,7 +718,7 @@ const TAccesObjet* AccesObjetDe()
 template <class C, class E>
 const TAccesTableauDynamique* AccesTableauDe()
 {
-    static_assert(!std::is_same_v<C, std::vector<bool>>, "std::vector<bool> n'a pas d'éléments adressables");
+    static_assert(!std::is_same_v<C, std::vector<bool>>, "std::vector<bool> has no addressable elements");
     static const TAccesTableauDynamique acces{
         [](const void* p) { return Integer(static_cast<const C*>(p)->size()); },
         [](void* p, Integer i) -> void* { return &(*static_cast<C*>(p))[i]; },

@@ -126,10 +126,6 @@ void EcrireException(IFormatter* AFormateur, const std::exception& AException);
 // not a serializable exception is freed and EReadError raised.
 Exception* LireException(IFormatter* AFormateur);
 
-// Lets go of an object that a reader made and does not keep: a self-freeing
-// one goes with the reference, any other (an exception, a stream) is freed.
-void AbandonnerObjetLu(Ref<IInterface>& AObjet);
-
 // Raises a copy of AException with its dynamic type and frees AException.
 [[noreturn]] void LeverException(Exception* AException);
 

@@ -249,7 +249,7 @@ struct TPositionOp<M, std::tuple<Ops...>>
     static_assert(::cv_detail::NomsComplets(cv_Operations_##Interface::Liste),                       \
                   "every parameter of an operation of " #Interface                                   \
                   " must be named, one name per parameter of its signature");                        \
-    inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
+    [[maybe_unused]] inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
 
 #define CV_OP(Methode, ...) ::cv_detail::TOp<&TypeInterface::Methode>{#Methode, {__VA_ARGS__}}
 

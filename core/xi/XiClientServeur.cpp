@@ -387,8 +387,57 @@ void TXiClientServeur_::Supprimer(const TCardinalDynArray& ANumeros)
     VerifierSuppression(ANumeros);
     if (FPersistance)
         FPersistance->Supprimer(ANumeros);
-    else
-        SupprimerArticles(ANumeros);
+    // A number that designates nothing only leaves the status; a hook that
+    // vetoes the deletion must not pass for done.
+    else if (!SupprimerArticles(ANumeros) && HookRefus())
+        throw EOperationImpossibleCS(RS_XiClientServeur::SSuppressionImpossible.Texte());
+}
+
+// ---------------------------------------------------------------------------
+// Applying changes received from the server
+
+namespace {
+// Unique indexes keep what the server accepted while it is applied.
+class TApplicationFaits
+{
+public:
+    explicit TApplicationFaits(TCustomXi* ATable) : FTable(ATable) { FTable->DebuterApplicationFaits(); }
+    ~TApplicationFaits() { FTable->TerminerApplicationFaits(); }
+    TApplicationFaits(const TApplicationFaits&) = delete;
+    TApplicationFaits& operator=(const TApplicationFaits&) = delete;
+
+private:
+    TCustomXi* FTable;
+};
+} // namespace
+
+Cardinal TXiClientServeur_::AppliquerCreation(const void* AEnregistrement)
+{
+    TApplicationFaits faits(this);
+    const Cardinal ident = LireIdentEnregistrement(AEnregistrement);
+    if (ident > FDernierIdent) {
+        // The snapshot keeps the last Ident from before, for a rollback.
+        Materialiser();
+        FDernierIdent = ident;
+    }
+    return CreerArticle(AEnregistrement);
+}
+
+bool TXiClientServeur_::AppliquerModification(Cardinal ANumero, const void* AEnregistrement)
+{
+    TApplicationFaits faits(this);
+    const Cardinal ident = LireIdentEnregistrement(AEnregistrement);
+    if (ident > FDernierIdent) {
+        Materialiser();
+        FDernierIdent = ident;
+    }
+    return ModifierArticle(ANumero, AEnregistrement);
+}
+
+bool TXiClientServeur_::AppliquerSuppression(const TCardinalDynArray& ANumeros)
+{
+    TApplicationFaits faits(this);
+    return SupprimerArticles(ANumeros);
 }
 
 // ---------------------------------------------------------------------------

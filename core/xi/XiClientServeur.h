@@ -198,6 +198,7 @@ CV_RESOURCESTRING(XiClientServeur, SSuppressionArticleReference, "Tentative de s
 CV_RESOURCESTRING(XiClientServeur, SModificationChampProtege, "Tentative de modification d'un champ protégé")
 CV_RESOURCESTRING(XiClientServeur, SModificationImpossible, "Erreur : modification de l'article impossible")
 CV_RESOURCESTRING(XiClientServeur, SCreationImpossible, "Erreur : création de l'article impossible")
+CV_RESOURCESTRING(XiClientServeur, SSuppressionImpossible, "Erreur : suppression de l'article impossible")
 } // namespace RS_XiClientServeur
 
 class EOperationImpossibleCS : public Exception
@@ -286,7 +287,24 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur
     // EExceptionCreationImpossible (the issued Ident given back).
     Cardinal Creer(void* AEnregistrement);
     bool Modifier(Cardinal ANumero, const void* AEnregistrement);
+    // A hook's refusal raises EOperationImpossibleCS (nothing deleted); a
+    // number that designates no article deletes nothing and leaves the last
+    // status CXiSuppressionArticleInexistant.
     void Supprimer(const TCardinalDynArray& ANumeros);
+
+    // --- Applying changes received from the server ---
+
+    // What the server broadcasts has been accepted there: it is applied as
+    // a fact, never refused for a repeated unique key (an article may hold
+    // for a while the key another one is about to leave) nor for a
+    // reference. No reference check, no persistence, no Ident issued: the
+    // record carries the server's Ident, which raises the last Ident when
+    // greater. Only another hook's refusal fails, reported by the result
+    // and the last status as in CreerArticle, ModifierArticle and
+    // SupprimerArticles.
+    [[nodiscard]] Cardinal AppliquerCreation(const void* AEnregistrement);
+    [[nodiscard]] bool AppliquerModification(Cardinal ANumero, const void* AEnregistrement);
+    [[nodiscard]] bool AppliquerSuppression(const TCardinalDynArray& ANumeros);
 
     // --- Identifiers ---
 

@@ -109,7 +109,7 @@ TEST(TableXi, SuppressionRefuseeLaisseLeStatutEtRienNeChange)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 4; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     EXPECT_FALSE(xi->SupprimerArticles({2, 9}));
     EXPECT_EQ(xi->DerniereErreur(), CXiSuppressionArticleInexistant);
     EXPECT_EQ(DerniereErreurXiThread, CXiSuppressionArticleInexistant);
@@ -122,9 +122,9 @@ TEST(TableXi, SuppressionRefuseeLaisseLeStatutEtRienNeChange)
 TEST(TableXi, LecturesParNumeroEtModes)
 {
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"Alice"_s, 30));
-    xi->CreerArticle(Personne(u"Bruno"_s, 40));
-    xi->SupprimerArticles({1});
+    EXPECT_NE(xi->CreerArticle(Personne(u"Alice"_s, 30)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"Bruno"_s, 40)), 0u);
+    EXPECT_TRUE(xi->SupprimerArticles({1}));
 
     EXPECT_EQ(xi->GetArticle(0, 0), nullptr);
     EXPECT_THROW(xi->GetArticle(0, 1), EExceptionArticleInexistant);
@@ -183,15 +183,16 @@ TEST(TableXi, ParcoursToleraleLesSuppressions)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 6; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
-    xi->SupprimerArticles({2});
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
+    EXPECT_TRUE(xi->SupprimerArticles({2}));
     TypeParcoursXi parcours;
     parcours.Debut(xi.Xi);
     TCardinalDynArray vus;
     while (parcours.Suivant()) {
         vus.append(parcours.FNumero);
-        if (parcours.FNumero == 3)
-            xi->SupprimerArticles({4, 6});
+        if (parcours.FNumero == 3) {
+            EXPECT_TRUE(xi->SupprimerArticles({4, 6}));
+        }
     }
     EXPECT_EQ(vus, (TCardinalDynArray{1, 3, 5}));
 }
@@ -207,10 +208,10 @@ TEST(TableXi, TriDeNumeros)
         bool GarderActifs(Cardinal, const void* e) { return static_cast<const TypePersonneTest*>(e)->Actif; }
     } ordre;
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"a"_s, 30, true));
-    xi->CreerArticle(Personne(u"b"_s, 10, true));
-    xi->CreerArticle(Personne(u"c"_s, 30, false));
-    xi->CreerArticle(Personne(u"d"_s, 30, true));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s, 30, true)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s, 10, true)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"c"_s, 30, false)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"d"_s, 30, true)), 0u);
     const auto comparaison = TComparaisonEnregistrements::De<&TParAge::Comparer>(&ordre);
     EXPECT_EQ(xi->TrierNumeros({4, 1, 9, 3, 2, 1}, comparaison), (TCardinalDynArray{2, 1, 1, 3, 4}));
     EXPECT_EQ(xi->TrierNumeros({4, 1, 9, 3, 2, 1}, comparaison, {}, true), (TCardinalDynArray{2, 1, 3, 4}));
@@ -227,9 +228,9 @@ struct FixtureHook : ::testing::Test
     THookJournal* hook = nullptr;
     void SetUp() override
     {
-        xi->CreerArticle(Personne(u"a"_s));
-        xi->CreerArticle(Personne(u"b"_s));
-        xi->CreerArticle(Personne(u"c"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Personne(u"b"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Personne(u"c"_s)), 0u);
         hook = new THookJournal(xi.Xi);
         xi->AjouterHook(hook);
     }
@@ -237,7 +238,7 @@ struct FixtureHook : ::testing::Test
 
 TEST_F(FixtureHook, CreationRefuseeNeChangeRien)
 {
-    xi->SupprimerArticles({2});
+    EXPECT_TRUE(xi->SupprimerArticles({2}));
     hook->Journal.clear();
     hook->RefuserCreation = true;
     EXPECT_EQ(xi->CreerArticle(Personne(u"z"_s)), 0u);
@@ -273,8 +274,8 @@ TEST_F(FixtureHook, ModificationEtSuppressionRefusees)
 
 TEST_F(FixtureHook, OrdreDesAppels)
 {
-    xi->ModifierArticle(1, Personne(u"A"_s));
-    xi->SupprimerArticles({3, 1});
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"A"_s)));
+    EXPECT_TRUE(xi->SupprimerArticles({3, 1}));
     xi->Vider();
     EXPECT_EQ(hook->Journal, (QStringList{u"AvantModification 1"_s, u"ApresModification 1"_s,
                                           u"AvantSuppression 3,1 c,A"_s, u"ApresSuppression 3,1 N=3"_s, u"AvantVidage"_s}));
@@ -299,7 +300,7 @@ TEST_F(FixtureHook, HookQuiSeRetirePendantLAppel)
     xi->RetirerHook(hook);
     xi->AjouterHook(partant);
     xi->AjouterHook(hook);
-    xi->CreerArticle(Personne(u"d"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"d"_s)), 0u);
     EXPECT_EQ(hook->Journal, (QStringList{u"AvantCreation 4 d"_s, u"ApresCreation 4"_s}));
     EXPECT_EQ(xi->Hooks(), (QList<THookXi*>{hook}));
     Liberer(partant);
@@ -309,14 +310,14 @@ TEST(TableXi, EnsembleDeNumerosSuitLaTable)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 5; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     auto* ensemble = new TEnsembleNumerosArticles(xi.Xi);
     ensemble->AssignSorted({1, 3, 5});
-    xi->SupprimerArticles({3});
+    EXPECT_TRUE(xi->SupprimerArticles({3}));
     EXPECT_EQ(ensemble->Items(), (QList<Cardinal>{1, 5}));
 
     xi->DebuterTransaction();
-    xi->SupprimerArticles({5});
+    EXPECT_TRUE(xi->SupprimerArticles({5}));
     ensemble->Add(2);
     EXPECT_EQ(ensemble->Items(), (QList<Cardinal>{1, 2}));
     xi->AnnulerTransaction();
@@ -374,7 +375,7 @@ TEST(TableXi, SerialiseurAutomatiqueGarde)
 TEST(TableXi, TextesDuVisualiseur)
 {
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"Alice"_s, 30, true));
+    EXPECT_NE(xi->CreerArticle(Personne(u"Alice"_s, 30, true)), 0u);
     const QStringList titres = TDbgXi::EntetesChamps(xi.Xi);
     ASSERT_EQ(titres.size(), 7);
     EXPECT_EQ(titres[0], u"Numero @0 : tkInteger"_s);

@@ -131,8 +131,10 @@ struct TTableBench
     }
     void Remplir()
     {
+        // A refusal stops the filling; the caller sees the articles missing.
         for (const TypeArticleBench& e : Enregistrements())
-            Xi->CreerArticle(e);
+            if (Xi->CreerArticle(e) == 0)
+                return;
     }
     void Detruire()
     {
@@ -351,14 +353,18 @@ void BM_ParcoursNonUnique_Std(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * NombreArticles);
 }
 
-void ModifierXi(TTableBench& t)
+// How many modifications the table refused.
+Integer ModifierXi(TTableBench& t)
 {
+    Integer refus = 0;
     for (Cardinal p : PositionsModifiees()) {
         TypeArticleBench e = *t.Xi->Contenu(p + 1);
         e.Montant += 1;
         e.Quantite += 1;
-        t.Xi->ModifierArticle(p + 1, e);
+        if (!t.Xi->ModifierArticle(p + 1, e))
+            ++refus;
     }
+    return refus;
 }
 
 struct TEntreeAnnulation
@@ -391,8 +397,10 @@ void BM_Modification_Xi(benchmark::State& state)
     PositionsModifiees();
     for (auto _ : state) {
         t.Xi->DebuterTransaction();
-        ModifierXi(t);
+        const Integer refus = ModifierXi(t);
         state.PauseTiming();
+        if (refus != 0)
+            state.SkipWithError("modifications refusées");
         t.Xi->AnnulerTransaction();
         state.ResumeTiming();
     }
@@ -420,7 +428,8 @@ void BM_Annulation_Xi(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         t.Xi->DebuterTransaction();
-        ModifierXi(t);
+        if (ModifierXi(t) != 0)
+            state.SkipWithError("modifications refusées");
         state.ResumeTiming();
         t.Xi->AnnulerTransaction();
     }

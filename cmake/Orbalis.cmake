@@ -110,12 +110,12 @@ function(orbalis_tests lib)
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${exe} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/ImpressionQt.h)
   target_compile_definitions(${exe} PRIVATE ORBALIS_MODULE_INIT=InitialiserModule_${lib})
+  # Test data is found from the source tree, not from __FILE__, which a
+  # compiler cache may have made relative to the build folder.
+  target_compile_definitions(${exe} PRIVATE ORBALIS_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   orbalis_warnings(${exe})
   # Descriptions used only by the tests are named from tests/, like its headers.
   orbalis_declarations(${exe} RACINE ${PROJECT_SOURCE_DIR}/tests DIR ${ARG_DIR} NOM tests_${lib}
                        SORTIE ${PROJECT_BINARY_DIR}/gen/tests PORTEE PRIVATE)
-  # Tests run where the compiler ran: a source path recorded with __FILE__
-  # (relative when ccache rewrites paths below its base folder) then resolves.
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

@@ -11,7 +11,9 @@ orbalis_library(... DEPS ...)) and refuses:
   nor one it stands on, directly or through others;
 - an include of a third-party library's header ("<unicode/...>",
   "<libxml/...>"...) in a library that does not name that library itself:
-  each one is wrapped by its own compat/ folder and reached through it;
+  each one is wrapped by its own compat/ folder and reached through it (the
+  tests of a library may include those the library reaches at all, to check
+  against them);
 - a call of InitialiserModule_<library>() in a library's sources: the start-up
   of the libraries a library stands on is generated from the same DEPS list.
 
@@ -43,12 +45,7 @@ THIRD_PARTY: dict[str, str] = {
 
 # Known faults being mended elsewhere: (file, include) pairs reported but not
 # counted. Remove an entry when its fault is mended; a stale entry is reported.
-KNOWN: set[tuple[str, str]] = {
-    # The collator of enciphered logins moves behind compat/nls.
-    ("compat/crypto/LoginChiffre.cpp", "unicode/coll.h"),
-    ("compat/crypto/LoginChiffre.cpp", "unicode/locid.h"),
-    ("compat/crypto/LoginChiffre.cpp", "unicode/unistr.h"),
-}
+KNOWN: set[tuple[str, str]] = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 START_UP = re.compile(r"\bInitialiserModule_(\w+)\s*\(")
@@ -95,6 +92,9 @@ def check(layers: dict) -> tuple[list[str], list[str]]:
     for name, lib in sorted(libraries.items()):
         allowed = closure(name, deps)
         direct = lib["deps"]
+        # Tests may check against a third party the library reaches through
+        # the libraries below it (a cipher against OpenSSL, say).
+        reachable = [d for lower in allowed for d in deps[lower]]
         # The library's sources, then its tests (tests/<folder>), which may
         # use what the library may use and the shared test support.
         paths = sorted(p for p in (root / lib["dir"]).rglob("*") if p.suffix in SOURCES)
@@ -117,7 +117,8 @@ def check(layers: dict) -> tuple[list[str], list[str]]:
                                           f"which it may not use (it may use: {', '.join(sorted(allowed - {name})) or 'nothing'})")
                     else:
                         prefix = third_party(include)
-                        if prefix is not None and not any(d.startswith(prefix) for d in direct):
+                        named = reachable if rel.startswith("tests/") else direct
+                        if prefix is not None and not any(d.startswith(prefix) for d in named):
                             if (rel, include) in KNOWN:
                                 known_seen.add((rel, include))
                                 continue

@@ -1,64 +1,71 @@
 #pragma once
-// Logins held enciphered in memory. A login is enciphered with AES-256-GCM
-// under a key drawn at random when the process first needs it and kept only
-// in this process's memory, with a fresh nonce each time: two encipherments
-// of one login are different bytes, and only this process can read them
-// back. The clear text is trimmed and enciphered from its UTF-8 bytes; the
-// empty login is the empty array.
+// Logins held scrambled (ChiffrementValeur.h) with their comparison mode.
+// The clear text is produced only to show it, to compare two values or to
+// derive the key of the channel cipher. The bytes and the mode are what
+// settings, base files and network records store; the hexadecimal form is
+// the text form of settings files.
 //
-//   TypeLoginChiffre login = TypeLoginChiffre::Create(u"dupont"_s);
-//   TypeLoginChiffre::ComparerPourIndex(login, autre, NORM_IGNORECASE);
+//   TypeLoginChiffre login = TypeLoginChiffre::Create(u" dupont "_s);   // "dupont", mode 1
+//   login.MemeValeurQue(TypeLoginChiffre::Create(u"DUPONT"_s));         // true
+//   TypeLoginChiffre::CreateHexa(login.GetValeurHexa());                 // the same value
 //
-// A value that does not decipher (not made here, or altered) raises
-// EErreurDechiffrement "Erreur de déchiffrement.".
+// A value never assigned (no bytes) is not the value of the empty text (20
+// bytes): comparing it with any assigned value raises EErreurDechiffrement.
 
-#include "compat/rtl/Exceptions.h"
-#include "compat/rtl/ResourceStrings.h"
+#include "compat/crypto/ChiffrementValeur.h"
+#include "compat/rtl/TypInfo.h"
 #include "compat/rtl/Types.h"
 
 #include <QByteArray>
 #include <QString>
 
-namespace RS_LoginChiffre {
-CV_RESOURCESTRING(LoginChiffre, SErreurDechiffrement, "Erreur de déchiffrement.")
-CV_RESOURCESTRING(LoginChiffre, SErreurChiffrement, "Erreur de chiffrement.")
-CV_RESOURCESTRING(LoginChiffre, SAleatoireIndisponible, "Générateur aléatoire indisponible")
-}
+#include <array>
 
-class EErreurDechiffrement : public Exception
+// The legacy block: the key, then 32 UTF-16 code units.
+struct TypeLoginChiffreV1
 {
-    CV_EXCEPTION_MESSAGE(EErreurDechiffrement, Exception, RS_LoginChiffre::SErreurDechiffrement)
+    std::array<Cardinal, 17> Mots{};
 };
+
+// Comparison modes.
+inline constexpr Cardinal cModeComparaisonExact = 0;
+inline constexpr Cardinal cModeComparaisonSansCasse = 1;
+inline constexpr Cardinal cModeComparaisonSansCasseNiAccents = 3;
 
 struct TypeLoginChiffre
 {
-    // Nonce (12 bytes), enciphered UTF-8 text, tag (16 bytes); empty for
-    // the empty login.
+    // Shared by copies, never changed in place: every assignment installs
+    // a new array.
     TBytes FValeurChiffree;
-    // The comparison flags the login's owner keeps with it.
+    // 0 exact; bit 0 ignores case, bit 1 diacritics.
     Cardinal FModeComparaison = 0;
 
-    static TypeLoginChiffre Create(const QString& AClair);
-    // Trimmed, enciphered; comparison mode 1.
-    void AffecterValeur(const QString& AClair);
-    // The clear text.
+    static TypeLoginChiffre Create(const QString& AValeur);
+    // EConvertError "Valeur héxadécimale incorrecte" for a malformed text.
+    static TypeLoginChiffre CreateHexa(const QString& AValeurHexa);
+    // The legacy block's text, trimmed, enciphered, mode 1.
+    static TypeLoginChiffre CreateV1(const TypeLoginChiffreV1& ALogin);
+
+    // Trimmed (characters of code 32 or below), enciphered, mode 1.
+    void AffecterValeur(const QString& AValeur);
+    // EErreurDechiffrement when the bytes do not decipher.
     QString GetValeur() const;
+    QString GetValeurHexa() const;
+    // Mode 1: lower case; mode 3: lower case without diacritics.
+    QString GetValeurNormalisee() const;
 
-    // -1, 0 or 1. Two values holding the same bytes are equal without being
-    // deciphered; otherwise the clear texts are compared under the user's
-    // locale with the given flags (those of CompareStringLocale).
+    // With the OR of the two modes.
+    static Integer Comparer(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite);
     static Integer ComparerPourIndex(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite, Cardinal AModeComparaison);
+    bool MemeValeurQue(const TypeLoginChiffre& ALogin) const;
 };
+CV_ENREGISTREMENT(TypeLoginChiffre, FValeurChiffree, FModeComparaison)
 
-// The clear UTF-8 bytes of an enciphered value.
-TBytes DechiffrerOctetsLogin(const TBytes& AValeurChiffree);
+// The order of sorted lists of logins: case and diacritics ignored.
+Integer ComparerLoginsPourTri(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite);
 
-// Bytes that are the same for any two logins that ComparerPourIndex with
-// mode 0 finds equal (the collation key of the clear text under the user's
-// locale): what a hash of logins must be computed on, since two different
-// clear texts may compare equal (a letter with its accent precomposed or
-// not, characters the comparison ignores).
-TBytes OctetsEgaliteLogin(const TBytes& AValeurChiffree);
-
-// Enciphers bytes as a login value is enciphered (empty stays empty).
-TBytes ChiffrerOctetsLogin(const QByteArray& AClair);
+// Bytes equal for logins that ComparerPourIndex with mode 0 finds equal.
+inline TBytes OctetsEgaliteLogin(const TBytes& AValeurChiffree)
+{
+    return OctetsEgaliteValeur(AValeurChiffree);
+}

@@ -299,16 +299,20 @@ QString LocaleUtilisateur()
     return etat.Nom;
 }
 
-Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeaux)
-{
-    constexpr Cardinal connus = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS | SORT_DIGITSASNUMBERS |
-                                LINGUISTIC_IGNORECASE | LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT |
-                                NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH | NORM_LINGUISTIC_CASING;
-    if (drapeaux & ~connus) {
-        errno = EINVAL;
-        return 0;
-    }
+namespace {
 
+constexpr Cardinal cDrapeauxComparaison = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS | SORT_DIGITSASNUMBERS |
+                                          LINGUISTIC_IGNORECASE | LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT |
+                                          NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH | NORM_LINGUISTIC_CASING;
+
+// The collator of a set of comparison flags, or nullptr (errno EINVAL) for
+// flags that cannot be honoured.
+const icu::Collator* CollateurDrapeaux(Cardinal drapeaux)
+{
+    if (drapeaux & ~cDrapeauxComparaison) {
+        errno = EINVAL;
+        return nullptr;
+    }
     const bool sansCasse = drapeaux & (NORM_IGNORECASE | LINGUISTIC_IGNORECASE);
     const bool sansAccents = drapeaux & (NORM_IGNORENONSPACE | LINGUISTIC_IGNOREDIACRITIC);
     ReglageCollation reglage;
@@ -316,23 +320,33 @@ Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeau
     reglage.NiveauCasse = sansAccents && !sansCasse;
     reglage.SymbolesIgnores = drapeaux & NORM_IGNORESYMBOLS;
     reglage.Numerique = drapeaux & SORT_DIGITSASNUMBERS;
-
     const icu::Collator* collateur = Collateur(reglage);
-    if (!collateur) {
+    if (!collateur)
         errno = EINVAL;
-        return 0;
-    }
+    return collateur;
+}
 
-    QString ga = a;
-    QString gb = b;
-    if (drapeaux & NORM_IGNOREWIDTH) {
-        ga = SansLargeur(ga);
-        gb = SansLargeur(gb);
-    }
-    if (drapeaux & NORM_IGNOREKANATYPE) {
-        ga = SansTypeKana(ga);
-        gb = SansTypeKana(gb);
-    }
+// Width and kana type are folded before ICU sees the text.
+QString PlieAvantCollation(const QString& texte, Cardinal drapeaux)
+{
+    QString r = texte;
+    if (drapeaux & NORM_IGNOREWIDTH)
+        r = SansLargeur(r);
+    if (drapeaux & NORM_IGNOREKANATYPE)
+        r = SansTypeKana(r);
+    return r;
+}
+
+} // namespace
+
+Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeaux)
+{
+    const icu::Collator* collateur = CollateurDrapeaux(drapeaux);
+    if (!collateur)
+        return 0;
+
+    const QString ga = PlieAvantCollation(a, drapeaux);
+    const QString gb = PlieAvantCollation(b, drapeaux);
 
     UErrorCode statut = U_ZERO_ERROR;
     Integer resultat = CSTR_EQUAL;
@@ -345,6 +359,30 @@ Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeau
         return 0;
     }
     return resultat;
+}
+
+bool CleCollationLocale(const QString& texte, Cardinal drapeaux, TBytes& cle)
+{
+    cle.clear();
+    const icu::Collator* collateur = CollateurDrapeaux(drapeaux);
+    if (!collateur)
+        return false;
+    const QString t = PlieAvantCollation(texte, drapeaux);
+    const icu::UnicodeString u = VersIcu(t);
+    QByteArray octets(64, '\0');
+    int32_t n = collateur->getSortKey(u, reinterpret_cast<uint8_t*>(octets.data()), int32_t(octets.size()));
+    if (n > int32_t(octets.size())) {
+        octets.resize(n);
+        n = collateur->getSortKey(u, reinterpret_cast<uint8_t*>(octets.data()), int32_t(octets.size()));
+    }
+    if (n <= 0)
+        return EchecAvec(EILSEQ);
+    // The key ends with its terminating zero, which carries nothing.
+    if (octets[n - 1] == '\0')
+        --n;
+    octets.truncate(n);
+    cle = octets;
+    return true;
 }
 
 bool FoldString(Cardinal drapeaux, const QString& source, QString& destination)

@@ -54,6 +54,13 @@ inline constexpr Integer CSTR_GREATER_THAN = 3;
 // NORM_IGNORESYMBOLS makes spaces, punctuation and symbols ignorable.
 Integer CompareStringLocale(const QString& a, const QString& b, Cardinal drapeaux);
 
+// The collation key of a text under the collator CompareStringLocale uses
+// for the same flags: two texts that it finds equal have the same key, so
+// a hash of texts compared that way is computed on the key. False (errno
+// EINVAL for refused flags, EILSEQ when ICU refuses the text) with an
+// empty key.
+bool CleCollationLocale(const QString& texte, Cardinal drapeaux, TBytes& cle);
+
 // ---------------------------------------------------------------------------
 // String folding.
 

@@ -339,8 +339,8 @@ PTypeInfo CreerInfoEnum(const char* nom, const char* valeurs, int taille, TOpera
         static PTypeInfo info = cv_detail::CreerInfoEnum(#Nom, #__VA_ARGS__, 1, cv_detail::OperationsDe<Nom>()); \
         return info;                                                                                 \
     }                                                                                                \
-    inline QString NomValeur(Nom v) { return cv_TypeInfoDe(static_cast<Nom*>(nullptr))->NomValeur(int(v)); } \
-    inline constexpr int NombreValeurs(Nom*) { return std::initializer_list<const char*>{CV_ENUM_NOMS(__VA_ARGS__)}.size(); }
+    [[maybe_unused]] inline QString NomValeur(Nom v) { return cv_TypeInfoDe(static_cast<Nom*>(nullptr))->NomValeur(int(v)); } \
+    [[maybe_unused]] inline constexpr int NombreValeurs(Nom*) { return std::initializer_list<const char*>{CV_ENUM_NOMS(__VA_ARGS__)}.size(); }
 
 // Counting helper: one string per value name.
 #define CV_ENUM_NOMS(...) CV_POUR_CHAQUE(CV_ENUM_CHAINE, __VA_ARGS__)

@@ -1,6 +1,6 @@
 #pragma once
-// The special folders of the original platform, by their CSIDL numbers, on
-// the desktop's standard locations. The client runs as an ordinary user
+// The special folders the system names by their CSIDL numbers, on the
+// desktop's standard locations. The client runs as an ordinary user
 // with no folder writable by every user of the machine, so the machine's
 // common application data is the user's own data folder; an administrator
 // who wants another place says so through the settings of Registre.h.

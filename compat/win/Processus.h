@@ -1,5 +1,5 @@
 #pragma once
-// The running process as the original platform describes it: its program
+// The running process as the system describes it: its program
 // file, its number, and the debugger aids (is a debugger attached, the
 // debugger's output window, a breakpoint).
 //

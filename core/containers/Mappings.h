@@ -176,8 +176,14 @@ public:
 
     // Reverse lookup, with the value order: true with the smallest key that
     // holds the value. Always false on a mapping without it.
+    //
+    // The members that exist only for some value types are templates: an
+    // explicit instantiation of the mapping then leaves them out, where a
+    // plain member under a false `requires` would still be instantiated by
+    // some compilers (clang 14).
+    template <bool AvecOrdre = TTable::OrdreDesValeurs>
+        requires(AvecOrdre && TTable::OrdreDesValeurs)
     Boolean HasValue(const V& AValeur, K& ACle) const
-        requires TTable::OrdreDesValeurs
     {
         Integer position;
         if (!AvecLookupInverse || !TTable::ChercherValeur(AValeur, position))
@@ -186,8 +192,9 @@ public:
         return true;
     }
 
+    template <bool AvecOrdre = TTable::OrdreDesValeurs>
+        requires(AvecOrdre && TTable::OrdreDesValeurs)
     Boolean HasValue(const V& AValeur) const
-        requires TTable::OrdreDesValeurs
     {
         Integer position;
         return AvecLookupInverse && TTable::ChercherValeur(AValeur, position);
@@ -221,8 +228,9 @@ public:
 
     // List values: the key's elements as a new array; empty for a missing
     // key.
+    template <bool Liste = EstListe>
+        requires(Liste && EstListe)
     auto GetItems(const K& ACle) const
-        requires EstListe
     {
         Integer position;
         if (!TTable::ChercherCle(ACle, position))

@@ -118,7 +118,7 @@ PTypeInfo TypeInfoSiConnu()
     if constexpr (EstTableauOuvert<V>::value)
         return TypeInfoSiConnu<typename EstTableauOuvert<V>::Element>();
     else if constexpr (EstObjet<V>)
-        return std::remove_cv_t<std::remove_pointer_t<V>>::Classe()->TypeInfo();
+        return ClasseDe<std::remove_cv_t<std::remove_pointer_t<V>>>()->TypeInfo();
     else if constexpr (requires { cv_TypeInfoDe(static_cast<V*>(nullptr)); } || requires { TTypeInfoDe<V>::Get(); })
         return TypeInfo<V>();
     else
@@ -248,7 +248,7 @@ struct TPositionOp<M, std::tuple<Ops...>>
     };                                                                                               \
     static_assert(::cv_detail::NomsComplets(cv_Operations_##Interface::Liste),                       \
                   "chaque paramètre d'une opération de " #Interface " doit être nommé");              \
-    inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
+    [[maybe_unused]] inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
 
 #define CV_OP(Methode, ...) ::cv_detail::TOp<&TypeInterface::Methode>{#Methode, {__VA_ARGS__}}
 
@@ -364,7 +364,7 @@ private:
 template <class I>
 class TConcentrateur : public TConcentrateurDInterface, public virtual I
 {
-public:
+    CV_CLASSE_NOMMEE(TConcentrateur, NomClasseGenerique<I>(u"TConcentrateur"), TConcentrateurDInterface)
     explicit TConcentrateur(bool ALiberationAutomatique = true) : TConcentrateurDInterface(ALiberationAutomatique) {}
 
     Ref<I> GetInterface() { return Ref<I>(static_cast<I*>(this)); }

@@ -178,9 +178,9 @@ QStringList TypeNomsBoutons::Legendes() const
     return QStringList(std::begin(Noms), std::end(Noms));
 }
 
-// The original also suspended every other thread of the process while the
-// dialog was shown. A Linux process cannot suspend its own threads from
-// inside (only a tracer can stop them), so the other threads run on.
+// The other threads of the process run on while the dialog is shown: a
+// Linux process cannot suspend its own threads from inside (only a tracer
+// can stop them).
 Integer DemanderPointArret(const QString& ATitre, const QString& AMessage, const QString& AConfirmationIgnorer)
 {
     TypeNomsBoutons noms;

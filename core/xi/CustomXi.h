@@ -367,11 +367,11 @@ class TCustomXi : public TObjetInterfacable
     virtual void ValiderTransaction();
     virtual void AnnulerTransaction();
     // The new number, 0 when a hook refused.
-    virtual Cardinal CreerArticle(const void* AEnregistrement);
-    virtual bool ModifierArticle(Cardinal ANumero, const void* ANouvelEnregistrement);
+    [[nodiscard]] virtual Cardinal CreerArticle(const void* AEnregistrement);
+    [[nodiscard]] virtual bool ModifierArticle(Cardinal ANumero, const void* ANouvelEnregistrement);
     virtual void ViderEnregistrement(void* AEnregistrement);
     // All or nothing. A number given twice is deleted once.
-    virtual bool SupprimerArticles(const TCardinalDynArray& ANumeros);
+    [[nodiscard]] virtual bool SupprimerArticles(const TCardinalDynArray& ANumeros);
     virtual bool EstModifiable(Cardinal ANumero);
     virtual bool EstSupprimable(Cardinal ANumero);
     virtual TCustomXi* DebuterTransaction();
@@ -482,11 +482,21 @@ class TCustomXi : public TObjetInterfacable
     TIndexComparaison_* CreerIndexInterne(TComparateurChamps* AComparateur);
 
     // Loading a stored base: while the count is above 0, unique indexes
-    // accept articles whose key is already there (they are placed next to
-    // each other); every article is kept.
+    // accept articles whose key is already there and defer placing them;
+    // every article is kept. The end of the outermost load places them all,
+    // so that the next creation or modification is checked against every
+    // loaded key.
     void DebuterChargement() { ++FNbChargements; }
-    void TerminerChargement() { --FNbChargements; }
+    void TerminerChargement();
     bool EnChargement() const { return FNbChargements > 0; }
+    // Applying changes the server has already accepted: while the count is
+    // above 0, unique indexes place a repeated key beside its equals at once
+    // instead of refusing it (TXiClientServeur_::AppliquerCreation...).
+    void DebuterApplicationFaits() { ++FNbApplicationsFaits; }
+    void TerminerApplicationFaits() { --FNbApplicationsFaits; }
+    // Whether a repeated unique key is refused: only on the table's own
+    // changes, neither while loading nor while applying received ones.
+    bool UniciteVerifiee() const { return FNbChargements == 0 && FNbApplicationsFaits == 0; }
 
 protected:
     // Snapshots: a new, empty one of the right class, then filled from this
@@ -527,6 +537,7 @@ private:
     Integer FNbTransactionsEnAttente = 0;
     Integer FDerniereErreur = 0;
     Integer FNbChargements = 0;
+    Integer FNbApplicationsFaits = 0;
 
 public:
     // Kept for other components, released with the table.

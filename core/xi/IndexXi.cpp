@@ -239,6 +239,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, const TInfoChampDynArr
     FNumerosTries = new TListeTrieeParNumeros;
     FInsertionsEnAttente = new TEnsemble_Transactionnel;
     FSuppressionsEnAttente = new TEnsemble_Transactionnel;
+    FDoublonsAdmis = new TEnsemble_Transactionnel;
     CalculerUniformite();
     CalculerPrefixe();
 }
@@ -256,6 +257,7 @@ TIndexComparaison_::~TIndexComparaison_()
     delete FNumerosTries;
     delete FInsertionsEnAttente;
     delete FSuppressionsEnAttente;
+    delete FDoublonsAdmis;
     if (FObjetMode != this)
         Liberer(FObjetMode);
 }
@@ -421,6 +423,8 @@ void TIndexComparaison_::AppliquerSuppressionsEnAttente()
         return;
     FNumerosTries->RetirerNumeros(*FSuppressionsEnAttente);
     FInsertionsEnAttente->RemoveEnsemble(*FSuppressionsEnAttente);
+    if (FDoublonsAdmis->Count() > 0)
+        FDoublonsAdmis->RemoveEnsemble(*FSuppressionsEnAttente);
     FSuppressionsEnAttente->Clear();
 }
 
@@ -431,7 +435,35 @@ void TIndexComparaison_::Placer(Cardinal ANumero)
     if (mode == TypeModeIndexation::modeNonIndexe)
         return;
     bool egal;
-    FNumerosTries->Insert(Chercher(contenu, mode, ANumero, 0, 0, egal), EntreeDe(ANumero, contenu));
+    const Integer position = Chercher(contenu, mode, ANumero, 0, 0, egal);
+    FNumerosTries->Insert(position, EntreeDe(ANumero, contenu));
+    if (egal && mode == TypeModeIndexation::modeUnique)
+        AdmettreSiDoublon(position);
+}
+
+bool TIndexComparaison_::MemeCle(Integer APosition1, Integer APosition2) const
+{
+    if (FPrefixe.Largeur && FNumerosTries->Prefixe(APosition1) != FNumerosTries->Prefixe(APosition2))
+        return false;
+    if (FPrefixe.Complet)
+        return true;
+    return FComparateur(ContenuDe(FNumerosTries->Numero(APosition1)), ContenuDe(FNumerosTries->Numero(APosition2)), 0) == 0;
+}
+
+void TIndexComparaison_::AdmettreSiDoublon(Integer APosition)
+{
+    // Equal unique keys lie next to each other, by number: the neighbours
+    // are enough, the rest of a group being admitted already.
+    const Cardinal n = FNumerosTries->Numero(APosition);
+    auto uniqueA = [this](Integer APos) {
+        return FUniforme == 1 || Mode(ContenuDe(FNumerosTries->Numero(APos))) == TypeModeIndexation::modeUnique;
+    };
+    for (const Integer voisin : {APosition - 1, APosition + 1}) {
+        if (voisin < 0 || voisin >= FNumerosTries->Count() || !uniqueA(voisin) || !MemeCle(APosition, voisin))
+            continue;
+        FDoublonsAdmis->Add(n);
+        FDoublonsAdmis->Add(FNumerosTries->Numero(voisin));
+    }
 }
 
 void TIndexComparaison_::MettreAJourEnAttente()
@@ -525,6 +557,14 @@ void TIndexComparaison_::MettreAJourEnAttente()
                 fusion.push_back(places[k++]);
             FNumerosTries->Assign(fusion);
         }
+        // A repeated unique key placed here was kept on purpose (a load, an
+        // index built over existing articles): admit it.
+        if (FUniforme != 2)
+            for (std::size_t i = 0; i < nouvelles.size(); ++i) {
+                const Integer position = positions[i] + Integer(i);
+                if (FUniforme == 1 || Mode(ContenuDe(TListeTrieeParNumeros::NumeroDe(nouvelles[i]))) == TypeModeIndexation::modeUnique)
+                    AdmettreSiDoublon(position);
+            }
     }
     if (TOptionsDebogageXi::TestsIndex)
         TesterCoherence();
@@ -546,7 +586,8 @@ void TIndexComparaison_::TesterCoherence()
             const TypeModeIndexation mb = Mode(b->Contenu());
             if (ma > mb)
                 throw Exception(QString(RS_IndexXi::SErreurTriMode));
-            if (ma == mb && ma == TypeModeIndexation::modeUnique)
+            if (ma == mb && ma == TypeModeIndexation::modeUnique
+                && !(FDoublonsAdmis->Contains(a->FNumero) && FDoublonsAdmis->Contains(b->FNumero)))
                 throw Exception(QString(RS_IndexXi::SErreurTriDoublon));
             if (ma == mb && ma == TypeModeIndexation::modeNonUnique && a->FNumero >= b->FNumero)
                 throw Exception(QString(RS_IndexXi::SErreurTriNumeros));
@@ -750,12 +791,13 @@ Integer TIndexComparaison_::NbArticles()
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement)
 {
     FNouveauMode = Mode(AEnregistrement);
+    FNouveauEgal = false;
     if (FNouveauMode != TypeModeIndexation::modeUnique || Table()->EnChargement())
         return true;
     AppliquerSuppressionsEnAttente();
-    bool egal;
-    FNouveauRang = Chercher(AEnregistrement, TypeModeIndexation::modeUnique, ANumero, 0, 0, egal);
-    return !egal;
+    FNouveauRang = Chercher(AEnregistrement, TypeModeIndexation::modeUnique, ANumero, 0, 0, FNouveauEgal);
+    // A change the server accepted is kept, repeated key or not.
+    return !FNouveauEgal || !Table()->UniciteVerifiee();
 }
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero)
@@ -765,6 +807,8 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero)
         return;
     if (FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement()) {
         FNumerosTries->Insert(FNouveauRang, EntreeDe(ANumero));
+        if (FNouveauEgal)
+            AdmettreSiDoublon(FNouveauRang);
         if (TOptionsDebogageXi::TestsIndex)
             TesterCoherence();
     } else {
@@ -775,6 +819,7 @@ void TIndexComparaison_::ApresCreation(Cardinal ANumero)
 bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AEnregistrementCourant, const void* ANouvelEnregistrement)
 {
     FEtatPlacement = 0;
+    FNouveauEgal = false;
     FNouveauMode = Mode(ANouvelEnregistrement);
     const TypeModeIndexation ancienMode = Mode(AEnregistrementCourant);
     if (ancienMode == FNouveauMode
@@ -796,9 +841,8 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AEnregi
         }
     }
     if (FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement()) {
-        bool egal;
-        FNouveauRang = Chercher(ANouvelEnregistrement, TypeModeIndexation::modeUnique, ANumero, 0, 0, egal);
-        if (egal) {
+        FNouveauRang = Chercher(ANouvelEnregistrement, TypeModeIndexation::modeUnique, ANumero, 0, 0, FNouveauEgal);
+        if (FNouveauEgal && Table()->UniciteVerifiee()) {
             FEtatPlacement = 0;
             return false;
         }
@@ -811,9 +855,13 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
     const bool immediat = FNouveauMode == TypeModeIndexation::modeUnique && !Table()->EnChargement();
     Byte etat = FEtatPlacement;
     FEtatPlacement = 0;
-    switch (etat) {
-    case 0:
+    if (etat == 0)
         return;
+    // Its key or its mode changed: whatever it repeated before, it no
+    // longer does.
+    if (FDoublonsAdmis->Count() > 0)
+        FDoublonsAdmis->Remove(ANumero);
+    switch (etat) {
     case 1:
         if (!immediat && FNouveauMode != TypeModeIndexation::modeNonIndexe)
             return; // stays pending
@@ -828,6 +876,8 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
             const quint64 entree = EntreeDe(ANumero);
             if (FNumerosTries->GetVal(vers) != entree)
                 FNumerosTries->Affecter(vers, entree);
+            if (FNouveauEgal)
+                AdmettreSiDoublon(vers);
             if (TOptionsDebogageXi::TestsIndex)
                 TesterCoherence();
             return;
@@ -838,9 +888,11 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero)
     default:
         break;
     }
-    if (immediat)
+    if (immediat) {
         FNumerosTries->Insert(FNouveauRang, EntreeDe(ANumero));
-    else if (FNouveauMode != TypeModeIndexation::modeNonIndexe)
+        if (FNouveauEgal)
+            AdmettreSiDoublon(FNouveauRang);
+    } else if (FNouveauMode != TypeModeIndexation::modeNonIndexe)
         FInsertionsEnAttente->Add(ANumero);
     if (TOptionsDebogageXi::TestsIndex && immediat)
         TesterCoherence();
@@ -856,6 +908,7 @@ void TIndexComparaison_::AvantVidage()
 {
     FInsertionsEnAttente->Clear();
     FSuppressionsEnAttente->Clear();
+    FDoublonsAdmis->Clear();
     FNumerosTries->Clear();
 }
 
@@ -864,6 +917,7 @@ TObject* TIndexComparaison_::DebutTransaction()
     FNumerosTries->InitTrans();
     FInsertionsEnAttente->InitTrans();
     FSuppressionsEnAttente->InitTrans();
+    FDoublonsAdmis->InitTrans();
     return nullptr;
 }
 
@@ -872,6 +926,7 @@ void TIndexComparaison_::AnnulationTransaction(TObject*, Integer)
     FInsertionsEnAttente->Rollback();
     FNumerosTries->Rollback();
     FSuppressionsEnAttente->Rollback();
+    FDoublonsAdmis->Rollback();
 }
 
 void TIndexComparaison_::ValidationTransaction(TObject*, Integer)
@@ -879,6 +934,7 @@ void TIndexComparaison_::ValidationTransaction(TObject*, Integer)
     FNumerosTries->Commit();
     FInsertionsEnAttente->Commit();
     FSuppressionsEnAttente->Commit();
+    FDoublonsAdmis->Commit();
 }
 
 QString TIndexComparaisonInterne_::ToString() const
@@ -981,6 +1037,16 @@ void TCustomXi::GetModeParChampBool(const QString& AChampBool, bool AUnique, TPr
                            : new TFiltreChampBool(champ->FOffset, TypeModeIndexation::modeNonIndexe, modeIndexe);
     AMode = TProcModeIndex_::De<&TFiltreChampBool::Filtrer>(filtre);
     AObjet = filtre;
+}
+
+void TCustomXi::TerminerChargement()
+{
+    if (FNbChargements == 0 || --FNbChargements > 0)
+        return;
+    // Articles loaded with a unique key wait in the pending set; a creation
+    // searches only the placed ones.
+    for (TIndexComparaison_* index : IndexesComparaison())
+        index->MettreAJour();
 }
 
 void TCustomXi::RendreIndexNonUnique(TIndexComparaison_* AIndex)

@@ -230,8 +230,14 @@ class TIndexComparaison_ : public TIndexXi
             MettreAJourEnAttente();
     }
     // Order test (raises Exception on a fault); run after changes when the
-    // index-test switch is on.
+    // index-test switch is on. Equal unique keys pass only between articles
+    // the index admitted as duplicates (below).
     void TesterCoherence();
+    // Articles whose unique key repeats another's and that the index keeps
+    // on purpose: placed by a load, when the index was built over existing
+    // articles, or by a change received from the server. An article leaves
+    // the set when it is deleted or its key or mode changes.
+    const TEnsemble_Transactionnel& DoublonsAdmis() const { return *FDoublonsAdmis; }
     // The sorted numbers as they are, without bringing the index up to date.
     const TListeTrieeParNumeros& NumerosTries() const { return *FNumerosTries; }
 
@@ -258,6 +264,10 @@ private:
     void AppliquerSuppressionsEnAttente();
     void MettreAJourEnAttente();
     void Placer(Cardinal ANumero);
+    // Admits the unique article at a position, and its unique neighbours,
+    // when their keys are equal.
+    void AdmettreSiDoublon(Integer APosition);
+    bool MemeCle(Integer APosition1, Integer APosition2) const;
     void Construire();
     void CalculerUniformite();
 
@@ -270,8 +280,10 @@ private:
     Integer FDernierRang = 0;
     Integer FAncienRang = 0;  // position (or pending position) before a modification
     Integer FNouveauRang = 0; // position computed by a before-hook
+    bool FNouveauEgal = false; // the before-hook met an equal key (and accepted it)
     TEnsemble_Transactionnel* FInsertionsEnAttente;
     TEnsemble_Transactionnel* FSuppressionsEnAttente;
+    TEnsemble_Transactionnel* FDoublonsAdmis;
     Byte FUniforme = 0; // 1 unique, 2 non-unique, 0 by the mode function
     TPrefixeCle FPrefixe;
 };

@@ -64,13 +64,29 @@ public:
     }
 };
 
+// The typed face of a table: whoever holds one knows the record type of the
+// table behind it. It has no GUID, so no QueryInterface finds it: it is taken
+// from the table itself (Ref<IXiType<T>> r(table)); counting is the table's.
+template <class T>
+struct IXiType : virtual IInterface
+{
+    using InterfaceParente = IInterface;
+    // The table behind the interface.
+    virtual TXiCourant* GetXi() = 0;
+
+protected:
+    ~IXiType() = default;
+};
+
 // Index creation shared by the typed tables (the base decides between
 // TXiCourant and TXiClientServeur_).
 template <class T, class Base>
-class TXiType : public Base
+class TXiType : public Base, public virtual IXiType<T>
 {
 public:
     using TypeEnregistrement = T;
+
+    TXiCourant* GetXi() override { return this; }
 
     TXiType() : Base(DecrireEnregistrement<T>()) {}
 
@@ -92,8 +108,11 @@ public:
 
     using Base::CreerArticle;
     using Base::ModifierArticle;
-    Cardinal CreerArticle(const T& AEnregistrement) { return this->CreerArticle(static_cast<const void*>(&AEnregistrement)); }
-    bool ModifierArticle(Cardinal ANumero, const T& AEnregistrement)
+    [[nodiscard]] Cardinal CreerArticle(const T& AEnregistrement)
+    {
+        return this->CreerArticle(static_cast<const void*>(&AEnregistrement));
+    }
+    [[nodiscard]] bool ModifierArticle(Cardinal ANumero, const T& AEnregistrement)
     {
         return this->ModifierArticle(ANumero, static_cast<const void*>(&AEnregistrement));
     }
@@ -148,12 +167,13 @@ public:
 template <class T>
 class TXi : public TXiType<T, TXiCourant>
 {
+    CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiCourant)
 };
 
 template <class T>
 class TXiClientServeur : public TXiType<T, TXiClientServeur_>
 {
-public:
+    CV_CLASSE_NOMMEE(TXiClientServeur, NomClasseGenerique<T>(u"TXiClientServeur"), TXiClientServeur_)
     using TXiClientServeur_::Creer;
     using TXiClientServeur_::Modifier;
     // The record's Ident is issued into the caller's record.
@@ -161,5 +181,16 @@ public:
     bool Modifier(Cardinal ANumero, const T& AEnregistrement)
     {
         return TXiClientServeur_::Modifier(ANumero, static_cast<const void*>(&AEnregistrement));
+    }
+
+    using TXiClientServeur_::AppliquerCreation;
+    using TXiClientServeur_::AppliquerModification;
+    [[nodiscard]] Cardinal AppliquerCreation(const T& AEnregistrement)
+    {
+        return TXiClientServeur_::AppliquerCreation(static_cast<const void*>(&AEnregistrement));
+    }
+    [[nodiscard]] bool AppliquerModification(Cardinal ANumero, const T& AEnregistrement)
+    {
+        return TXiClientServeur_::AppliquerModification(ANumero, static_cast<const void*>(&AEnregistrement));
     }
 };

@@ -13,6 +13,7 @@
 #include "core/xi/Xi.h"
 
 #include "compat/crypto/LoginChiffre.h"
+#include "compat/crypto/MotDePasseChiffre.h"
 #include "compat/rtl/DateTime.h"
 
 #include <netinet/in.h>
@@ -42,13 +43,6 @@ struct TypeVersion
     TCardinalDynArray Numeros;
 };
 CV_ENREGISTREMENT(TypeVersion, Numeros)
-
-struct TypeMotDePasseChiffre
-{
-    TBytes FValeurChiffree;
-    Cardinal FModeComparaison = 0;
-};
-CV_ENREGISTREMENT(TypeMotDePasseChiffre, FValeurChiffree, FModeComparaison)
 
 struct TypeInfosReceptionFichier
 {

@@ -392,6 +392,53 @@ void TXiClientServeur_::Supprimer(const TCardinalDynArray& ANumeros)
 }
 
 // ---------------------------------------------------------------------------
+// Applying changes received from the server
+
+namespace {
+// Unique indexes keep what the server accepted while it is applied.
+class TApplicationFaits
+{
+public:
+    explicit TApplicationFaits(TCustomXi* ATable) : FTable(ATable) { FTable->DebuterApplicationFaits(); }
+    ~TApplicationFaits() { FTable->TerminerApplicationFaits(); }
+    TApplicationFaits(const TApplicationFaits&) = delete;
+    TApplicationFaits& operator=(const TApplicationFaits&) = delete;
+
+private:
+    TCustomXi* FTable;
+};
+} // namespace
+
+Cardinal TXiClientServeur_::AppliquerCreation(const void* AEnregistrement)
+{
+    TApplicationFaits faits(this);
+    const Cardinal ident = LireIdentEnregistrement(AEnregistrement);
+    if (ident > FDernierIdent) {
+        // The snapshot keeps the last Ident from before, for a rollback.
+        Materialiser();
+        FDernierIdent = ident;
+    }
+    return CreerArticle(AEnregistrement);
+}
+
+bool TXiClientServeur_::AppliquerModification(Cardinal ANumero, const void* AEnregistrement)
+{
+    TApplicationFaits faits(this);
+    const Cardinal ident = LireIdentEnregistrement(AEnregistrement);
+    if (ident > FDernierIdent) {
+        Materialiser();
+        FDernierIdent = ident;
+    }
+    return ModifierArticle(ANumero, AEnregistrement);
+}
+
+bool TXiClientServeur_::AppliquerSuppression(const TCardinalDynArray& ANumeros)
+{
+    TApplicationFaits faits(this);
+    return SupprimerArticles(ANumeros);
+}
+
+// ---------------------------------------------------------------------------
 // Identifiers
 
 Cardinal TXiClientServeur_::ChercherParIdent(Cardinal AIdent)

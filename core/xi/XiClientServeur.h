@@ -294,6 +294,20 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur
     bool Modifier(Cardinal ANumero, const void* AEnregistrement);
     void Supprimer(const TCardinalDynArray& ANumeros);
 
+    // --- Applying changes received from the server ---
+
+    // What the server broadcasts has been accepted there: it is applied as
+    // a fact, never refused for a repeated unique key (an article may hold
+    // for a while the key another one is about to leave) nor for a
+    // reference. No reference check, no persistence, no Ident issued: the
+    // record carries the server's Ident, which raises the last Ident when
+    // greater. Only another hook's refusal fails, reported by the result
+    // and the last status as in CreerArticle, ModifierArticle and
+    // SupprimerArticles.
+    [[nodiscard]] Cardinal AppliquerCreation(const void* AEnregistrement);
+    [[nodiscard]] bool AppliquerModification(Cardinal ANumero, const void* AEnregistrement);
+    [[nodiscard]] bool AppliquerSuppression(const TCardinalDynArray& ANumeros);
+
     // --- Identifiers ---
 
     Cardinal NouvelIdent() { return ++FDernierIdent; }

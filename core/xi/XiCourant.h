@@ -50,7 +50,7 @@ class TGestionCourant_ : public TObject
     // status tells an exact hit (1) from a greater key (2) or none (0).
     Integer Chercher(TIndexComparaison_* AIndex);
     // Creates an article from the window and makes it current; 0 when refused.
-    Cardinal CreerEtAcceder();
+    [[nodiscard]] Cardinal CreerEtAcceder();
     // Reloads the current article, dropping the window's edits.
     bool AnnulerModifications();
     void Sauver() { FPileSauvegarde.Add(FNumeroArticleCourant); }
@@ -95,11 +95,11 @@ class TXiCourant : public TCustomXi
     virtual TGestionCourant_* CreerGestionCourant() { return nullptr; }
     TGestionCourant_* GestionCourant() const { return FGestionCourant; }
 
-    bool SupprimerArticle(Cardinal ANumero) { return SupprimerArticles({ANumero}); }
+    [[nodiscard]] bool SupprimerArticle(Cardinal ANumero) { return SupprimerArticles({ANumero}); }
 
-    Cardinal CreerArticle(const void* AEnregistrement) override;
-    bool ModifierArticle(Cardinal ANumero, const void* ANouvelEnregistrement) override;
-    bool SupprimerArticles(const TCardinalDynArray& ANumeros) override;
+    [[nodiscard]] Cardinal CreerArticle(const void* AEnregistrement) override;
+    [[nodiscard]] bool ModifierArticle(Cardinal ANumero, const void* ANouvelEnregistrement) override;
+    [[nodiscard]] bool SupprimerArticles(const TCardinalDynArray& ANumeros) override;
     void AnnulerTransaction() override;
     void Vider() override;
 

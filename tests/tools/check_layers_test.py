@@ -47,6 +47,7 @@ class CheckLayers(unittest.TestCase):
             "l/bas/sous/E.cpp": '#include "l/bas/A.h"\n',
             "l/bas/Module.cpp": 'void InitialiserModule_bas();\n',
             "tests/l/milieu/BTest.cpp": '#include "l/bas/A.h"\n#include "support/Octets.h"\n',
+            "tests/l/haut/CTest.cpp": '#include <unicode/uchar.h>\n',  # an oracle reached through voisin
             # Commented-out includes are not includes.
             "l/bas/F.cpp": '// #include "l/haut/C.h"\n/*\n#include "l/haut/C.h"\n*/\n',
         })
@@ -59,6 +60,7 @@ class CheckLayers(unittest.TestCase):
             ("into a sub-library", "l/bas/A.cpp", '#include "l/bas/sous/E.h"\n', "bas includes l/bas/sous/E.h of bas_sous"),
             ("third party not named", "l/haut/C.cpp", '#include <unicode/coll.h>\n', "l/haut/C.cpp:1: haut includes <unicode/coll.h>"),
             ("test of a library", "tests/l/milieu/BTest.cpp", '#include "l/haut/C.h"\n', "milieu includes l/haut/C.h of haut"),
+            ("test and a third party not reached", "tests/l/milieu/BTest.cpp", '#include <unicode/uchar.h>\n', "milieu includes <unicode/uchar.h>"),
             ("start-up by hand", "l/milieu/Module.cpp", 'void f() { InitialiserModule_bas(); }\n', "milieu starts bas itself"),
         ]
         for name, path, text, expected in cases:

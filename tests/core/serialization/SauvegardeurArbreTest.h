@@ -13,7 +13,7 @@ namespace essai_sauvegardeurs {
 
 inline QString FichierReference(const char* nom)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/donnees/") + QString::fromUtf8(nom);
+    return QStringLiteral(ORBALIS_TESTS_DIR "/core/serialization/donnees/") + QString::fromUtf8(nom);
 }
 
 inline QByteArray LireFichier(const QString& nom)

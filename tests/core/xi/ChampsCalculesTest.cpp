@@ -162,12 +162,12 @@ TEST_F(FixtureChamps, UnRefusNArretePasLaMiseAJour)
 
 TEST_F(FixtureChamps, BooleenCalcule)
 {
-    xi->CreerArticle(Personne(u"a"_s, 10, false));
-    xi->CreerArticle(Personne(u"b"_s, 30, true));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s, 10, false)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s, 30, true)), 0u);
     Ref<IMajChampBool> majeur = CreerCalculChampBool(xi.Xi, u"Actif"_s, TPredicatArticleXi::De<&Ordres::Majeur>(&ordres));
     majeur->MettreAJour();
     EXPECT_TRUE(hook->Modifies.isEmpty()) << "déjà juste";
-    xi->ModifierArticle(1, Personne(u"a"_s, 19, false));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"a"_s, 19, false)));
     hook->Modifies.clear();
     majeur->MettreAJour();
     EXPECT_EQ(hook->Modifies, (TCardinalDynArray{1}));
@@ -180,11 +180,11 @@ TEST_F(FixtureChamps, BooleenParentsDAbord)
 {
     // Children created before their parents: number order alone would
     // compute a child from a stale parent.
-    xi->CreerArticle(Personne(u"petit-enfant"_s, 5, false, 2));
-    xi->CreerArticle(Personne(u"enfant"_s, 5, false, 3));
-    xi->CreerArticle(Personne(u"racine"_s, 5, false, 0));
-    xi->CreerArticle(Personne(u"enfant inactif"_s, 0, true, 3));
-    xi->CreerArticle(Personne(u"sous inactif"_s, 5, true, 4));
+    EXPECT_NE(xi->CreerArticle(Personne(u"petit-enfant"_s, 5, false, 2)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"enfant"_s, 5, false, 3)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"racine"_s, 5, false, 0)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"enfant inactif"_s, 0, true, 3)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"sous inactif"_s, 5, true, 4)), 0u);
     auto maj = CreerCalculChampBoolAvecParente(xi.Xi, u"Actif"_s, u"Parent"_s, TPredicatArticleXi::De<&Ordres::ActifSelonParent>(&ordres));
     maj->MettreAJour();
     EXPECT_TRUE(xi->Lire(3).Actif);
@@ -198,9 +198,9 @@ TEST_F(FixtureChamps, BooleenLongueChaineEtCycle)
 {
     const Cardinal n = 20000;
     for (Cardinal i = 1; i <= n; ++i)
-        xi->CreerArticle(Personne(u"m"_s, 5, false, i == n ? 0 : i + 1)); // the root is the last
-    xi->CreerArticle(Personne(u"cycle1"_s, 5, false, n + 2));
-    xi->CreerArticle(Personne(u"cycle2"_s, 5, false, n + 1));
+        EXPECT_NE(xi->CreerArticle(Personne(u"m"_s, 5, false, i == n ? 0 : i + 1)), 0u); // the root is the last
+    EXPECT_NE(xi->CreerArticle(Personne(u"cycle1"_s, 5, false, n + 2)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"cycle2"_s, 5, false, n + 1)), 0u);
     auto maj = CreerCalculChampBoolAvecParente(xi.Xi, u"Actif"_s, u"Parent"_s, TPredicatArticleXi::De<&Ordres::ActifSelonParent>(&ordres));
     maj->MettreAJour();
     EXPECT_TRUE(xi->Lire(1).Actif) << "la chaîne entière, sans récursion";

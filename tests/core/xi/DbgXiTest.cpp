@@ -56,12 +56,12 @@ struct FixtureEvaluationLignes : ::testing::Test
 
     void SetUp() override
     {
-        xi->CreerArticle(Note(10, u"b\\c"_s));
-        xi->CreerArticle(Note(20, u"supprimé"_s));
-        xi->CreerArticle(Note(30, u"d"_s));
-        xi->CreerArticle(Note(40, u"a;b"_s));
-        xi->CreerArticle(Note(50, u"c"_s));
-        xi->SupprimerArticle(2);
+        EXPECT_NE(xi->CreerArticle(Note(10, u"b\\c"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Note(20, u"supprimé"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Note(30, u"d"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Note(40, u"a;b"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Note(50, u"c"_s)), 0u);
+        EXPECT_TRUE(xi->SupprimerArticle(2));
         parTexte = xi->CreerIndex(false, {u"Texte"_s});
     }
 };
@@ -139,8 +139,8 @@ TEST(DbgXi, UnTableauDynamiqueMontreSesElements)
     TypeGroupeDbgXi g;
     g.Membres = {7, 2};
     g.Code = 3;
-    xi->CreerArticle(g);
-    xi->CreerArticle(TypeGroupeDbgXi{});
+    EXPECT_NE(xi->CreerArticle(g), 0u);
+    EXPECT_NE(xi->CreerArticle(TypeGroupeDbgXi{}), 0u);
     const QList<QStringList> lignes = TDbgXi::ContenusArticles(xi.Xi, {1, 2});
     ASSERT_EQ(lignes.size(), 2);
     EXPECT_EQ(lignes[0], QStringList({u"1"_s, u"[7,2]"_s, u"3"_s}));

@@ -79,7 +79,7 @@ TEST(IndexXi, PlacementDiffereDesNonUniques)
     TTableTest<TXiPersonnes> xi;
     TIndexPersonnes* parAge = xi->CreerIndex(false, {u"Age"_s});
     for (int i = 0; i < 1000; ++i)
-        xi->CreerArticle(Personne(u"p"_s, (i * 37) % 50));
+        EXPECT_NE(xi->CreerArticle(Personne(u"p"_s, (i * 37) % 50)), 0u);
     EXPECT_EQ(parAge->NumerosTries().Count(), 0) << "rien n'est placé avant la lecture";
     EXPECT_EQ(parAge->NbArticles(), 1000);
     const TCardinalDynArray numeros = parAge->Numeros();
@@ -97,11 +97,11 @@ TEST(IndexXi, RecherchesParCleEtNiveau)
 {
     TTableTest<TXiPersonnes> xi;
     TIndexPersonnes* index = xi->CreerIndex(false, {u"Age"_s, u"Nom"_s});
-    xi->CreerArticle(Personne(u"b"_s, 20)); // 1
-    xi->CreerArticle(Personne(u"a"_s, 20)); // 2
-    xi->CreerArticle(Personne(u"c"_s, 10)); // 3
-    xi->CreerArticle(Personne(u"a"_s, 20)); // 4
-    xi->CreerArticle(Personne(u"d"_s, 30)); // 5
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s, 20)), 0u); // 1
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s, 20)), 0u); // 2
+    EXPECT_NE(xi->CreerArticle(Personne(u"c"_s, 10)), 0u); // 3
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s, 20)), 0u); // 4
+    EXPECT_NE(xi->CreerArticle(Personne(u"d"_s, 30)), 0u); // 5
     EXPECT_EQ(index->Numeros(), (TCardinalDynArray{3, 2, 4, 1, 5}));
 
     bool egal = false;
@@ -150,9 +150,9 @@ TEST_P(ParcoursIndex, AvantArriereEtRangs)
     const char* noms[] = {"e", "c", "a", "d", "b", "f"};
     const Integer ages[] = {3, 1, 3, 2, 1, 9};
     for (int i = 0; i < 6; ++i)
-        xi->CreerArticle(Personne(QString::fromUtf8(noms[i]), ages[i], i % 2 == 0));
+        EXPECT_NE(xi->CreerArticle(Personne(QString::fromUtf8(noms[i]), ages[i], i % 2 == 0)), 0u);
     xi->SupprimerArticles({6});
-    xi->CreerArticle(Personne(u"f"_s, 9, false)); // 6 again
+    EXPECT_NE(xi->CreerArticle(Personne(u"f"_s, 9, false)), 0u); // 6 again
 
     EXPECT_EQ(index->Numeros(), cas.Ordre);
     EXPECT_EQ(Parcourir(index), cas.Ordre);
@@ -192,7 +192,7 @@ TEST(IndexXi, ParcoursDepuisUneCle)
     TTableTest<TXiPersonnes> xi;
     TIndexPersonnes* parAge = xi->CreerIndex(false, {u"Age"_s});
     for (Integer age : {10, 30, 30, 50})
-        xi->CreerArticle(Personne(u"p"_s, age));
+        EXPECT_NE(xi->CreerArticle(Personne(u"p"_s, age)), 0u);
     TypeParcoursTrie p;
     const TypePersonneTest cle20 = Personne(QString(), 20);
     EXPECT_FALSE(p.DebutRecherche(parAge, &cle20));
@@ -212,14 +212,14 @@ TEST(IndexXi, ParcoursQuandLIndexChangeSousLui)
     TTableTest<TXiPersonnes> xi;
     TIndexPersonnes* parAge = xi->CreerIndex(true, {u"Age"_s});
     for (Integer age : {10, 20, 30, 40})
-        xi->CreerArticle(Personne(u"p"_s, age));
+        EXPECT_NE(xi->CreerArticle(Personne(u"p"_s, age)), 0u);
     TypeParcoursTrie p;
     p.Debut(parAge);
     ASSERT_TRUE(p.Suivant());
     ASSERT_TRUE(p.Suivant());
     EXPECT_EQ(p.FNumero, 2u);
     // An article placed before the current one: the walk goes on after it.
-    xi->CreerArticle(Personne(u"p"_s, 5));
+    EXPECT_NE(xi->CreerArticle(Personne(u"p"_s, 5)), 0u);
     ASSERT_TRUE(p.Suivant());
     EXPECT_EQ(p.FNumero, 3u);
     // The current article deleted: the walk ends.
@@ -231,7 +231,7 @@ TEST(IndexXi, ParcoursQuandLIndexChangeSousLui)
     p.Suivant();
     p.Suivant(); // article 1 (age 10), rank 2
     // The current article moves back before the walk's rank: the walk ends.
-    xi->ModifierArticle(1, Personne(u"p"_s, 1));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"p"_s, 1)));
     EXPECT_FALSE(p.Suivant());
 }
 
@@ -246,13 +246,13 @@ struct FixtureDoublons : ::testing::Test
     {
         parNom = xi->CreerIndex(false, {u"Nom"_s});
         for (const char* nom : {"a", "b", "a", "c", "b", "a"})
-            xi->CreerArticle(Personne(QString::fromUtf8(nom)));
+            EXPECT_NE(xi->CreerArticle(Personne(QString::fromUtf8(nom))), 0u);
     }
     void Renommer(const TypeTableauDoublons& ADoublons)
     {
         for (const TCardinalDynArray& groupe : ADoublons)
             for (int i = 1; i < groupe.size(); ++i)
-                xi->ModifierArticle(groupe[i], Personne(QStringLiteral("%1-%2").arg(xi->Lire(groupe[i]).Nom).arg(i)));
+                EXPECT_TRUE(xi->ModifierArticle(groupe[i], Personne(QStringLiteral("%1-%2").arg(xi->Lire(groupe[i]).Nom).arg(i))));
     }
 };
 
@@ -306,22 +306,134 @@ TEST(IndexXi, ChargementToleranceDesDoublons)
     EXPECT_EQ(xi->Lire(parNom->NumeroDeRang(4)).Nom, u"z"_s);
 }
 
+// Index tests on for the scope (every change then checks the order).
+struct TTestsIndexActifs
+{
+    TTestsIndexActifs() { TOptionsDebogageXi::TestsIndex = true; }
+    ~TTestsIndexActifs() { TOptionsDebogageXi::TestsIndex = false; }
+};
+
+struct CasFinDeChargement
+{
+    std::string Nom;
+    QStringList Champs;
+    QString Filtre;
+};
+
+void PrintTo(const CasFinDeChargement& ACas, std::ostream* AFlux)
+{
+    *AFlux << ACas.Nom;
+}
+
+class FinDeChargement : public ::testing::TestWithParam<CasFinDeChargement>
+{
+};
+
+// The end of a load places every loaded key: a creation or a modification
+// straight after it, with no read in between, is checked against all of
+// them, while the duplicates the load kept stay and pass the order test.
+TEST_P(FinDeChargement, LesClesChargeesSontToutesVerifiees)
+{
+    const CasFinDeChargement& cas = GetParam();
+    TTestsIndexActifs tests;
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* index = xi->CreerIndex(true, cas.Champs, cas.Filtre);
+    xi->DebuterChargement();
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s, 7, true)), 1u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s, 7, true)), 2u);
+    EXPECT_EQ(xi->CreerArticle(Personne(u"b"_s, 8, true)), 3u);
+    xi->TerminerChargement();
+
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s, 7, true)), 0u);
+    EXPECT_EQ(xi->DerniereErreur(), CXiCreationRefusee);
+    EXPECT_EQ(xi->HookRefus(), index);
+    EXPECT_FALSE(xi->ModifierArticle(3, Personne(u"a"_s, 7, true)));
+    EXPECT_EQ(xi->DerniereErreur(), CXiModificationRefusee);
+
+    EXPECT_EQ(xi->NbArticles(), 3u);
+    EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 2, 3}));
+    EXPECT_EQ(index->Doublons(), (TypeTableauDoublons{{1, 2}}));
+    EXPECT_NO_THROW(index->TesterCoherence());
+    // A loaded duplicate changes like any article.
+    EXPECT_TRUE(xi->ModifierArticle(2, Personne(u"a"_s, 7, true))) << "même clé";
+    EXPECT_TRUE(xi->ModifierArticle(2, Personne(u"c"_s, 9, true)));
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s, 7, true)), 0u) << "l'autre garde la clé";
+    EXPECT_NO_THROW(index->TesterCoherence());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Index, FinDeChargement,
+    ::testing::Values(CasFinDeChargement{"Texte", {u"Nom"_s}, QString()},
+                      CasFinDeChargement{"EntierSeul", {u"Age"_s}, QString()},
+                      CasFinDeChargement{"DeuxChamps", {u"Age"_s, u"Nom"_s}, QString()},
+                      CasFinDeChargement{"Filtre", {u"Nom"_s}, u"Actif"_s}),
+    [](const ::testing::TestParamInfo<CasFinDeChargement>& info) { return info.param.Nom; });
+
+// The order test still reports a repeated unique key that nobody kept on
+// purpose, beside one that was.
+TEST(IndexXi, CoherenceDistingueLesDoublonsAdmis)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+    xi->DebuterChargement();
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    xi->TerminerChargement();
+    EXPECT_EQ(xi->CreerArticle(Personne(u"b"_s)), 3u);
+    EXPECT_NO_THROW(parNom->TesterCoherence());
+    static_cast<TypePersonneTest*>(TCustomXi::ContenuArticle(xi.Xi, 3))->Nom = u"a"_s; // behind the table's back
+    try {
+        parNom->TesterCoherence();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Erreur de tri (doublon) !"_s);
+    }
+    static_cast<TypePersonneTest*>(TCustomXi::ContenuArticle(xi.Xi, 3))->Nom = u"b"_s;
+    // A deleted duplicate leaves the admitted set: its number, reused, is
+    // checked again.
+    EXPECT_TRUE(xi->SupprimerArticles({1}));
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    EXPECT_FALSE(parNom->DoublonsAdmis().Contains(1));
+    EXPECT_EQ(xi->CreerArticle(Personne(u"c"_s)), 1u);
+    EXPECT_NO_THROW(parNom->TesterCoherence());
+}
+
+// A load nested in another ends with the outer one.
+TEST(IndexXi, ChargementsImbriques)
+{
+    TTableTest<TXiPersonnes> xi;
+    TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+    xi->DebuterChargement();
+    xi->DebuterChargement();
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    xi->TerminerChargement();
+    EXPECT_TRUE(xi->EnChargement());
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    xi->TerminerChargement();
+    EXPECT_FALSE(xi->EnChargement());
+    EXPECT_EQ(parNom->NumerosTries().Count(), 2) << "placés dès la fin du chargement";
+    xi->TerminerChargement(); // one end too many changes nothing
+    EXPECT_EQ(xi->CreerArticle(Personne(u"a"_s)), 0u);
+}
+
 // An index declared on a filled table keeps existing duplicates.
 TEST(IndexXi, IndexDeclareSurTableRemplie)
 {
     TTableTest<TXiPersonnes> xi;
     for (const char* nom : {"b", "a", "b"})
-        xi->CreerArticle(Personne(QString::fromUtf8(nom)));
+        EXPECT_NE(xi->CreerArticle(Personne(QString::fromUtf8(nom))), 0u);
     TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
     EXPECT_EQ(parNom->Numeros(), (TCardinalDynArray{2, 1, 3}));
+    EXPECT_NO_THROW(parNom->TesterCoherence());
+    EXPECT_EQ(xi->CreerArticle(Personne(u"b"_s)), 0u);
 }
 
 TEST(IndexXi, TestDeCoherence)
 {
     TTableTest<TXiPersonnes> xi;
     TIndexPersonnes* parAge = xi->CreerIndex(true, {u"Age"_s});
-    xi->CreerArticle(Personne(u"a"_s, 1));
-    xi->CreerArticle(Personne(u"b"_s, 2));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s, 1)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s, 2)), 0u);
     EXPECT_NO_THROW(parAge->TesterCoherence());
     auto* contenu = static_cast<TypePersonneTest*>(TCustomXi::ContenuArticle(xi.Xi, 1));
     contenu->Age = 3; // behind the table's back
@@ -356,7 +468,7 @@ TEST_P(RangsCreation, RangsEtNumerosInverses)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 40; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     xi->SupprimerArticles(GetParam().Supprimes);
     const TCardinalDynArray existants = xi->GetNumerosArticles();
     TIndexXi* index = xi->IndexCreation();
@@ -460,7 +572,7 @@ TEST_P(ImagesDeCles, OrdreDuComparateur)
         TypePersonneTest p = Personne(QStringLiteral("n%1").arg(i), ages[i], i % 3 == 0, Cardinal(ages[i]));
         ASSERT_NE(xi->CreerArticle(p), 0u) << i;
     }
-    xi->ModifierArticle(3, Personne(u"n2-bis"_s, -3, true, 0xFFFFFFFEu));
+    EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"n2-bis"_s, -3, true, 0xFFFFFFFEu)));
     xi->SupprimerArticles({6});
     TComparateurChamps* comparateur = xi->CreerComparateurChamps(cas.Champs);
     TCardinalDynArray attendu = xi->GetNumerosArticles();
@@ -506,7 +618,7 @@ TEST(IndexXi, LOrdreEstCeluiDuComparateurDonne)
 {
     TTableTest<TXiPersonnes> t;
     for (Integer age : {30, 10, 20})
-        t->CreerArticle(Personne(u"p"_s, age));
+        EXPECT_NE(t->CreerArticle(Personne(u"p"_s, age)), 0u);
     TAgeDecroissant ordre;
     // The owned object is a field comparer on "Age" (ascending); the order
     // is the method's.
@@ -514,6 +626,6 @@ TEST(IndexXi, LOrdreEstCeluiDuComparateurDonne)
                                               TComparateurContenu_::De<&TAgeDecroissant::Comparer>(&ordre),
                                               t->CreerComparateurChamps({u"Age"_s}), TAuxDeclIndex::ModeNonUnique(), nullptr);
     EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 3, 2}));
-    t->CreerArticle(Personne(u"q"_s, 25));
+    EXPECT_NE(t->CreerArticle(Personne(u"q"_s, 25)), 0u);
     EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 4, 3, 2}));
 }

@@ -109,7 +109,7 @@ TEST(TableXi, SuppressionRefuseeLaisseLeStatutEtRienNeChange)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 4; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     EXPECT_FALSE(xi->SupprimerArticles({2, 9}));
     EXPECT_EQ(xi->DerniereErreur(), CXiSuppressionArticleInexistant);
     EXPECT_EQ(DerniereErreurXiThread, CXiSuppressionArticleInexistant);
@@ -122,8 +122,8 @@ TEST(TableXi, SuppressionRefuseeLaisseLeStatutEtRienNeChange)
 TEST(TableXi, LecturesParNumeroEtModes)
 {
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"Alice"_s, 30));
-    xi->CreerArticle(Personne(u"Bruno"_s, 40));
+    EXPECT_NE(xi->CreerArticle(Personne(u"Alice"_s, 30)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"Bruno"_s, 40)), 0u);
     xi->SupprimerArticles({1});
 
     EXPECT_EQ(xi->GetArticle(0, 0), nullptr);
@@ -175,7 +175,7 @@ TEST(TableXi, MessageArticleInexistant)
         EXPECT_EQ(e.FTable, xi.Xi);
     }
     TOptionsDebogageXi::MessagesDetailles = true;
-    EXPECT_EQ(EExceptionArticleInexistant(xi.Xi, 3).Message(), u"TXiCourant Article inexistant"_s);
+    EXPECT_EQ(EExceptionArticleInexistant(xi.Xi, 3).Message(), u"TXi<TypePersonneTest> Article inexistant"_s);
     TOptionsDebogageXi::MessagesDetailles = false;
 }
 
@@ -183,7 +183,7 @@ TEST(TableXi, ParcoursToleraleLesSuppressions)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 6; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     xi->SupprimerArticles({2});
     TypeParcoursXi parcours;
     parcours.Debut(xi.Xi);
@@ -207,10 +207,10 @@ TEST(TableXi, TriDeNumeros)
         bool GarderActifs(Cardinal, const void* e) { return static_cast<const TypePersonneTest*>(e)->Actif; }
     } ordre;
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"a"_s, 30, true));
-    xi->CreerArticle(Personne(u"b"_s, 10, true));
-    xi->CreerArticle(Personne(u"c"_s, 30, false));
-    xi->CreerArticle(Personne(u"d"_s, 30, true));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s, 30, true)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s, 10, true)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"c"_s, 30, false)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"d"_s, 30, true)), 0u);
     const auto comparaison = TComparaisonEnregistrements::De<&TParAge::Comparer>(&ordre);
     EXPECT_EQ(xi->TrierNumeros({4, 1, 9, 3, 2, 1}, comparaison), (TCardinalDynArray{2, 1, 1, 3, 4}));
     EXPECT_EQ(xi->TrierNumeros({4, 1, 9, 3, 2, 1}, comparaison, {}, true), (TCardinalDynArray{2, 1, 3, 4}));
@@ -227,9 +227,9 @@ struct FixtureHook : ::testing::Test
     THookJournal* hook = nullptr;
     void SetUp() override
     {
-        xi->CreerArticle(Personne(u"a"_s));
-        xi->CreerArticle(Personne(u"b"_s));
-        xi->CreerArticle(Personne(u"c"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Personne(u"b"_s)), 0u);
+        EXPECT_NE(xi->CreerArticle(Personne(u"c"_s)), 0u);
         hook = new THookJournal(xi.Xi);
         xi->AjouterHook(hook);
     }
@@ -273,7 +273,7 @@ TEST_F(FixtureHook, ModificationEtSuppressionRefusees)
 
 TEST_F(FixtureHook, OrdreDesAppels)
 {
-    xi->ModifierArticle(1, Personne(u"A"_s));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"A"_s)));
     xi->SupprimerArticles({3, 1});
     xi->Vider();
     EXPECT_EQ(hook->Journal, (QStringList{u"AvantModification 1"_s, u"ApresModification 1"_s,
@@ -299,7 +299,7 @@ TEST_F(FixtureHook, HookQuiSeRetirePendantLAppel)
     xi->RetirerHook(hook);
     xi->AjouterHook(partant);
     xi->AjouterHook(hook);
-    xi->CreerArticle(Personne(u"d"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"d"_s)), 0u);
     EXPECT_EQ(hook->Journal, (QStringList{u"AvantCreation 4 d"_s, u"ApresCreation 4"_s}));
     EXPECT_EQ(xi->Hooks(), (QList<THookXi*>{hook}));
     Liberer(partant);
@@ -309,7 +309,7 @@ TEST(TableXi, EnsembleDeNumerosSuitLaTable)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 5; ++i)
-        xi->CreerArticle(Personne(u"x"_s));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     auto* ensemble = new TEnsembleNumerosArticles(xi.Xi);
     ensemble->AssignSorted({1, 3, 5});
     xi->SupprimerArticles({3});
@@ -374,7 +374,7 @@ TEST(TableXi, SerialiseurAutomatiqueGarde)
 TEST(TableXi, TextesDuVisualiseur)
 {
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"Alice"_s, 30, true));
+    EXPECT_NE(xi->CreerArticle(Personne(u"Alice"_s, 30, true)), 0u);
     const QStringList titres = TDbgXi::EntetesChamps(xi.Xi);
     ASSERT_EQ(titres.size(), 7);
     EXPECT_EQ(titres[0], u"Numero @0 : tkInteger"_s);

@@ -181,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TransactionsXi, SuppressionAnnuleeRendLeMemeArticle)
 {
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"a"_s));
-    xi->CreerArticle(Personne(u"b"_s, 2));
-    xi->CreerArticle(Personne(u"c"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s, 2)), 0u);
+    EXPECT_NE(xi->CreerArticle(Personne(u"c"_s)), 0u);
     TArticleXi_* avant = xi->ArticleDe(2);
     xi->DebuterTransaction();
     xi->SupprimerArticles({2});
@@ -197,17 +197,17 @@ TEST(TransactionsXi, UneValidationCompleteOublieLesNiveaux)
 {
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 3; ++i)
-        xi->CreerArticle(Personne(u"x"_s, i));
+        EXPECT_NE(xi->CreerArticle(Personne(u"x"_s, i)), 0u);
     xi->DebuterTransaction();
     xi->DebuterTransaction();
-    xi->ModifierArticle(3, Personne(u"y"_s));
+    EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"y"_s)));
     xi->ValiderTransaction();
     xi->ValiderTransaction();
     EXPECT_FALSE(xi->EstEnTransaction());
     EXPECT_LE(xi->ArticleDe(3)->FTransaction, 0);
     // A fresh level takes a fresh copy of the committed record.
     xi->DebuterTransaction();
-    xi->ModifierArticle(3, Personne(u"z"_s));
+    EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"z"_s)));
     xi->AnnulerTransaction();
     EXPECT_EQ(xi->Lire(3).Nom, u"y"_s);
 }
@@ -220,12 +220,12 @@ TEST(TransactionsXi, OuvrirNeCouteRienTantQueRienNeChange)
     EXPECT_TRUE(xi->EstEnTransaction());
     EXPECT_EQ(xi->TransactionCourante(), nullptr);
     EXPECT_EQ(xi->NbTransactionsEnAttente(), 2);
-    xi->CreerArticle(Personne(u"a"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
     EXPECT_NE(xi->TransactionCourante(), nullptr);
     EXPECT_EQ(xi->NbTransactionsEnAttente(), 0);
     EXPECT_EQ(xi->ArticleDe(1)->FTransaction, 5) << "créé au niveau 4";
     xi->DebuterTransaction();
-    xi->ModifierArticle(1, Personne(u"b"_s));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"b"_s)));
     EXPECT_EQ(xi->ArticleDe(1)->FTransaction, 10) << "sauvé au niveau 8";
     xi->ValiderTransaction();
     EXPECT_EQ(xi->ArticleDe(1)->FTransaction, 5) << "l'état du niveau englobant revient";
@@ -239,12 +239,12 @@ TEST(TransactionsXi, LeRecordTransactionnelValideEtAnnule)
 {
     TTableTest<TXiPersonnes> xi;
     TypeTransactionXi t{xi->DebuterTransaction()};
-    xi->CreerArticle(Personne(u"a"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
     t.Annuler();
     EXPECT_EQ(t.FXi, nullptr);
     EXPECT_EQ(xi->NbArticles(), 0u);
     t.FXi = xi->DebuterTransaction();
-    xi->CreerArticle(Personne(u"a"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
     t.Valider();
     EXPECT_EQ(xi->NbArticles(), 1u);
     EXPECT_FALSE(xi->EstEnTransaction());
@@ -254,11 +254,11 @@ TEST(TransactionsXi, DestructionAvecNiveauxOuverts)
 {
     auto* xi = Nouveau<TXiPersonnes>();
     xi->CreerIndex(true, {u"Nom"_s});
-    xi->CreerArticle(Personne(u"a"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
     xi->DebuterTransaction();
-    xi->CreerArticle(Personne(u"b"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"b"_s)), 0u);
     xi->DebuterTransaction();
-    xi->ModifierArticle(1, Personne(u"c"_s));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"c"_s)));
     xi->SupprimerArticles({2});
     Liberer(xi); // both levels rolled back, nothing leaked or freed twice
     SUCCEED();
@@ -269,9 +269,9 @@ TEST(TransactionsXi, ChainesDansLesCopies)
 {
     TTableTest<TXiPersonnes> xi;
     QString nom = u"nom partagé"_s;
-    xi->CreerArticle(Personne(nom));
+    EXPECT_NE(xi->CreerArticle(Personne(nom)), 0u);
     xi->DebuterTransaction();
-    xi->ModifierArticle(1, Personne(u"autre"_s));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"autre"_s)));
     nom.clear();
     xi->AnnulerTransaction();
     EXPECT_EQ(xi->Lire(1).Nom, u"nom partagé"_s);

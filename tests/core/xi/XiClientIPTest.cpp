@@ -36,11 +36,11 @@ struct FixtureClients : ::testing::Test
     TTableTest<TXiClientIP> xi;
     void SetUp() override
     {
-        xi->CreerArticle(Client(10, 10, 500, u"principal"_s)); // 1: its own parent
-        xi->CreerArticle(Client(11, 10, 700, u"fille a"_s));   // 2
-        xi->CreerArticle(Client(12, 10, 600, u"fille b"_s));   // 3
-        xi->CreerArticle(Client(20, 20, 600, u"autre"_s));     // 4: same server id as 3
-        xi->CreerArticle(Client(9, 10, 800, u"fille c"_s));    // 5
+        EXPECT_NE(xi->CreerArticle(Client(10, 10, 500, u"principal"_s)), 0u); // 1: its own parent
+        EXPECT_NE(xi->CreerArticle(Client(11, 10, 700, u"fille a"_s)), 0u);   // 2
+        EXPECT_NE(xi->CreerArticle(Client(12, 10, 600, u"fille b"_s)), 0u);   // 3
+        EXPECT_NE(xi->CreerArticle(Client(20, 20, 600, u"autre"_s)), 0u);     // 4: same server id as 3
+        EXPECT_NE(xi->CreerArticle(Client(9, 10, 800, u"fille c"_s)), 0u);    // 5
     }
 };
 
@@ -76,8 +76,8 @@ TEST_F(FixtureClients, ConnexionsFilles)
     // Removing a client after its children, as the server does, never
     // comes back to the client itself.
     for (Cardinal fille : xi->NumerosConnexionsFilles(10))
-        xi->SupprimerArticle(fille);
-    xi->SupprimerArticle(xi->NumeroDeIdentConnexion(10));
+        EXPECT_TRUE(xi->SupprimerArticle(fille));
+    EXPECT_TRUE(xi->SupprimerArticle(xi->NumeroDeIdentConnexion(10)));
     EXPECT_EQ(xi->GetNumerosArticles(), (TCardinalDynArray{4}));
     EXPECT_EQ(xi->NumeroDeIdentConnexion(12), 0u);
 }

@@ -98,7 +98,11 @@ struct FixtureBase : ::testing::Test
         TypeSalleTest m = Salle(u"Projecteur"_s);
         materiels->Creer(m);
     }
-    void TearDown() override { TOptionsDebogageXi::MessagesDetailles = false; }
+    void TearDown() override
+    {
+        TOptionsDebogageXi::MessagesDetailles = false;
+        TOptionsDebogageXi::TestsIndex = false;
+    }
 
     Cardinal CreerCours(TypeCoursTest c) { return cours->Creer(c); }
 };
@@ -422,6 +426,89 @@ TEST_F(FixtureBase, ChangementsConfiesALaPersistance)
     EXPECT_EQ(salles->NbArticles(), 3u);
     EXPECT_EQ(interface_->GetPersistance()->GetNomPersistance(), u"test"_s);
     interface_->SetPersistance(nullptr);
+}
+
+TypeSalleTest Renommee(const TypeSalleTest& ASalle, const QString& ANom)
+{
+    TypeSalleTest s = ASalle;
+    s.Nom = ANom;
+    return s;
+}
+
+// What the server broadcasts is applied as a fact: names swapped one
+// command at a time repeat a unique key in between, references are not
+// checked, the persistence is not asked. The table's own changes stay
+// checked against every key.
+TEST_F(FixtureBase, ChangementsRecusAppliquesCommeDesFaits)
+{
+    TOptionsDebogageXi::TestsIndex = true;
+    TIndexComparaison_* parNom = salles->IndexUniqueSecondaire();
+    ASSERT_NE(parNom, nullptr);
+    auto* persistance = Nouveau<TPersistanceTest>();
+    salles->SetPersistance(Ref<IPersistanceXi>(persistance));
+
+    EXPECT_TRUE(salles->AppliquerModification(1, Renommee(salles->Lire(1), u"B202"_s)));
+    EXPECT_EQ(parNom->Doublons(), (TypeTableauDoublons{{1, 2}}));
+    EXPECT_TRUE(salles->AppliquerModification(2, Renommee(salles->Lire(2), u"A101"_s)));
+    EXPECT_TRUE(parNom->Doublons().isEmpty());
+    EXPECT_EQ(parNom->Numeros(), (TCardinalDynArray{2, 1, 3}));
+
+    TypeSalleTest recue = Salle(u"C303"_s);
+    recue.Ident = 10;
+    EXPECT_EQ(salles->AppliquerCreation(recue), 4u);
+    EXPECT_EQ(salles->GetIdent(4), 10u) << "l'Ident du serveur";
+    EXPECT_EQ(salles->DernierIdent(), 10u);
+    EXPECT_EQ(parNom->Doublons(), (TypeTableauDoublons{{3, 4}}));
+    EXPECT_TRUE(persistance->Journal.isEmpty());
+    salles->SetPersistance(nullptr);
+
+    TypeSalleTest doublon = Salle(u"c303"_s);
+    EXPECT_THROW(salles->Creer(doublon), EExceptionCreationImpossible);
+    TypeSalleTest d = Salle(u"D404"_s);
+    EXPECT_EQ(salles->Creer(d), 5u);
+    EXPECT_EQ(d.Ident, 11u);
+    EXPECT_THROW(salles->Modifier(5, Renommee(d, u"C303"_s)), EExceptionModificationImpossible);
+    EXPECT_FALSE(salles->ModifierArticle(5, Renommee(d, u"C303"_s)));
+    EXPECT_NO_THROW(parNom->TesterCoherence());
+
+    // The server holds the room this course refers to, and removed one that
+    // a course still names: both stand.
+    EXPECT_EQ(cours->AppliquerCreation(Cours(u"orphelin"_s, 99)), 1u);
+    EXPECT_EQ(CreerCours(Cours(u"en A101"_s, 2)), 2u);
+    EXPECT_TRUE(salles->AppliquerSuppression({2}));
+    EXPECT_FALSE(salles->ArticleExiste(2));
+    EXPECT_EQ(cours->Lire(2).Salle, 2u);
+}
+
+// A received change rolled back with its transaction leaves the index as it
+// was, the repeated key it admitted included.
+TEST_F(FixtureBase, ChangementRecuAnnule)
+{
+    TOptionsDebogageXi::TestsIndex = true;
+    TIndexComparaison_* parNom = salles->IndexUniqueSecondaire();
+    salles->DebuterTransaction();
+    EXPECT_TRUE(salles->AppliquerModification(3, Renommee(salles->Lire(3), u"A101"_s)));
+    EXPECT_TRUE(parNom->DoublonsAdmis().Contains(3));
+    salles->AnnulerTransaction();
+    EXPECT_EQ(salles->Lire(3).Nom, u"C303"_s);
+    EXPECT_TRUE(parNom->Doublons().isEmpty());
+    EXPECT_FALSE(parNom->DoublonsAdmis().Contains(3));
+    EXPECT_NO_THROW(parNom->TesterCoherence());
+    TypeSalleTest doublon = Salle(u"A101"_s);
+    EXPECT_THROW(salles->Creer(doublon), EExceptionCreationImpossible);
+}
+
+// The typed face of a table: whoever holds it knows the record type.
+TEST_F(FixtureBase, InterfaceTypee)
+{
+    auto tableDe = [](const Ref<IXiType<TypeSalleTest>>& ATable) { return ATable->GetXi(); };
+    EXPECT_EQ(tableDe(salles.Xi), salles.Xi);
+    EXPECT_EQ(tableDe(materiels.Xi), materiels.Xi);
+    Ref<IXiType<TypeCoursTest>> typeCours(cours.Xi);
+    EXPECT_EQ(typeCours->GetXi(), cours.Xi);
+    EXPECT_EQ(typeCours.Identite(), Ref<IXiClientServeur>(cours.Xi).Identite()) << "un seul objet";
+    TTableTest<TXiPersonnes> personnes;
+    EXPECT_EQ(Ref<IXiType<TypePersonneTest>>(personnes.Xi)->GetXi(), personnes.Xi);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct FixtureCurseur : ::testing::Test
     {
         parAge = xi->CreerIndex(true, {u"Age"_s});
         for (Integer age : {30, 10, 50, 20, 40})
-            xi->CreerArticle(Personne(QStringLiteral("p%1").arg(age), age));
+            EXPECT_NE(xi->CreerArticle(Personne(QStringLiteral("p%1").arg(age), age)), 0u);
         // By age: 2 (10), 4 (20), 1 (30), 5 (40), 3 (50).
         g = xi->Gestion();
     }
@@ -118,7 +118,7 @@ TEST_F(FixtureCurseur, FenetreSuitLesChangements)
     EXPECT_EQ(xi->Lire(1).Nom, u"par la fenêtre"_s);
 
     xi->DebuterTransaction();
-    xi->ModifierArticle(1, Personne(u"transitoire"_s, 32));
+    EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"transitoire"_s, 32)));
     EXPECT_EQ(Fenetre().Nom, u"transitoire"_s);
     xi->AnnulerTransaction();
     EXPECT_EQ(Fenetre().Nom, u"par la fenêtre"_s) << "l'annulation recharge l'article courant";
@@ -160,12 +160,12 @@ TEST_F(FixtureCurseur, CreationDepuisLaFenetre)
 TEST(XiCourant, StatutParThread)
 {
     TTableTest<TXiPersonnes> xi;
-    xi->CreerArticle(Personne(u"a"_s));
+    EXPECT_NE(xi->CreerArticle(Personne(u"a"_s)), 0u);
     EXPECT_EQ(DerniereErreurXiThread, CXiCree);
     Integer statutAutreThread = 99;
     std::thread autre([&] {
         auto* table = Nouveau<TXiPersonnes>();
-        table->ModifierArticle(4, Personne(u"b"_s));
+        EXPECT_FALSE(table->ModifierArticle(4, Personne(u"b"_s)));
         statutAutreThread = DerniereErreurXiThread;
         Liberer(table);
     });

@@ -1,0 +1,5 @@
+// Start-up of the drawing layer.
+
+void InitialiserUnites_compat_vclgraphics()
+{
+}

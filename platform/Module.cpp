@@ -1,0 +1,5 @@
+// Start-up of the platform layer.
+
+void InitialiserUnites_platform()
+{
+}

@@ -12,8 +12,8 @@ orbalis_library(... DEPS ...)) and refuses:
 - an include of a third-party library's header ("<unicode/...>",
   "<libxml/...>"...) in a library that does not name that library itself:
   each one is wrapped by its own compat/ folder and reached through it (the
-  tests of a library may include those the library reaches at all, to check
-  against them);
+  tests of a library may also include a third party they name in their own
+  DEPS, to check against it);
 - a call of InitialiserModule_<library>() in a library's sources: the start-up
   of the libraries a library stands on is generated from the same DEPS list.
 
@@ -92,9 +92,6 @@ def check(layers: dict) -> tuple[list[str], list[str]]:
     for name, lib in sorted(libraries.items()):
         allowed = closure(name, deps)
         direct = lib["deps"]
-        # Tests may check against a third party the library reaches through
-        # the libraries below it (a cipher against OpenSSL, say).
-        reachable = [d for lower in allowed for d in deps[lower]]
         # The library's sources, then its tests (tests/<folder>), which may
         # use what the library may use and the shared test support.
         paths = sorted(p for p in (root / lib["dir"]).rglob("*") if p.suffix in SOURCES)
@@ -117,8 +114,9 @@ def check(layers: dict) -> tuple[list[str], list[str]]:
                                           f"which it may not use (it may use: {', '.join(sorted(allowed - {name})) or 'nothing'})")
                     else:
                         prefix = third_party(include)
-                        named = reachable if rel.startswith("tests/") else direct
-                        if prefix is not None and not any(d.startswith(prefix) for d in named):
+                        # Tests may also use what their own DEPS name (an oracle).
+                        usable = direct + (lib.get("test_deps", []) if rel.startswith("tests/") else [])
+                        if prefix is not None and not any(d.startswith(prefix) for d in usable):
                             if (rel, include) in KNOWN:
                                 known_seen.add((rel, include))
                                 continue

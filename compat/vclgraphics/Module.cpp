@@ -1,5 +1,4 @@
-// Start-up of the drawing layer.
+// Start-up of the drawing layer: nothing of its own to register yet; the
+// layers it stands on are started from its DEPS.
 
-void InitialiserUnites_compat_vclgraphics()
-{
-}
+void InitialiserUnites_compat_vclgraphics() {}

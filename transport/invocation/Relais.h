@@ -63,7 +63,7 @@ protected:
 template <class I>
 class TConcentrateurRelais : public TConcentrateur<I>, public TRelaisAppels
 {
-public:
+    CV_CLASSE_NOMMEE(TConcentrateurRelais, NomClasseGenerique<I>(u"TConcentrateurRelais"), TConcentrateur<I>)
     using TypeInterface = I;
 
     // Owned by the receiver, counted through it.
@@ -149,7 +149,8 @@ concept AvecRelais = requires { sizeof(TRelais<I>); };
     template <>                                                                \
     class TRelais<Interface> : public TConcentrateurRelais<Interface>          \
     {                                                                          \
-    public:                                                                    \
+        CV_CLASSE_NOMMEE(TRelais, NomClasseGenerique<Interface>(u"TRelais"),   \
+                         TConcentrateurRelais<Interface>)                      \
         using TypeInterface = Interface;                                       \
         TRelais() = default;
 

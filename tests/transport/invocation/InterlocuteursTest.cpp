@@ -258,17 +258,19 @@ TEST_F(DeuxInterlocuteursLies, UneDestinationInconnue)
     EXPECT_EQ(static_cast<TInterlocuteur*>(ObjetDe(A.Get()))->NombreEchanges(), 0);
 }
 
+// Annex data that its manager refuses to compute.
+class TRefus : public TObjetInterfacable, public virtual IGestionDonneesAnnexes
+{
+    CV_CLASSE(TRefus, TObjetInterfacable)
+    CV_INTERFACES(TRefus, IGestionDonneesAnnexes)
+    TRefus() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    QByteArray CalculerDonneesAnnexes(Cardinal) override { throw Exception(QStringLiteral("mode exclusif")); }
+    Ref<IInterface> OuvrirContexte(const QByteArray&, Cardinal) override { return nullptr; }
+    void FermerContexte(const Ref<IInterface>&, bool) override {}
+};
+
 TEST_F(DeuxInterlocuteursLies, UneAnnonceDeDonneesAnnexesQuiRefuseNeConsommeAucunNumero)
 {
-    class TRefus : public TObjetInterfacable, public virtual IGestionDonneesAnnexes
-    {
-        CV_CLASSE(TRefus, TObjetInterfacable)
-        CV_INTERFACES(TRefus, IGestionDonneesAnnexes)
-        TRefus() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-        QByteArray CalculerDonneesAnnexes(Cardinal) override { throw Exception(QStringLiteral("mode exclusif")); }
-        Ref<IInterface> OuvrirContexte(const QByteArray&, Cardinal) override { return nullptr; }
-        void FermerContexte(const Ref<IInterface>&, bool) override {}
-    };
     const Cardinal avant = A->NouveauNumeroEchange();
     Invocateur->SetGestionDonneesAnnexes(NouveauRef<IGestionDonneesAnnexes, TRefus>());
     EXPECT_THROW(Calcul->Compter(), Exception);

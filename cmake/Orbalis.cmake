@@ -114,7 +114,7 @@ function(orbalis_tests lib)
   if(ORBALIS_SANITIZERS)
     target_sources(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/OptionsSanitizers.cpp)
     set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/OptionsSanitizers.cpp PROPERTIES
-      COMPILE_DEFINITIONS "ORBALIS_SUPPRESSIONS_UBSAN=\"${PROJECT_SOURCE_DIR}/tests/support/ubsan.supp\"")
+      COMPILE_DEFINITIONS "ORBALIS_SUPPRESSIONS_UBSAN=\"${PROJECT_SOURCE_DIR}/tests/support/ubsan.supp\";ORBALIS_SUPPRESSIONS_LSAN=\"${PROJECT_SOURCE_DIR}/tests/support/lsan.supp\"")
   endif()
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -10,6 +10,13 @@ const char* __asan_default_options()
            ":detect_stack_use_after_return=1";
 }
 
+// Leaks of the libraries below us that are not ours (the suppression file
+// says which and why).
+const char* __lsan_default_options()
+{
+    return "suppressions=" ORBALIS_SUPPRESSIONS_LSAN;
+}
+
 // Every report ends the program, except those of the suppression file.
 const char* __ubsan_default_options()
 {

@@ -269,7 +269,8 @@ TEST(ListeBlanche, UneClasseHorsDeLaListeEstRefuseeSansRienFabriquer)
 {
     TObjetSerialisable::DeclarerMetaInfoClasse<TIntrus>();
     TMemoryStream flux;
-    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>())));
+    TIntrus* objet = Nouveau<TIntrus>(); // freed by its owner: this test
+    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(objet)));
     Formateur(&flux)->EcrireInterface(intrus.Get(), TFSTout::Format());
     const int faits = TIntrus::Faits;
     for (const auto& contexte : {ContexteLectureProxies(nullptr), ContexteLectureExceptions(nullptr)}) {
@@ -285,6 +286,7 @@ TEST(ListeBlanche, UneClasseHorsDeLaListeEstRefuseeSansRienFabriquer)
     // Without an allow-list the class is read.
     flux.SetPosition(0);
     EXPECT_TRUE(Formateur(&flux)->LireInterface(TFSTout::Format()));
+    Liberer(objet);
 }
 
 } // namespace

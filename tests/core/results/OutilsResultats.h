@@ -9,6 +9,8 @@
 
 #include "compat/rtl/Classes.h"
 
+#include "support/Octets.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -18,20 +20,8 @@
 
 namespace essai_resultats {
 
-inline QByteArray Octets(const char* hex)
-{
-    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-}
-
-inline std::string Hex(const QByteArray& octets)
-{
-    return octets.toHex(' ').toUpper().toStdString();
-}
-
-inline std::string Hex(const char* hex)
-{
-    return Hex(Octets(hex));
-}
+using essai::Hex;
+using essai::Octets;
 
 // The bytes that `ecrire` puts through a binary formatter.
 inline QByteArray Ecrire(const std::function<void(IFormatter*)>& ecrire)

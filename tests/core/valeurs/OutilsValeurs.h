@@ -7,6 +7,8 @@
 
 #include "compat/rtl/Classes.h"
 
+#include "support/Octets.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,15 +20,8 @@
 
 namespace essai_valeurs {
 
-inline QByteArray Octets(const char* hex)
-{
-    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-}
-
-inline std::string Hex(const QByteArray& octets)
-{
-    return octets.toHex(' ').toUpper().toStdString();
-}
+using essai::Hex;
+using essai::Octets;
 
 // The length-prefixed UTF-8 form of a text, as hex.
 inline std::string HexChaine(const QString& texte)

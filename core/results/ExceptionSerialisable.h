@@ -46,7 +46,7 @@ class EExceptionSerialisable : public Exception, public virtual IFSTout, public 
     template <class C>
     static Ref<IMetaInfoClasse> DeclarerMetaInfoClasse()
     {
-        return DeclarerMetaInfoClasse(C::Classe());
+        return DeclarerMetaInfoClasse(ClasseDe<C>());
     }
 
     // Attaches a TInstanciateurExceptionSerialisable of AClasse to its

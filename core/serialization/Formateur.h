@@ -87,6 +87,15 @@ struct IContexteSerialisation : virtual IInterface
     virtual void SetInterfaceNommee(const QString& ANom, const Ref<IInterface>& AInterface) = 0;
 };
 
+// Offered by a context whose readers may rebuild only some classes from
+// bytes (an allow-list per context): any other class is refused before an
+// object is made.
+struct IFiltreClassesLues : virtual IInterface
+{
+    CV_INTERFACE(IFiltreClassesLues, IInterface, "{4D7E2B19-8C3A-4F56-A1E0-9B2C7D4E6F83}")
+    virtual bool ClasseAutorisee(TClass AClasse) = 0;
+};
+
 // ---------------------------------------------------------------------------
 // Formatter interfaces.
 //

@@ -311,6 +311,18 @@ void TCustomFormateur::EcrireInterface(IInterface* AInterface, TypeClasseFormatS
     AFormat->SerialiserInterface(AInterface, this);
 }
 
+// A context with an allow-list refuses any other class (a class name that is
+// not a class counts as refused).
+static void VerifierClasseAutorisee(const Ref<IContexteSerialisation>& AContexte, const Ref<IMetaInfo>& AInfo)
+{
+    const Ref<IFiltreClassesLues> filtre = Supports<IFiltreClassesLues>(AContexte);
+    if (!filtre)
+        return;
+    const Ref<IMetaInfoClasse> classe = AInfo.Interroger<IMetaInfoClasse>();
+    if (!classe || !classe->GetClasse() || !filtre->ClasseAutorisee(classe->GetClasse()))
+        throw Exception(RS_FormateurBase::SClasseNonAutorisee, {AInfo->GetNom()});
+}
+
 Ref<IInterface> TCustomFormateur::LireInstance(TypeClasseFormatSerialisation AFormat, TProprietaireObjetLu AProprietaire,
                                                TObject*& AObjet)
 {
@@ -323,6 +335,7 @@ Ref<IInterface> TCustomFormateur::LireInstance(TypeClasseFormatSerialisation AFo
         LireMetaInfo(info);
         if (!info)
             return {};
+        VerifierClasseAutorisee(FContexte, info);
         const Ref<IInstanciateur> instanciateur = info.Interroger<IInstanciateur>();
         if (!instanciateur)
             throw Exception(RS_FormateurBase::SPasDInstanciateur, {info->GetNom()});

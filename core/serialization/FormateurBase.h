@@ -19,6 +19,7 @@ CV_RESOURCESTRING(FormateurBase, SSansAvecMetaInfoClasse, "L'interface ne suppor
 CV_RESOURCESTRING(FormateurBase, SPasDInstanciateur, "Pas d'instanciateur pour les méta-informations de nom %s")
 CV_RESOURCESTRING(FormateurBase, SPasInterfacable, "On ne sait desérialiser que des objets interfaçables")
 CV_RESOURCESTRING(FormateurBase, SSansIInterface, "La classe %s n'implémente pas IInterface")
+CV_RESOURCESTRING(FormateurBase, SClasseNonAutorisee, "La classe %s n'est pas autorisée ici")
 } // namespace RS_FormateurBase
 
 class TCustomFormateur;

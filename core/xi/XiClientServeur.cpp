@@ -388,7 +388,8 @@ void TXiClientServeur_::Supprimer(const TCardinalDynArray& ANumeros)
     if (FPersistance)
         FPersistance->Supprimer(ANumeros);
     else
-        SupprimerArticles(ANumeros);
+        // A refusal stays readable through the table's last error.
+        static_cast<void>(SupprimerArticles(ANumeros));
 }
 
 // ---------------------------------------------------------------------------

@@ -88,7 +88,7 @@ TEST(IndexXi, PlacementDiffereDesNonUniques)
         const Integer b = xi->Lire(numeros[i]).Age;
         ASSERT_TRUE(a < b || (a == b && numeros[i - 1] < numeros[i])) << i;
     }
-    xi->SupprimerArticles({numeros[10], numeros[500]});
+    EXPECT_TRUE(xi->SupprimerArticles({numeros[10], numeros[500]}));
     EXPECT_FALSE(parAge->Numeros().contains(numeros[10]));
     EXPECT_EQ(parAge->NbArticles(), 998);
 }
@@ -151,7 +151,7 @@ TEST_P(ParcoursIndex, AvantArriereEtRangs)
     const Integer ages[] = {3, 1, 3, 2, 1, 9};
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(xi->CreerArticle(Personne(QString::fromUtf8(noms[i]), ages[i], i % 2 == 0)), 0u);
-    xi->SupprimerArticles({6});
+    EXPECT_TRUE(xi->SupprimerArticles({6}));
     EXPECT_NE(xi->CreerArticle(Personne(u"f"_s, 9, false)), 0u); // 6 again
 
     EXPECT_EQ(index->Numeros(), cas.Ordre);
@@ -223,7 +223,7 @@ TEST(IndexXi, ParcoursQuandLIndexChangeSousLui)
     ASSERT_TRUE(p.Suivant());
     EXPECT_EQ(p.FNumero, 3u);
     // The current article deleted: the walk ends.
-    xi->SupprimerArticles({3});
+    EXPECT_TRUE(xi->SupprimerArticles({3}));
     EXPECT_FALSE(p.Suivant());
     EXPECT_FALSE(p.Suivant());
 
@@ -469,7 +469,7 @@ TEST_P(RangsCreation, RangsEtNumerosInverses)
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 40; ++i)
         EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
-    xi->SupprimerArticles(GetParam().Supprimes);
+    EXPECT_TRUE(xi->SupprimerArticles(GetParam().Supprimes));
     const TCardinalDynArray existants = xi->GetNumerosArticles();
     TIndexXi* index = xi->IndexCreation();
     for (int r = 0; r < existants.size(); ++r) {
@@ -573,7 +573,7 @@ TEST_P(ImagesDeCles, OrdreDuComparateur)
         ASSERT_NE(xi->CreerArticle(p), 0u) << i;
     }
     EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"n2-bis"_s, -3, true, 0xFFFFFFFEu)));
-    xi->SupprimerArticles({6});
+    EXPECT_TRUE(xi->SupprimerArticles({6}));
     TComparateurChamps* comparateur = xi->CreerComparateurChamps(cas.Champs);
     TCardinalDynArray attendu = xi->GetNumerosArticles();
     std::stable_sort(attendu.begin(), attendu.end(), [&](Cardinal a, Cardinal b) {

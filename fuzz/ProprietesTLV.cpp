@@ -30,6 +30,9 @@ void EcrireGraines()
     fuzz::TArbre nan;
     nan.p->Ajouter(QStringLiteral("Reel"), std::numeric_limits<double>::quiet_NaN());
     fuzz::Graine(QStringLiteral("reproducteur-nan"), fuzz::FormeTLV(nan.p));
+    fuzz::TArbre feff;
+    feff.p->Ajouter(QString(QChar(0xFEFF)) + QStringLiteral("nom"), QString(QChar(0xFEFF)) + QStringLiteral("texte"));
+    fuzz::Graine(QStringLiteral("feff-en-tete"), fuzz::FormeTLV(feff.p));
     fuzz::TArbre date;
     date.p->Ajouter(QStringLiteral("Date"), TDateTime(45123.51234567891));
     fuzz::Graine(QStringLiteral("reproducteur-date-a-17-chiffres"), fuzz::FormeTLV(date.p));

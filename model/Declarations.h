@@ -173,7 +173,7 @@ public:
     template <class T>
     T* Objet() const
     {
-        return static_cast<T*>(Objet(T::Classe()));
+        return static_cast<T*>(Objet(ClasseDe<T>()));
     }
 
 private:

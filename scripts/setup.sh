@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs. Idempotent; quiet when all is there.
 set -euo pipefail
 paquets=(
-  build-essential cmake ninja-build ccache mold pkg-config python3
+  build-essential cmake ninja-build ccache mold pkg-config python3 mypy
   qt6-base-dev libicu-dev zlib1g-dev libxml2-dev nlohmann-json3-dev libpcre2-dev
   libssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev

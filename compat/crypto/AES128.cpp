@@ -8,6 +8,11 @@
 
 #include <cstring>
 
+QString TexteErreurChiffrement(Cardinal ACode)
+{
+    return cv_crypto::TexteErreur(ACode);
+}
+
 struct TAES128CBC::TContextes
 {
     cv_crypto::TContexteChiffre Chiffrement;

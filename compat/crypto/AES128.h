@@ -25,6 +25,9 @@ namespace RS_AES128 {
 CV_RESOURCESTRING(AES128, STailleCle, "Taille de clé AES-128 incorrecte")
 }
 
+// The library's text for one of its error codes (empty for 0).
+QString TexteErreurChiffrement(Cardinal ACode);
+
 class TAES128CBC
 {
 public:

@@ -2,13 +2,6 @@
 
 #include "compat/nls/Nls.h"
 
-void InitialiserModule_compat_rtl();
-
-void InitialiserModule_compat_nls()
+void InitialiserUnites_compat_nls()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_compat_rtl();
 }

@@ -25,6 +25,15 @@ class Exception : public TObject, public std::exception
     Exception(const QString& format, std::initializer_list<TVarRec> args) : FMessage(::Format(format, args)) {}
     Exception(const TChaineRessource& message) : FMessage(message.Texte()) {}
     Exception(const TChaineRessource& format, std::initializer_list<TVarRec> args) : FMessage(::Format(format.Texte(), args)) {}
+    // Unlike other objects, exceptions are values: C++ throws copies of them
+    // and Clone/Relancer copy them with their dynamic type.
+    Exception(const Exception& autre) : TObject(), std::exception(autre), FMessage(autre.FMessage) {}
+    Exception& operator=(const Exception& autre)
+    {
+        std::exception::operator=(autre);
+        SetMessage(autre.FMessage);
+        return *this;
+    }
 
     const QString& Message() const { return FMessage; }
     void SetMessage(const QString& message) { FMessage = message; FUtf8.clear(); }

@@ -1,9 +1,5 @@
-// Start-up of the run-time layer. Called first by every module above it.
+// Start-up of the run-time layer, started first by every library above it.
 
-void InitialiserModule_compat_rtl()
+void InitialiserUnites_compat_rtl()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
 }

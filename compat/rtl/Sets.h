@@ -34,22 +34,18 @@ public:
     constexpr bool Contient(E e) const
     {
         const int v = int(e);
-        if (v < Min || v > Max)
-            return false;
-        return (FOctets[Position(v)] >> (v & 7)) & 1;
+        return Dedans(v) && ((FOctets[Position(v)] >> (v & 7)) & 1);
     }
     constexpr TSetOf& Inclure(E e)
     {
         const int v = int(e);
-        if (v >= Min && v <= Max)
-            FOctets[Position(v)] |= quint8(1u << (v & 7));
+        FOctets[Position(v)] |= quint8(unsigned(Dedans(v)) << (v & 7));
         return *this;
     }
     constexpr TSetOf& Exclure(E e)
     {
         const int v = int(e);
-        if (v >= Min && v <= Max)
-            FOctets[Position(v)] &= quint8(~(1u << (v & 7)));
+        FOctets[Position(v)] &= quint8(~(unsigned(Dedans(v)) << (v & 7)));
         return *this;
     }
     constexpr bool EstVide() const
@@ -93,7 +89,13 @@ public:
     }
 
 private:
-    static constexpr int Position(int v) { return v / 8 - Min / 8; }
+    static constexpr bool Dedans(int v) { return v >= Min && v <= Max; }
+    // The byte of an element; the first byte for a value outside the
+    // bounds, which Inclure and Exclure then leave as it is. Writing without
+    // a branch keeps each set type's code whole: split at the bound check,
+    // the bare write of two set types is the same code, which the optimiser
+    // merges and then checks against the other type's size.
+    static constexpr int Position(int v) { return Dedans(v) ? v / 8 - Min / 8 : 0; }
     template <class Op>
     constexpr TSetOf Combiner(const TSetOf& b, Op op) const
     {

@@ -33,10 +33,12 @@ bool TClasse::InheritsFrom(TClass autre) const
 PTypeInfo TClasse::TypeInfo() const
 {
     // One description per class, made on first use; class references live for
-    // the whole run, so the description does too.
-    static QHash<TClass, PTypeInfo> infos;
-    auto it = infos.constFind(this);
-    if (it != infos.cend())
+    // the whole run, so the description does too. The cache is never
+    // destroyed: destroyed at exit, it would leave its descriptions unreachable
+    // before the leak check runs.
+    static auto* const infos = new QHash<TClass, PTypeInfo>;
+    auto it = infos->constFind(this);
+    if (it != infos->cend())
         return *it;
     auto* info = new TTypeInfo;
     info->Kind = tkClass;
@@ -45,7 +47,7 @@ PTypeInfo TClasse::TypeInfo() const
     info->TailleDelphi = 8;
     info->AlignementDelphi = 8;
     info->TailleCpp = sizeof(void*);
-    infos.insert(this, info);
+    infos->insert(this, info);
     return info;
 }
 

@@ -34,12 +34,37 @@ struct TClasse
     TObject* Creer() const;           // Fabrique(), or nullptr
 };
 
+namespace cv_detail {
+// Tag of the lookup of a class's nearest ancestor that declares CV_CLASSE:
+// every class that declares it adds a hidden friend taking `Sauf<X>`
+// convertible from `Exclure<Y>` for every Y but itself, so that the call
+// made for X finds, by the ordinary derived-to-base ranking, the nearest
+// declared class strictly above X.
+template <class X>
+struct Exclure
+{
+};
+template <class X>
+struct Sauf
+{
+    template <class Y>
+        requires(!std::is_same_v<X, Y>)
+    Sauf(Exclure<Y>)
+    {
+    }
+};
+} // namespace cv_detail
+
 class TObject
 {
 public:
+    using ClasseDeclaree_ = TObject;
+
     TObject() = default;
-    TObject(const TObject&) = default;
-    TObject& operator=(const TObject&) = default;
+    // Objects have an identity: they are made with Nouveau and handed
+    // around by pointer or reference, never copied.
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
     virtual ~TObject() = default;
 
     static TClass Classe();
@@ -55,43 +80,114 @@ public:
     // The freeing step of Liberer: BeforeDestruction, then the destructor.
     // Interface objects override it to keep their counting sound.
     virtual void DetruireInstance();
+
+    friend TObject* CvAncetreDeclare_(TObject*, cv_detail::Sauf<TObject>) { return nullptr; }
 };
+
+// Does T itself declare CV_CLASSE? A class that forgets it inherits its
+// parent's class reference: its name, its factory and its type information.
+template <class T>
+concept ClasseDeclaree = std::is_same_v<typename T::ClasseDeclaree_, T>;
 
 namespace cv_detail {
 template <class T>
 TObject* Fabriquer();
 
 template <class T>
-TClasse DecrireClasse(const char* nom, TClass parent)
+TClasse DecrireClasse(const QString& nom, TClass parent)
 {
     TClasse c;
-    c.Nom = QString::fromUtf8(nom);
+    c.Nom = nom;
     c.Parent = parent;
     c.TailleInstance = sizeof(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         c.Fabrique = &Fabriquer<T>;
     return c;
 }
+
+template <class T, class Parent>
+constexpr void VerifierParent()
+{
+    // One message per fault: each check assumes the previous ones hold.
+    if constexpr (!std::is_base_of_v<Parent, T>)
+        static_assert(std::is_base_of_v<Parent, T>, "CV_CLASSE: the named parent is not a base of the class");
+    else if constexpr (!ClasseDeclaree<Parent>)
+        static_assert(ClasseDeclaree<Parent>, "CV_CLASSE: the named parent does not declare its own CV_CLASSE");
+    else
+        static_assert(std::is_same_v<decltype(CvAncetreDeclare_(static_cast<T*>(nullptr), Exclure<T>{})), Parent*>,
+                      "CV_CLASSE: the named parent is not the nearest ancestor that declares CV_CLASSE");
+}
 } // namespace cv_detail
 
 // Inside the body of every class of the model, first:
 //   class TMaClasse : public TParent { CV_CLASSE(TMaClasse, TParent) ... };
-// Members that follow are public until another access section.
-#define CV_CLASSE(Nom, NomParent)                                                                    \
+// Members that follow are public until another access section. The parent
+// must be the nearest ancestor that declares CV_CLASSE itself (checked).
+#define CV_CLASSE(Nom, ...) CV_CLASSE_NOMMEE(Nom, QStringLiteral(#Nom), __VA_ARGS__)
+
+// The same for a class template, whose instances need names of their own:
+//   template <class T> class TXi : public TXiType<T, TXiCourant>
+//   { CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiType<T, TXiCourant>) };
+// gives "TXi<TypeSalle>". ExpressionNom is a QString, evaluated once.
+#define CV_CLASSE_NOMMEE(Nom, ExpressionNom, ...)                                                    \
 public:                                                                                              \
-    using inherited = NomParent;                                                                     \
+    using inherited = __VA_ARGS__;                                                                   \
+    using ClasseDeclaree_ = Nom;                                                                     \
     static TClass Classe()                                                                           \
     {                                                                                                \
-        static const TClasse c = cv_detail::DecrireClasse<Nom>(#Nom, NomParent::Classe());           \
+        cv_detail::VerifierParent<Nom, inherited>();                                                 \
+        static const TClasse c = cv_detail::DecrireClasse<Nom>(ExpressionNom, inherited::Classe());  \
         return &c;                                                                                   \
     }                                                                                                \
     TClass ClassType() const override { return Nom::Classe(); }                                      \
+    friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }                    \
                                                                                                      \
 public:
 
+// The class reference of T where T is named by the caller to register, find
+// or rebuild objects by class: T must declare its own CV_CLASSE, else the
+// lookup would silently use its parent's class (name, factory, key).
+template <class T>
+TClass ClasseDe()
+{
+    static_assert(ClasseDeclaree<T>,
+                  "this class is registered, found or rebuilt by its class reference: it must declare its own CV_CLASSE");
+    return T::Classe();
+}
+
+namespace cv_detail {
+template <class T>
+QString NomDeType()
+{
+    if constexpr (requires { T::TypeInfoInterface(); })
+        return T::TypeInfoInterface()->Nom;
+    else if constexpr (std::is_base_of_v<TObject, T>)
+        return ClasseDe<T>()->Nom;
+    else
+        return TypeInfo<T>()->Nom;
+}
+} // namespace cv_detail
+
+// "TXi<TypeSalle>": the name of a class template's instance from the names
+// of its type arguments (records, enumerations, interfaces, classes).
+template <class... Args>
+QString NomClasseGenerique(QStringView nom)
+{
+    QString resultat = nom.toString() + u'<';
+    bool premier = true;
+    ((resultat += (premier ? QString() : QStringLiteral(",")) + cv_detail::NomDeType<Args>(), premier = false), ...);
+    return resultat + u'>';
+}
+
+// Makes an object: constructor, Initialiser(), AfterConstruction(). A class
+// with a parameterless constructor has a factory that rebuilds it from its
+// class reference alone (readers, clones, instanciators): such a class must
+// declare its own CV_CLASSE, else it would be rebuilt as its parent.
 template <class T, class... A>
 T* Nouveau(A&&... args)
 {
+    static_assert(!(std::is_default_constructible_v<T> && !std::is_abstract_v<T>) || ClasseDeclaree<T>,
+                  "a class with a parameterless constructor can be rebuilt by name: it must declare its own CV_CLASSE");
     T* objet = new T(std::forward<A>(args)...);
     try {
         objet->Initialiser();
@@ -130,7 +226,7 @@ void FreeAndNil(T*& objet)
 template <class T>
 bool Est(const TObject* objet)
 {
-    return objet && objet->InheritsFrom(T::Classe());
+    return objet && objet->InheritsFrom(ClasseDe<T>());
 }
 
 // Delphi's checked `as` on objects: nullptr stays nullptr, a wrong class
@@ -141,7 +237,7 @@ T* Comme(TObject* objet)
 {
     if (!objet)
         return nullptr;
-    if (!objet->InheritsFrom(T::Classe()))
+    if (!objet->InheritsFrom(ClasseDe<T>()))
         LeverTranstypageIncorrect();
     return static_cast<T*>(objet);
 }

@@ -1,12 +1,4 @@
-// Start-up of the drawing layer.
+// Start-up of the drawing layer: nothing of its own to register yet; the
+// layers it stands on are started from its DEPS.
 
-void InitialiserModule_compat_rtl();
-
-void InitialiserModule_compat_vclgraphics()
-{
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_compat_rtl();
-}
+void InitialiserUnites_compat_vclgraphics() {}

@@ -10,7 +10,13 @@
 //   Reseau=3
 //
 // Key and value names are found without regard to case, as the registry
-// does. The use is read-only: the files are written by an administrator.
+// does. Files in the layout of the Qt settings writer read the same.
+// Writing a value keeps the rest of the file as it stands (comments, order,
+// spelling) and puts a new key in its own section. TRegistry reads; the
+// registry objects (VCLRegis.h, ObjRegistre.h) also write, through
+// EcrireValeurRegistre. The user's file is created
+// 0600 in a 0700 folder: it may hold enciphered passwords. The machine's
+// file is written only by whoever may write it.
 
 #include "compat/rtl/Exceptions.h"
 #include "compat/rtl/ResourceStrings.h"
@@ -35,6 +41,16 @@ inline constexpr TRacineRegistre HKEY_LOCAL_MACHINE = TRacineRegistre::HKEY_LOCA
 // empty name puts the default back), for deployments and tests.
 QString FichierRacineRegistre(TRacineRegistre racine);
 void DefinirFichierRacineRegistre(TRacineRegistre racine, const QString& fichier);
+
+// Writing one text value: the key (section) is created when needed and the
+// file is replaced whole (written beside, then renamed). Answers 0 or the
+// errno code; PreparerEcritureRegistre is the key-creation step alone (the
+// folder and the file exist and may be written), so that callers can tell
+// a key that cannot be created from a value that cannot be written. Names
+// holding "/" or "\\" are refused (EINVAL): the file would read them as
+// sub-keys.
+int PreparerEcritureRegistre(TRacineRegistre racine);
+int EcrireValeurRegistre(TRacineRegistre racine, const QString& cle, const QString& nom, const QString& texte);
 
 class TRegistry : public TObject
 {

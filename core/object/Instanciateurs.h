@@ -49,7 +49,7 @@ class TDictionnaireObjetParClasse : public TObject
     template <class T>
     T* Get(bool getPermissif = false) const
     {
-        return static_cast<T*>(PrmGet(T::Classe(), getPermissif));
+        return static_cast<T*>(PrmGet(ClasseDe<T>(), getPermissif));
     }
 
 private:

@@ -3,8 +3,6 @@
 
 #include "core/object/ObjetInterfacable.h"
 
-void InitialiserModule_compat_rtl();
-
 namespace {
 std::thread::id gThreadPrincipal;
 }
@@ -14,13 +12,8 @@ bool EstThreadPrincipal()
     return std::this_thread::get_id() == gThreadPrincipal;
 }
 
-void InitialiserModule_core_object()
+void InitialiserUnites_core_object()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_compat_rtl();
     // The thread that initialises the modules is the main thread.
     gThreadPrincipal = std::this_thread::get_id();
 }

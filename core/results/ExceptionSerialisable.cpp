@@ -157,26 +157,16 @@ void EcrireException(IFormatter* AFormateur, const std::exception& AException)
 
 Exception* LireException(IFormatter* AFormateur)
 {
-    // Read as an interface, so that an object of a self-freeing class that a
-    // stream names where an exception should be stays alive until checked.
-    Ref<IInterface> lu = AFormateur->LireInterface(TFSTout::Format());
-    if (!lu)
+    // Read as an object: the caller owns the exception. An object of a
+    // self-freeing class named where an exception should be is refused by
+    // the reader; any other object is freed here.
+    TObject* objet = AFormateur->LireObjet(TFSTout::Format());
+    if (!objet)
         return nullptr;
-    TObject* objet = ObjetDe(lu);
     if (auto* e = dynamic_cast<EExceptionSerialisable*>(objet))
         return e;
-    AbandonnerObjetLu(lu);
+    Liberer(objet);
     throw EReadError();
-}
-
-void AbandonnerObjetLu(Ref<IInterface>& AObjet)
-{
-    TObject* objet = ObjetDe(AObjet);
-    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
-    const bool seLibere = interfacable && interfacable->AutoLiberation();
-    AObjet = nullptr;
-    if (!seLibere)
-        Liberer(objet);
 }
 
 void LeverException(Exception* AException)

@@ -46,7 +46,7 @@ class EExceptionSerialisable : public Exception, public virtual IFSTout, public 
     template <class C>
     static Ref<IMetaInfoClasse> DeclarerMetaInfoClasse()
     {
-        return DeclarerMetaInfoClasse(C::Classe());
+        return DeclarerMetaInfoClasse(ClasseDe<C>());
     }
 
     // Attaches a TInstanciateurExceptionSerialisable of AClasse to its
@@ -125,10 +125,6 @@ void EcrireException(IFormatter* AFormateur, const std::exception& AException);
 // owned by the caller; nullptr when no object was written. An object that is
 // not a serializable exception is freed and EReadError raised.
 Exception* LireException(IFormatter* AFormateur);
-
-// Lets go of an object that a reader made and does not keep: a self-freeing
-// one goes with the reference, any other (an exception, a stream) is freed.
-void AbandonnerObjetLu(Ref<IInterface>& AObjet);
 
 // Raises a copy of AException with its dynamic type and frees AException.
 [[noreturn]] void LeverException(Exception* AException);

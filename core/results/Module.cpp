@@ -6,15 +6,8 @@
 #include "core/results/Resultat.h"
 #include "core/results/ResultatBase.h"
 
-void InitialiserModule_core_serialization();
-
-void InitialiserModule_core_results()
+void InitialiserUnites_core_results()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_core_serialization();
     InitialiserUnite_ExceptionSerialisable();
     InitialiserUnite_ExceptionsServices();
     InitialiserUnite_Resultat();

@@ -2,25 +2,6 @@
 
 namespace {
 
-// Results read from a stream nest as deep as the stream says; a stream that
-// nests deeper than any real result is refused before the stack runs out.
-constexpr int ProfondeurLectureMax = 256;
-thread_local int tProfondeurLecture = 0;
-
-class TProfondeurLecture
-{
-public:
-    TProfondeurLecture()
-    {
-        if (tProfondeurLecture >= ProfondeurLectureMax)
-            throw EReadError();
-        ++tProfondeurLecture;
-    }
-    ~TProfondeurLecture() { --tProfondeurLecture; }
-    TProfondeurLecture(const TProfondeurLecture&) = delete;
-    TProfondeurLecture& operator=(const TProfondeurLecture&) = delete;
-};
-
 void AjouterDescendants(IResultat* resultat, TTableauResultats& tous)
 {
     for (const Ref<IResultat>& enfant : resultat->GetResultats()) {
@@ -68,17 +49,14 @@ void TResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation
 
 void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
-    TProfondeurLecture profondeur;
     Integer n = 0;
     AFormateur->LireEntier(n);
     // No room is taken ahead: every child read consumes the stream, so a
     // count larger than the data ends with the stream.
     for (Integer i = 0; i < n; ++i) {
-        Ref<IInterface> lu = AFormateur->LireInterface(AFormat);
-        if (const Ref<IResultat> enfant = lu.Interroger<IResultat>())
+        // An object that is not a result is dropped, and goes with its reference.
+        if (const Ref<IResultat> enfant = AFormateur->LireInterface(AFormat).Interroger<IResultat>())
             FResultats.append(enfant);
-        else if (lu)
-            AbandonnerObjetLu(lu);
     }
 }
 
@@ -266,12 +244,9 @@ void EResultat::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation
 void EResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
-    Ref<IInterface> lu = AFormateur->LireInterface(AFormat);
-    FResultat = lu.Interroger<IResultat>();
+    FResultat = AFormateur->LireInterface(AFormat).Interroger<IResultat>();
     if (FResultat)
         SetMessage(FResultat->GetMessage());
-    else if (lu)
-        AbandonnerObjetLu(lu);
 }
 
 TObject* TInstanciateurEResultat::CreerInstance()

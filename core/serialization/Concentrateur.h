@@ -118,7 +118,7 @@ PTypeInfo TypeInfoSiConnu()
     if constexpr (EstTableauOuvert<V>::value)
         return TypeInfoSiConnu<typename EstTableauOuvert<V>::Element>();
     else if constexpr (EstObjet<V>)
-        return std::remove_cv_t<std::remove_pointer_t<V>>::Classe()->TypeInfo();
+        return ClasseDe<std::remove_cv_t<std::remove_pointer_t<V>>>()->TypeInfo();
     else if constexpr (requires { cv_TypeInfoDe(static_cast<V*>(nullptr)); } || requires { TTypeInfoDe<V>::Get(); })
         return TypeInfo<V>();
     else
@@ -364,7 +364,7 @@ private:
 template <class I>
 class TConcentrateur : public TConcentrateurDInterface, public virtual I
 {
-public:
+    CV_CLASSE_NOMMEE(TConcentrateur, NomClasseGenerique<I>(u"TConcentrateur"), TConcentrateurDInterface)
     explicit TConcentrateur(bool ALiberationAutomatique = true) : TConcentrateurDInterface(ALiberationAutomatique) {}
 
     Ref<I> GetInterface() { return Ref<I>(static_cast<I*>(this)); }

@@ -87,6 +87,15 @@ struct IContexteSerialisation : virtual IInterface
     virtual void SetInterfaceNommee(const QString& ANom, const Ref<IInterface>& AInterface) = 0;
 };
 
+// Offered by a context whose readers may rebuild only some classes from
+// bytes (an allow-list per context): any other class is refused before an
+// object is made.
+struct IFiltreClassesLues : virtual IInterface
+{
+    CV_INTERFACE(IFiltreClassesLues, IInterface, "{4D7E2B19-8C3A-4F56-A1E0-9B2C7D4E6F83}")
+    virtual bool ClasseAutorisee(TClass AClasse) = 0;
+};
+
 // ---------------------------------------------------------------------------
 // Formatter interfaces.
 //
@@ -181,14 +190,18 @@ struct IFormatter : virtual IFormateurTypesSimples
     // written as no object.
     virtual void EcrireInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
     // A new object of the class named on the stream, its content read in
-    // AFormat; nil for no object.
+    // AFormat; nil for no object. The references own it: it goes with the
+    // last of them, whatever its class does when made directly (arrays,
+    // plain serializable objects). An object that counts no reference (a
+    // serializable exception) cannot be held so: it is read, freed, and
+    // answered as nil. Objects nest at most 256 deep (EReadError).
     virtual Ref<IInterface> LireInterface(TypeClasseFormatSerialisation AFormat) = 0;
     // An object without IInterface raises "La classe %s n'implémente pas IInterface".
     virtual void EcrireObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-    // The caller owns the object read: for classes whose objects do not free
-    // themselves (a self-freeing object goes with the reader's reference; read
-    // it with LireInterface). When its content cannot be read, the new object
-    // is freed and the exception goes on.
+    // As LireInterface, but the caller owns the object read and frees it. An
+    // object of a class that frees itself at its last release cannot be handed
+    // over: it is freed and the read raises EReadError. When its content
+    // cannot be read, the new object is freed and the exception goes on.
     virtual TObject* LireObjet(TypeClasseFormatSerialisation AFormat) = 0;
 
 protected:

@@ -49,17 +49,27 @@ Ref<IInterface> InterfaceDe(TObject* objet)
     return Ref<IInterface>::Adopter(static_cast<IInterface*>(p));
 }
 
-// Drops the reader's reference to an object whose reading failed and frees
-// the object unless it frees itself (a self-freeing object has gone with
-// that reference, or belongs to whoever still holds one).
-void AbandonnerInstance(Ref<IInterface>& reference, TObject* objet)
+// Objects read from a stream nest as deep as the stream says (an array
+// through its comparison parameter, a result through its children...): a
+// stream that nests deeper than any real data is refused before the stack
+// runs out. Counted per thread, so that a reader that opens a second
+// formatter over an inner buffer stays bounded too.
+constexpr int ProfondeurObjetsMax = 256;
+thread_local int tProfondeurObjets = 0;
+
+class TProfondeurObjets
 {
-    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
-    const bool seLibere = interfacable && interfacable->AutoLiberation();
-    reference = nullptr;
-    if (!seLibere)
-        Liberer(objet);
-}
+public:
+    TProfondeurObjets()
+    {
+        if (tProfondeurObjets >= ProfondeurObjetsMax)
+            throw EReadError();
+        ++tProfondeurObjets;
+    }
+    ~TProfondeurObjets() { --tProfondeurObjets; }
+    TProfondeurObjets(const TProfondeurObjets&) = delete;
+    TProfondeurObjets& operator=(const TProfondeurObjets&) = delete;
+};
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -301,9 +311,23 @@ void TCustomFormateur::EcrireInterface(IInterface* AInterface, TypeClasseFormatS
     AFormat->SerialiserInterface(AInterface, this);
 }
 
-Ref<IInterface> TCustomFormateur::LireInstance(TypeClasseFormatSerialisation AFormat, TObject*& AObjet)
+// A context with an allow-list refuses any other class (a class name that is
+// not a class counts as refused).
+static void VerifierClasseAutorisee(const Ref<IContexteSerialisation>& AContexte, const Ref<IMetaInfo>& AInfo)
+{
+    const Ref<IFiltreClassesLues> filtre = Supports<IFiltreClassesLues>(AContexte);
+    if (!filtre)
+        return;
+    const Ref<IMetaInfoClasse> classe = AInfo.Interroger<IMetaInfoClasse>();
+    if (!classe || !classe->GetClasse() || !filtre->ClasseAutorisee(classe->GetClasse()))
+        throw Exception(RS_FormateurBase::SClasseNonAutorisee, {AInfo->GetNom()});
+}
+
+Ref<IInterface> TCustomFormateur::LireInstance(TypeClasseFormatSerialisation AFormat, TProprietaireObjetLu AProprietaire,
+                                               TObject*& AObjet)
 {
     AObjet = nullptr;
+    const TProfondeurObjets profondeur;
     TObject* objet = nullptr;
     {
         TVerrouMetaInfo verrou;
@@ -311,6 +335,7 @@ Ref<IInterface> TCustomFormateur::LireInstance(TypeClasseFormatSerialisation AFo
         LireMetaInfo(info);
         if (!info)
             return {};
+        VerifierClasseAutorisee(FContexte, info);
         const Ref<IInstanciateur> instanciateur = info.Interroger<IInstanciateur>();
         if (!instanciateur)
             throw Exception(RS_FormateurBase::SPasDInstanciateur, {info->GetNom()});
@@ -321,14 +346,47 @@ Ref<IInterface> TCustomFormateur::LireInstance(TypeClasseFormatSerialisation AFo
         Liberer(objet);
         throw Exception(QString(RS_FormateurBase::SPasInterfacable));
     }
+    // Who frees the new object is settled here, once, before its content is
+    // read: whatever its class does when made directly, an object read by
+    // interface goes with its last reference, and one read as an object is
+    // the caller's. Nothing read from a stream is left without an owner.
+    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+    bool sansProprietaire = false;
+    if (AProprietaire == TProprietaireObjetLu::Reference) {
+        // The reader's reference is held: this only makes the object free
+        // itself at the last release. One that counts no reference (a
+        // serializable exception) cannot be owned by a reference: its
+        // content is read, so that the stream stays in step, then it is
+        // freed and answered as no object, like any object of a kind the
+        // caller cannot use.
+        if (interfacable)
+            interfacable->LibererSiPossible();
+        else
+            sansProprietaire = !instance.Compteur();
+    } else if (interfacable && interfacable->AutoLiberation()) {
+        // Frees itself at its last release: it cannot be handed over.
+        instance = nullptr;
+        throw EReadError();
+    }
     try {
         AFormat->DeserialiserInterface(instance.Get(), this);
     } catch (...) {
-        AbandonnerInstance(instance, objet);
+        Abandonner(instance, objet, sansProprietaire ? TProprietaireObjetLu::Appelant : AProprietaire);
         throw;
+    }
+    if (sansProprietaire) {
+        Abandonner(instance, objet, TProprietaireObjetLu::Appelant);
+        return {};
     }
     AObjet = objet;
     return instance;
+}
+
+void TCustomFormateur::Abandonner(Ref<IInterface>& AInstance, TObject* AObjet, TProprietaireObjetLu AProprietaire)
+{
+    AInstance = nullptr;
+    if (AProprietaire == TProprietaireObjetLu::Appelant)
+        Liberer(AObjet);
 }
 
 Ref<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation AFormat)
@@ -336,7 +394,7 @@ Ref<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation AF
     if (!FSansElementsObjet)
         DebutLectureStructure(QStringLiteral("Objet"));
     TObject* objet = nullptr;
-    Ref<IInterface> resultat = LireInstance(AFormat, objet);
+    Ref<IInterface> resultat = LireInstance(AFormat, TProprietaireObjetLu::Reference, objet);
     if (!FSansElementsObjet)
         FinLectureStructure();
     return resultat;
@@ -359,12 +417,12 @@ TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat)
     if (!FSansElementsObjet)
         DebutLectureStructure(QStringLiteral("Objet"));
     TObject* objet = nullptr;
-    Ref<IInterface> instance = LireInstance(AFormat, objet);
+    Ref<IInterface> instance = LireInstance(AFormat, TProprietaireObjetLu::Appelant, objet);
     if (!FSansElementsObjet) {
         try {
             FinLectureStructure();
         } catch (...) {
-            AbandonnerInstance(instance, objet);
+            Abandonner(instance, objet, TProprietaireObjetLu::Appelant);
             throw;
         }
     }

@@ -19,6 +19,7 @@ CV_RESOURCESTRING(FormateurBase, SSansAvecMetaInfoClasse, "L'interface ne suppor
 CV_RESOURCESTRING(FormateurBase, SPasDInstanciateur, "Pas d'instanciateur pour les méta-informations de nom %s")
 CV_RESOURCESTRING(FormateurBase, SPasInterfacable, "On ne sait desérialiser que des objets interfaçables")
 CV_RESOURCESTRING(FormateurBase, SSansIInterface, "La classe %s n'implémente pas IInterface")
+CV_RESOURCESTRING(FormateurBase, SClasseNonAutorisee, "La classe %s n'est pas autorisée ici")
 } // namespace RS_FormateurBase
 
 class TCustomFormateur;
@@ -101,10 +102,17 @@ protected:
     [[noreturn]] void LeverNeSaitPasEcrire(PTypeInfo ATypeInfo) const;
     [[noreturn]] void LeverNeSaitPasLire(PTypeInfo ATypeInfo) const;
 
-    // The object read, counted; nil for "NIL". On failure the new object is
-    // released (and freed when nothing else keeps it) before the exception
-    // goes on.
-    Ref<IInterface> LireInstance(TypeClasseFormatSerialisation AFormat, TObject*& AObjet);
+    // Who owns an object read: the reference answered, or the caller.
+    enum class TProprietaireObjetLu
+    {
+        Reference,
+        Appelant,
+    };
+    // The object read, counted, its owner settled as asked; nil for "NIL".
+    // On failure the new object is freed before the exception goes on.
+    Ref<IInterface> LireInstance(TypeClasseFormatSerialisation AFormat, TProprietaireObjetLu AProprietaire,
+                                 TObject*& AObjet);
+    static void Abandonner(Ref<IInterface>& AInstance, TObject* AObjet, TProprietaireObjetLu AProprietaire);
 
     TMethodesParametreesCustomFormateur* FMethodesParametrees;
     bool FProprietaireFlux;

@@ -65,7 +65,7 @@ class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, pu
     template <class C>
     static Ref<IMetaInfoClasse> DeclarerMetaInfoClasse()
     {
-        return DeclarerMetaInfoClasse(C::Classe());
+        return DeclarerMetaInfoClasse(ClasseDe<C>());
     }
 
     // Attaches two TInstanciateurObjetSerialisable of AClasse to its

@@ -147,7 +147,7 @@ class TOptionsWrapper : public TObject
     template <class T>
     static bool ChargerDepuisFichier(const QString& ANomFichier = QString())
     {
-        return ChargerDepuisFichier(T::Classe(), ANomFichier);
+        return ChargerDepuisFichier(ClasseDe<T>(), ANomFichier);
     }
 
     // The question asked before reading a file when the program was started
@@ -237,7 +237,7 @@ void LierOption(TOptionsWrapper* AWrapper, const TypeInfoOpt& AOption, void* AVa
 template <class T>
 class TOptionsWrapperRTTI : public TOptionsWrapper
 {
-public:
+    CV_CLASSE_NOMMEE(TOptionsWrapperRTTI, NomClasseGenerique<T>(u"TOptionsWrapperRTTI"), TOptionsWrapper)
     TOptionsWrapperRTTI(T* AAddrGlobale, const T& AOptionsDef) : FAddrGlobale(AAddrGlobale), FOptionsDef(AOptionsDef)
     {
         const TypeDeclarationsOptions declarations = DeclarationsOptions(static_cast<T*>(nullptr));

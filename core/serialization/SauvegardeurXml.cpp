@@ -3,6 +3,8 @@
 #include "compat/rtl/Format.h"
 #include "compat/rtl/SysUtils.h"
 
+#include <cmath>
+
 using TypeValeurProp = TProprietes::TypeValeurProp;
 
 namespace {
@@ -49,6 +51,69 @@ void DecoderHexa(const QString& ATexte, Byte* ABuffer, qsizetype ATaille)
 QString EnHexa(const void* AOctets, qsizetype ATaille)
 {
     return QString::fromLatin1(QByteArray(static_cast<const char*>(AOctets), ATaille).toHex().toUpper());
+}
+
+// Calls AInterdit with the position of each character of a text that an
+// XML document cannot hold: control characters but tab, line feed and
+// carriage return; U+FFFE and U+FFFF; a surrogate out of its pair. libxml2
+// would cut a name at a NUL, and its parser refuses the others, so that the
+// whole file would be refused when read back.
+template <class F>
+void ParcourirInterdits(const QString& ATexte, F AInterdit)
+{
+    for (qsizetype i = 0; i < ATexte.size(); ++i) {
+        const char16_t c = ATexte[i].unicode();
+        bool permis = c >= 0x20 ? c < 0xFFFE : (c == u'\t' || c == u'\n' || c == u'\r');
+        if (QChar::isHighSurrogate(c)) {
+            permis = i + 1 < ATexte.size() && ATexte[i + 1].isLowSurrogate();
+            if (permis) {
+                ++i;
+                continue;
+            }
+        } else if (QChar::isLowSurrogate(c)) {
+            permis = false;
+        }
+        if (!permis && !AInterdit(i))
+            return;
+    }
+}
+
+// The code of the first such character in hexadecimal; empty when none.
+QString CaractereInterdit(const QString& ATexte)
+{
+    QString code;
+    ParcourirInterdits(ATexte, [&](qsizetype i) {
+        code = QStringLiteral("%1").arg(uint(ATexte[i].unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        return false;
+    });
+    return code;
+}
+
+// A name with those characters shown as "?", for messages.
+QString NomLisible(QString ANom)
+{
+    const QString source = ANom;
+    ParcourirInterdits(source, [&](qsizetype i) {
+        ANom[i] = u'?';
+        return true;
+    });
+    return ANom;
+}
+
+// The shortest decimal form of up to 15 significant digits, unless it does
+// not read back as the same value for the kind (doubles are equal within
+// their tolerance, date-times exactly; the largest doubles round up past the
+// range): then the 17 digits that always read back exactly.
+QString TexteReel(const TypeValeurProp& AValeur)
+{
+    const bool dateHeure = AValeur.TypeProp == TProprietes::tvTDateTime;
+    const double v = dateHeure ? double(AValeur.VTDateTime) : AValeur.VDouble;
+    const QString texte = FloatToStr(v, ReglagesPoint());
+    double relu = 0;
+    if (TryStrToFloat(texte, relu, ReglagesPoint())
+        && TypeValeurProp::Egales(AValeur, dateHeure ? TypeValeurProp(TDateTime(relu)) : TypeValeurProp(relu)))
+        return texte;
+    return FloatToStrF(v, ffGeneral, 17, 0, ReglagesPoint());
 }
 
 QString FinsDeLigneCRLF(QString ATexte)
@@ -138,21 +203,60 @@ void TSauvegardeurXML::Ecrire(TProprietes* AProps)
 {
     if (!AProps)
         return;
-    const TDocumentXml document = FNode.OwnerDocument();
+    // Checked as a whole first, so that a refused tree leaves the element as
+    // it was.
+    VerifierEcrivable(AProps, QString());
+    EcrireNiveau(AProps, FNode);
+}
+
+void TSauvegardeurXML::VerifierEcrivable(const TProprietes* AProps, const QString& AChemin)
+{
+    for (Integer i = 0; i < AProps->NbProprietes(); ++i) {
+        QString nom;
+        TypeValeurProp v;
+        AProps->GetPropNumero(i, nom, v);
+        const QString chemin = AChemin.isEmpty() ? nom : AChemin + u'.' + nom;
+        if (const QString c = CaractereInterdit(nom); !c.isEmpty())
+            throw EExceptionSauvegardeurXML(RS_SauvegardeurXml::SCaractereInterditNom, {c, NomLisible(chemin)});
+        switch (v.TypeProp) {
+        case TProprietes::tvString:
+            if (const QString c = CaractereInterdit(QString::fromUtf8(v.VString)); !c.isEmpty())
+                throw EExceptionSauvegardeurXML(RS_SauvegardeurXml::SCaractereInterditValeur, {c, NomLisible(chemin)});
+            break;
+        case TProprietes::tvDouble:
+        case TProprietes::tvTDateTime: {
+            const double d = v.TypeProp == TProprietes::tvDouble ? v.VDouble : double(v.VTDateTime);
+            if (!std::isfinite(d))
+                throw EExceptionSauvegardeurXML(RS_SauvegardeurXml::SValeurNonFinie,
+                                                {NomLisible(chemin), FloatToStr(d, ReglagesPoint())});
+            break;
+        }
+        case TProprietes::tvProprietes:
+            VerifierEcrivable(v.VProprietes, chemin);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TSauvegardeurXML::EcrireNiveau(TProprietes* AProps, const TNoeudXml& ANode)
+{
+    const TDocumentXml document = ANode.OwnerDocument();
     for (Integer i = 0; i < AProps->NbProprietes(); ++i) {
         QString nom;
         TypeValeurProp v;
         AProps->GetPropNumero(i, nom, v);
         const TNoeudXml element = document.CreateElement(QString::fromUtf16(GenresXml[v.TypeProp].Nom));
-        FNode.AppendChild(element);
+        ANode.AppendChild(element);
         QString texte;
         bool dansLeTexte = false;
         switch (v.TypeProp) {
         case TProprietes::tvInteger: texte = IntToStr(v.VInteger); break;
         case TProprietes::tvCardinal: texte = IntToStr(v.VCardinal); break;
         case TProprietes::tvInt64: texte = IntToStr(v.VInt64); break;
-        case TProprietes::tvDouble: texte = FloatToStr(v.VDouble, ReglagesPoint()); break;
-        case TProprietes::tvTDateTime: texte = FloatToStr(v.VTDateTime, ReglagesPoint()); break;
+        case TProprietes::tvDouble:
+        case TProprietes::tvTDateTime: texte = TexteReel(v); break;
         case TProprietes::tvBoolean: texte = BoolToStr(v.VBoolean != 0); break;
         case TProprietes::tvString:
             texte = QString::fromUtf8(v.VString);
@@ -167,7 +271,7 @@ void TSauvegardeurXML::Ecrire(TProprietes* AProps)
             dansLeTexte = true;
             break;
         case TProprietes::tvProprietes:
-            EcrireXML(v.VProprietes, element);
+            EcrireNiveau(v.VProprietes, element);
             break;
         }
         if (dansLeTexte && !texte.isEmpty())

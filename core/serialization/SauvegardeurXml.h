@@ -13,6 +13,11 @@
 
 namespace RS_SauvegardeurXml {
 CV_RESOURCESTRING(SauvegardeurXml, STagInconnu, "Tag de type inconnu : %s")
+CV_RESOURCESTRING(SauvegardeurXml, SCaractereInterditNom,
+                  "EcrireXML : caractère U+%s interdit en XML dans le nom de la propriété \"%s\"")
+CV_RESOURCESTRING(SauvegardeurXml, SCaractereInterditValeur,
+                  "EcrireXML : caractère U+%s interdit en XML dans la valeur de la propriété \"%s\"")
+CV_RESOURCESTRING(SauvegardeurXml, SValeurNonFinie, "EcrireXML : la propriété \"%s\" n'a pas de valeur finie (%s)")
 } // namespace RS_SauvegardeurXml
 
 class EExceptionSauvegardeurXML : public EExceptionSauvegardeur { CV_EXCEPTION(EExceptionSauvegardeurXML, EExceptionSauvegardeur) };
@@ -27,7 +32,11 @@ class TSauvegardeurXML : public TSauvegardeur
     // unknown element name raises EExceptionSauvegardeurXML, a badly formed
     // number the conversion error; the tree keeps what was read before.
     Integer Lire(TProprietes* AProps) override;
-    // Appends the tree's elements after the children already there.
+    // Appends the tree's elements after the children already there. Only
+    // what Lire reads back equal is written (texts have their line breaks
+    // made CR LF): a name or a text holding a character that XML cannot
+    // carry, or a number that is not finite, raises EExceptionSauvegardeurXML
+    // before anything is appended.
     void Ecrire(TProprietes* AProps) override;
     void Rewind() override {}
 
@@ -35,6 +44,9 @@ class TSauvegardeurXML : public TSauvegardeur
     static void LireXML(TProprietes* AProps, const TNoeudXml& ANode);
 
 private:
+    static void VerifierEcrivable(const TProprietes* AProps, const QString& AChemin);
+    static void EcrireNiveau(TProprietes* AProps, const TNoeudXml& ANode);
+
     TNoeudXml FNode;
 };
 

@@ -8,19 +8,8 @@
 #include "core/valeurs/TableauxCycles.h"
 #include "core/valeurs/TableauxSerialisables.h"
 
-void InitialiserModule_core_results();
-void InitialiserModule_core_calendar();
-void InitialiserModule_compat_crypto();
-
-void InitialiserModule_core_valeurs()
+void InitialiserUnites_core_valeurs()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    InitialiserModule_core_results();
-    InitialiserModule_core_calendar();
-    InitialiserModule_compat_crypto();
     InitialiserUnite_NetException();
     InitialiserUnite_ParametresTypes();
     InitialiserUnite_TableauIndices();

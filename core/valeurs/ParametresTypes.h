@@ -334,7 +334,7 @@ class TCustomParametre : public TObjetSerialisable,
     template <class C>
     static Ref<IMetaInfoClasse> DeclarerMetaInfoClasseParametre()
     {
-        return DeclarerMetaInfoClasse(C::Classe(), &C::TMethodes::DeclarerMetaInfo);
+        return DeclarerMetaInfoClasse(ClasseDe<C>(), &C::TMethodes::DeclarerMetaInfo);
     }
 
 protected:

@@ -204,7 +204,7 @@ class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace
     template <class C>
     static Ref<IMetaInfoClasse> DeclarerMetaInfoClasseArray()
     {
-        return DeclarerMetaInfoClasse(C::Classe(), &C::TMethodesElement::DeclarerMetaInfo);
+        return DeclarerMetaInfoClasse(ClasseDe<C>(), &C::TMethodesElement::DeclarerMetaInfo);
     }
 
 protected:

@@ -138,7 +138,7 @@ class TBaseXi : public TObject
     template <class T>
     T* GetTable() const
     {
-        return static_cast<T*>(GetTable(T::Classe()));
+        return static_cast<T*>(GetTable(ClasseDe<T>()));
     }
     // The first table, in table order, of that class or of a descendant;
     // the answer is remembered. Nil when none (and nothing is remembered).
@@ -146,7 +146,7 @@ class TBaseXi : public TObject
     template <class T>
     T* ChercherTable()
     {
-        return static_cast<T*>(ChercherTable(T::Classe()));
+        return static_cast<T*>(ChercherTable(ClasseDe<T>()));
     }
 
     // Auxiliary objects by class; ATenirObjet gives the object to the base.
@@ -155,18 +155,18 @@ class TBaseXi : public TObject
     template <class T>
     void EnregistrerObjet(T* AObjet, bool ATenirObjet)
     {
-        EnregistrerObjet(T::Classe(), AObjet, ATenirObjet);
+        EnregistrerObjet(ClasseDe<T>(), AObjet, ATenirObjet);
     }
     template <class T>
     void DeEnregistrerObjet(bool ALibererSiProprietaire)
     {
-        DeEnregistrerObjet(T::Classe(), ALibererSiProprietaire);
+        DeEnregistrerObjet(ClasseDe<T>(), ALibererSiProprietaire);
     }
     // The object registered under T; nil when none.
     template <class T>
     T* GetObjetParClasse() const
     {
-        return static_cast<T*>(FObjetsParClasse->PrmGet(T::Classe(), false));
+        return static_cast<T*>(FObjetsParClasse->PrmGet(ClasseDe<T>(), false));
     }
 
     // The service of a GUID among the proxies of the service channel.

@@ -201,7 +201,9 @@ void TCommandeParametresBase::Lire(const QByteArray& ACommande, QString& ANomCla
     for (Integer i = 0; i < n; ++i) {
         QString nom;
         f->LireString(nom);
-        const Ref<ICustomParametre> p = f->LireInterface(TFSElements::Format()).Comme<ICustomParametre>();
+        // An object that is not a parameter is a fault of the stream; it goes
+        // with its reference.
+        const Ref<ICustomParametre> p = f->LireInterface(TFSElements::Format()).Interroger<ICustomParametre>();
         if (!p)
             throw EReadError();
         p->SetNom(nom);

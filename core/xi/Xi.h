@@ -167,12 +167,13 @@ public:
 template <class T>
 class TXi : public TXiType<T, TXiCourant>
 {
+    CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiCourant)
 };
 
 template <class T>
 class TXiClientServeur : public TXiType<T, TXiClientServeur_>
 {
-public:
+    CV_CLASSE_NOMMEE(TXiClientServeur, NomClasseGenerique<T>(u"TXiClientServeur"), TXiClientServeur_)
     using TXiClientServeur_::Creer;
     using TXiClientServeur_::Modifier;
     // The record's Ident is issued into the caller's record.

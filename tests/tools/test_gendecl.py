@@ -17,7 +17,7 @@ OUTILS = Path(__file__).resolve().parents[2] / "tools"
 sys.path.insert(0, str(OUTILS))
 
 from declarations.generation import ecrire_entete, ecrire_source  # noqa: E402
-from declarations.lecture import lire  # noqa: E402
+from declarations.lecture import Lecture, lire  # noqa: E402
 from declarations.modele import ErreurDescription  # noqa: E402
 
 TABLE = """
@@ -148,6 +148,25 @@ class DescriptionsRefusees(unittest.TestCase):
         ("type declared twice", '[[enumeration]]\nnom = "TypePays"\nvaleurs = ["a"]\n' + TABLE,
          "type 'TypePays' declared twice"),
         ("nothing declared", "entetes = []\n", "declares nothing"),
+        ("unknown field type", '[[enregistrement]]\nnom = "TypeR"\nchamps = [{ nom = "Duree", type = "Entier" }]\n',
+         "record TypeR: field Duree: unknown type 'Entier'"),
+        ("unknown field type of a table",
+         '[[table]]\nnom = "X"\nchamps = [{ nom = "Ident", type = "Cardinal" }, { nom = "Nom", type = "Chaine" }]\n',
+         "table X: field Nom: unknown type 'Chaine'"),
+        ("record used before its declaration",
+         '[[enregistrement]]\nnom = "TypeA"\nchamps = [{ nom = "B", type = "TypeB" }]\n'
+         '[[enregistrement]]\nnom = "TypeB"\nchamps = [{ nom = "N", type = "Cardinal" }]\n', "unknown type 'TypeB'"),
+        ("type expression without header", '[[enregistrement]]\nnom = "TypeR"\nchamps = [{ nom = "T", type = "std::array<int, 2>" }]\n',
+         "is not a type name"),
+        ("enumeration hinted but declared nowhere",
+         PARAMETRES + '  { nom = "G", type = "TypeG", numero = 1, genre = "enumeration" },\n]\n', "field G: unknown type 'TypeG'"),
+        ("index enumeration hinted but declared nowhere",
+         PARAMETRES + '  { nom = "A", type = "Integer", numero = 1, indice = { nom = "I", type = "TypeX", genre = "enumeration" } },'
+                      '\n]\n', "indice: unknown type 'TypeX'"),
+        ("table without its name", '[[table]]\nchamps = [{ nom = "Ident", type = "Cardinal" }]\n', "table #1: key 'nom' missing"),
+        ("field without its name", '[[enregistrement]]\nnom = "TypeR"\nchamps = [{ type = "Cardinal" }]\n',
+         "record TypeR: field #1: key 'nom' missing"),
+        ("parameter set without its name", '[[parametres]]\nchamps = []\n', "parameter set #1: key 'nom' missing"),
         ("header outside the root", 'entetes = ["../x.h"]\n' + TABLE, "is not a header named from the source root"),
     ]
 
@@ -165,6 +184,7 @@ class DescriptionsRefusees(unittest.TestCase):
                 message = str(erreur.exception)
                 self.assertTrue(message.startswith("model/Essai.decl.toml"), message)
                 self.assertIn(attendu, message)
+                self.assertNotIn("None", message)
 
     def test_import_circulaire(self) -> None:
         self.dossier.ecrire("model/A.decl.toml", 'importe = ["model/B.decl.toml"]\n' + TABLE)
@@ -177,6 +197,132 @@ class DescriptionsRefusees(unittest.TestCase):
         with self.assertRaises(ErreurDescription) as erreur:
             self.dossier.lire("model/A.decl.toml", 'importe = ["model/Absent.decl.toml"]\n' + TABLE)
         self.assertIn("'model/Absent.decl.toml' not found", str(erreur.exception))
+
+
+class NumerosDeLigne(unittest.TestCase):
+    """A message gives the line of the most precise item found in the text,
+    in the form editors jump to (file:line: ...)."""
+
+    CAS = [
+        ("index among others", """
+            [[table]]
+            nom = "Pays"
+            champs = [
+              { nom = "Ident", type = "Cardinal" },
+              { nom = "Nom", type = "QString" },
+            ]
+            index = [
+              { nom = "Ident", champs = ["Ident"], unique = true },
+              { nom = "Nom", champs = ["Nomm"], unique = true },
+            ]
+            """, "model/L.decl.toml:10: table Pays: index Nom: unknown field 'Nomm' of TypePays"),
+        ("field of the second table, long form", """
+            [[table]]
+            nom = "A"
+            champs = [{ nom = "Ident", type = "Cardinal" }]
+
+            [[table]]
+            nom = "B"
+
+            [[table.champs]]
+            nom = "Ident"
+            type = "Cardinal"
+
+            [[table.champs]]
+            nom = "Duree"
+            type = "Entier"
+            """, "model/L.decl.toml:14: table B: field Duree: unknown type 'Entier'"),
+        ("index of a parameter field", """
+            [[parametres]]
+            nom = "P"
+            champs = [
+              { nom = "A", type = "Integer", numero = 0 },
+              { nom = "B", type = "Integer", numero = 1, indice = { nom = "I", min = 4, max = 1 } },
+            ]
+            """, "model/L.decl.toml:6: parameter set P: field B: indice: give an enumeration"),
+        ("unknown key of a field", """
+            [[enregistrement]]
+            nom = "TypeR"
+            champs = [
+              { nom = "Nom", type = "QString" },
+              { nom = "Taille", type = "Integer", largeur = 3 },
+            ]
+            """, "model/L.decl.toml:6: record TypeR: field Taille: unknown key 'largeur'"),
+        ("table without its name", """
+            [[table]]
+            nom = "A"
+            champs = [{ nom = "Ident", type = "Cardinal" }]
+
+            [[table]]
+            champs = [{ nom = "Ident", type = "Cardinal" }]
+            """, "model/L.decl.toml:6: table #2: key 'nom' missing"),
+        ("reference by its field", """
+            [[table]]
+            nom = "Ville"
+            champs = [{ nom = "Ident", type = "Cardinal" }, { nom = "NumeroPays", type = "Cardinal" }]
+            references = [
+              { champ = "NumeroPays", table = "Pays", zero = true },
+            ]
+            """, "model/L.decl.toml:6: table Ville: reference NumeroPays: 'Pays' is neither a kept object"),
+    ]
+
+    def test_ligne_de_l_element(self) -> None:
+        for libelle, texte, attendu in self.CAS:
+            with self.subTest(libelle):
+                dossier = Dossier()
+                try:
+                    with self.assertRaises(ErreurDescription) as erreur:
+                        dossier.lire("model/L.decl.toml", texte)
+                    self.assertTrue(str(erreur.exception).startswith(attendu), str(erreur.exception))
+                finally:
+                    dossier.fermer()
+
+
+class TypesDesEntetes(unittest.TestCase):
+    """A field type declared in a header of 'entetes', or in a header it
+    includes, is known; a forward declaration is not enough for a field."""
+
+    def setUp(self) -> None:
+        self.dossier = Dossier()
+        self.dossier.ecrire("model/Types.h", """
+            #pragma once
+            #include "model/Base.h"
+            struct TypeCouleur;
+            using TypeTaux = double;
+            """)
+        self.dossier.ecrire("model/Base.h", """
+            #pragma once
+            struct TypePoint
+            {
+                Integer X = 0;
+            };
+            CV_ENUM(TypeSens, sHaut, sBas)
+            """)
+
+    def tearDown(self) -> None:
+        self.dossier.fermer()
+
+    def description(self, type_: str) -> str:
+        return ('entetes = ["model/Types.h"]\n[[enregistrement]]\nnom = "TypeR"\n'
+                f'champs = [{{ nom = "Champ", type = "{type_}" }}]\n')
+
+    def test_types_declares_acceptes(self) -> None:
+        for type_ in ("TypePoint", "TypeTaux", "TypeSens"):
+            with self.subTest(type_):
+                d = self.dossier.lire(f"model/R{type_}.decl.toml", self.description(type_))
+                self.assertIn('#include "model/Types.h"', ecrire_entete(d))
+
+    def test_declaration_anticipee_refusee(self) -> None:
+        with self.assertRaises(ErreurDescription) as erreur:
+            self.dossier.lire("model/R.decl.toml", self.description("TypeCouleur"))
+        self.assertIn("unknown type 'TypeCouleur'", str(erreur.exception))
+        self.assertIn("nor declared in model/Types.h", str(erreur.exception))
+
+    def test_entetes_lus_sont_des_dependances(self) -> None:
+        lecture = Lecture([self.dossier.racine])
+        lecture.lire(self.dossier.ecrire("model/R.decl.toml", self.description("TypePoint")).resolve())
+        noms = {f.name for f in lecture.fichiers}
+        self.assertLessEqual({"R.decl.toml", "Types.h", "Base.h"}, noms)
 
 
 class Generation(unittest.TestCase):
@@ -197,8 +343,10 @@ class Generation(unittest.TestCase):
             nom = "TypeAuteur"
             champs = [{ nom = "Genre", type = "TypeGenre" }, { nom = "Numero", type = "Cardinal" }]
             """)
+        self.dossier.ecrire("model/Type_Ailleurs.h", "#pragma once\nCV_ENUM(TypeAilleurs, aUn, aDeux)\n")
         d = self.dossier.lire("model/TableOB_Note.decl.toml", """
             importe = ["model/Type_Genre.decl.toml"]
+            entetes = ["model/Type_Ailleurs.h"]
 
             [[table]]
             nom = "Note"
@@ -234,7 +382,8 @@ class Generation(unittest.TestCase):
         self.assertIn("std::array<Boolean, 4> FPause{};", ecrire_entete(d))
 
     def test_champ_a_plusieurs_indices(self) -> None:
-        d = self.dossier.lire("model/P.decl.toml", PARAMETRES + """
+        self.dossier.ecrire("model/Position.h", "enum class TypePosition : Byte { pDebut, pFin };\n")
+        d = self.dossier.lire("model/P.decl.toml", 'entetes = ["model/Position.h"]\n' + PARAMETRES + """
               { nom = "Libelle", type = "QString", numero = 3, indices = [
                 { nom = "Position", type = "TypePosition", genre = "enumeration" }, { nom = "Place", min = 1, max = 4 } ] },
             ]
@@ -311,7 +460,7 @@ class LigneDeCommande(unittest.TestCase):
         description = self.dossier.ecrire("model/T.decl.toml", TABLE + "inconnue = 1\n")
         resultat = self.lancer(str(description))
         self.assertEqual(resultat.returncode, 1)
-        self.assertIn("gendecl: model/T.decl.toml: table Pays: unknown key 'inconnue'", resultat.stderr)
+        self.assertIn("gendecl: model/T.decl.toml:10: table Pays: unknown key 'inconnue'", resultat.stderr)
         self.assertFalse((self.sortie / "model/T.decl.h").exists())
 
     def test_registre(self) -> None:

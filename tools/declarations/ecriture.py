@@ -3,6 +3,7 @@ generated file shares."""
 
 from __future__ import annotations
 
+from collections.abc import Iterator
 from contextlib import contextmanager
 
 from .types import chaine_cpp
@@ -34,7 +35,7 @@ class Code:
         self.lignes.append(INDENTATION * (self.niveau - 1) + etiquette + ":")
 
     @contextmanager
-    def bloc(self, ouverture: str, fermeture: str = "}"):
+    def bloc(self, ouverture: str, fermeture: str = "}") -> Iterator[None]:
         if ouverture:
             self(ouverture)
         self("{")
@@ -44,7 +45,7 @@ class Code:
         self(fermeture)
 
     @contextmanager
-    def retrait(self):
+    def retrait(self) -> Iterator[None]:
         self.niveau += 1
         yield
         self.niveau -= 1

@@ -4,7 +4,7 @@ from __future__ import annotations
 
 from .ecriture import Code, entete_genere
 from .enregistrements import ecrire_enregistrement, ecrire_enumeration
-from .modele import Description, Enregistrement, Enumeration
+from .modele import Description, Enregistrement, Enumeration, Garde
 from .parametres import ecrire_declaration_parametres, ecrire_definition_parametres
 from .tables import ecrire_declaration_table, ecrire_definition_table
 from .types import ENTETES_TYPES, Types
@@ -22,8 +22,13 @@ def types_de(description: Description) -> Types:
     return types
 
 
+def gardes_de(description: Description) -> list[Garde]:
+    """The kept objects of every table and parameter set, in order."""
+    return [g for t in description.tables for g in t.gardes] + [g for p in description.parametres for g in p.gardes]
+
+
 def types_utilises(description: Description) -> set[str]:
-    utilises = set()
+    utilises: set[str] = set()
     for element in description.ordre:
         if isinstance(element, Enregistrement):
             utilises.update(c.type for c in element.champs)
@@ -51,9 +56,8 @@ def ecrire_entete(description: Description) -> str:
     h.vide()
     for s in systeme:
         h(f"#include <{s}>")
-    gardes = dict.fromkeys(g.classe for x in description.tables + description.parametres for g in x.gardes)
     locales = {t.classe_base for t in description.tables} | {p.classe_base for p in description.parametres}
-    gardes = [g for g in gardes if g not in locales]
+    gardes = [g for g in dict.fromkeys(g.classe for g in gardes_de(description)) if g not in locales]
     if gardes:
         h.vide()
         for g in gardes:
@@ -78,7 +82,7 @@ def ecrire_source(description: Description) -> str:
         c(ligne)
     c.vide()
     c(f'#include "{description.entete_genere}"')
-    entetes_gardes = dict.fromkeys(g.entete for x in description.tables + description.parametres for g in x.gardes)
+    entetes_gardes = dict.fromkeys(g.entete for g in gardes_de(description))
     entetes_gardes.pop(description.entete_genere, None)
     for entete in entetes_gardes:
         c(f'#include "{entete}"')

@@ -1,22 +1,41 @@
 """Reading a description file into the model, with every check that can be
 made before the C++ is compiled: unknown keys, names given twice, fields
-that do not exist, references to objects that are not kept, modification
-numbers given twice."""
+and types that do not exist, references to objects that are not kept,
+modification numbers given twice. Every message names the file, the line of
+the item when the text shows it, and the item."""
 
 from __future__ import annotations
 
 import re
 import tomllib
 from pathlib import Path
+from typing import Any
 
 from .modele import (Accesseur, ChampEnregistrement, ChampParametres, Description, Enregistrement, Enumeration,
-                     ErreurDescription, Garde, Index, Indice, Parametres, Recherche, Reference, RemplirListe, Table,
-                     Valeur)
+                     ErreurDescription, Garde, Index, Indice, Lieu, Parametres, Recherche, Reference, RemplirListe,
+                     Table, Valeur)
 from .types import CONNUS, Types, normaliser
 
 IDENTIFIANT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 GUID = re.compile(r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}\Z")
 GENRES_INDIQUES = ("enumeration", "ensemble", "enregistrement")
+
+# The kinds of declaration, as their [[...]] headers name them.
+SECTIONS = ("enumeration", "enregistrement", "table", "parametres")
+ENTETE_SECTION = re.compile(r"\s*\[\[\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\]\]")
+
+# What declares a type in a C++ header: a definition (not a forward
+# declaration), an alias, or the enumeration macro.
+DECLARATION_CPP = re.compile(
+    r"\b(?:struct|class|union|enum(?:\s+(?:class|struct))?)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)\s*(?:final\s*)?[:{]"
+    r"|\busing\s+([A-Za-z_]\w*)\s*="
+    r"|\btypedef\b[^;{}]*?\b([A-Za-z_]\w*)\s*;"
+    r"|\bCV_ENUM\s*\(\s*([A-Za-z_]\w*)")
+INCLUSION_CPP = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+# A header and what it includes: enough for any header of the project.
+MAX_ENTETES_LUS = 400
+
+Dict = dict[str, Any]
 
 
 def lire(fichier: Path, racines: list[Path]) -> Description:
@@ -35,13 +54,16 @@ def nom_sous_racine(fichier: Path, racines: list[Path]) -> str:
 
 class Lecture:
     """Reads descriptions and those they import, each once; remembers every
-    file read, for the build's dependency file."""
+    file read (headers searched for types included), for the build's
+    dependency file."""
 
     def __init__(self, racines: list[Path]) -> None:
         self.racines = racines
         self.lues: dict[Path, Description] = {}
         self.en_cours: list[Path] = []
         self.fichiers: list[Path] = []
+        self.declarations: dict[Path, set[str]] = {}
+        self.inclusions: dict[Path, list[Path]] = {}
 
     def lire(self, fichier: Path) -> Description:
         if fichier in self.lues:
@@ -53,40 +75,162 @@ class Lecture:
         if not nom.endswith(".decl.toml"):
             raise ErreurDescription(f"{nom}: a description's name ends with .decl.toml")
         try:
-            with open(fichier, "rb") as f:
-                donnees = tomllib.load(f)
+            texte = fichier.read_text(encoding="utf-8")
         except OSError as e:
             raise ErreurDescription(f"{nom}: cannot be read ({e.strerror})") from e
+        except UnicodeDecodeError as e:
+            raise ErreurDescription(f"{nom}: not UTF-8 ({e.reason})") from e
+        try:
+            donnees = tomllib.loads(texte)
         except tomllib.TOMLDecodeError as e:
             raise ErreurDescription(f"{nom}: not TOML: {e}") from e
         self.en_cours.append(fichier)
         self.fichiers.append(fichier)
         try:
-            description = _LectureFichier(self, nom, donnees).description()
+            description = _LectureFichier(self, nom, donnees, Source(texte)).description()
         finally:
             self.en_cours.pop()
         self.lues[fichier] = description
         return description
 
-    def trouver(self, nom: str, ou: str) -> Path:
+    def trouver(self, nom: str, ou: object) -> Path:
+        chemin = self.chercher(nom)
+        if chemin is None:
+            raise ErreurDescription(f"{ou}: imported description {nom!r} not found")
+        return chemin
+
+    def chercher(self, nom: str) -> Path | None:
         for racine in self.racines:
             chemin = racine / nom
             if chemin.is_file():
                 return chemin.resolve()
-        raise ErreurDescription(f"{ou}: imported description {nom!r} not found")
+        return None
+
+    # --- Types declared in C++ headers ---
+
+    def declare(self, entete: str, type_: str) -> bool:
+        """Whether the header, or a header it includes from the roots,
+        declares the type."""
+        depart = self.chercher(entete)
+        if depart is None:
+            return False
+        vus = {depart}
+        a_lire = [depart]
+        while a_lire and len(vus) <= MAX_ENTETES_LUS:
+            fichier = a_lire.pop(0)
+            if type_ in self.noms_declares(fichier):
+                return True
+            for inclus in self.inclusions.get(fichier, []):
+                if inclus not in vus:
+                    vus.add(inclus)
+                    a_lire.append(inclus)
+        return False
+
+    def noms_declares(self, fichier: Path) -> set[str]:
+        if fichier not in self.declarations:
+            try:
+                texte = fichier.read_text(encoding="utf-8", errors="replace")
+            except OSError:
+                texte = ""
+            self.fichiers.append(fichier)
+            self.declarations[fichier] = {next(g for g in m.groups() if g) for m in DECLARATION_CPP.finditer(texte)}
+            inclus = (self.chercher(nom) for nom in INCLUSION_CPP.findall(texte))
+            self.inclusions[fichier] = [f for f in inclus if f is not None]
+        return self.declarations[fichier]
+
+
+class Source:
+    """The text of a description, to give items their line numbers. The TOML
+    reader gives none, so an item is found again by its name: a declaration
+    by its [[kind]] header and rank, an entry of an array by its key and
+    name after the line where that array starts."""
+
+    def __init__(self, texte: str) -> None:
+        self.lignes = texte.splitlines()
+        self.sections: list[tuple[str, int]] = []
+        for numero, ligne in enumerate(self.lignes, 1):
+            m = ENTETE_SECTION.match(ligne)
+            if m:
+                self.sections.append((m.group(1), numero))
+
+    @property
+    def fin(self) -> int:
+        return len(self.lignes) + 1
+
+    def racine(self) -> tuple[int, int]:
+        """The lines before the first declaration: entetes, importe."""
+        return 1, next((n for g, n in self.sections if g in SECTIONS), self.fin)
+
+    def section(self, genre: str, rang: int) -> tuple[int, int] | None:
+        """The lines of the rang-th (from 0) [[genre]] declaration; None when
+        it is written another way (an inline array)."""
+        debuts = [n for g, n in self.sections if g == genre]
+        if rang >= len(debuts):
+            return None
+        debut = debuts[rang]
+        return debut, next((n for g, n in self.sections if n > debut and g in SECTIONS), self.fin)
+
+    def cle(self, zone: tuple[int, int], cle: str) -> int | None:
+        """The first line of the zone where the key is given a value, or
+        where its long form [[kind.cle]] starts."""
+        motif = re.compile(rf'(?<![\w."]){re.escape(cle)}\s*=|^\s*\[\[?\s*[A-Za-z_][\w.]*\.{re.escape(cle)}\s*\]')
+        return self.premiere(zone, motif)
+
+    def entree(self, zone: tuple[int, int], cle: str | None, valeur: str) -> int | None:
+        """The first line of the zone holding `cle = "valeur"` (or the text
+        "valeur" alone when no key is given)."""
+        texte = '"' + valeur.replace("\\", "\\\\").replace('"', '\\"') + '"'
+        prefixe = rf'(?<![\w."]){re.escape(cle)}\s*=\s*' if cle else r"(?<![\w])"
+        return self.premiere(zone, re.compile(prefixe + re.escape(texte)))
+
+    def premiere(self, zone: tuple[int, int], motif: re.Pattern[str]) -> int | None:
+        for numero in range(zone[0], min(zone[1], self.fin)):
+            if motif.search(self.lignes[numero - 1]):
+                return numero
+        return None
+
+
+def designation(genre: str, d: object, rang: int, cle: str = "nom") -> str:
+    """How a message names an item: by its name, or by its rank (from 1)
+    among its kind when it has no usable name."""
+    nom = d.get(cle) if isinstance(d, dict) else None
+    if isinstance(nom, str) and nom:
+        return f"{genre} {nom}"
+    return f"{genre} #{rang}"
 
 
 class _LectureFichier:
-    def __init__(self, lecture: Lecture, nom: str, donnees: dict) -> None:
+    def __init__(self, lecture: Lecture, nom: str, donnees: Dict, source: Source) -> None:
         self.lecture = lecture
         self.nom = nom
         self.donnees = donnees
+        self.source = source
         self.types = Types()
         self.noms_types: dict[str, str] = {}
+        self.entetes: list[str] = []
+
+    # --- Places ---
+
+    def element(self, parent: Lieu, texte: str, liste: str, cle: str | None, valeur: object) -> Lieu:
+        """An entry of the array `liste` inside parent, found by `cle =
+        "valeur"` after the line where the array starts."""
+        ligne = None
+        if parent.zone is not None and isinstance(valeur, str) and valeur:
+            debut = self.source.cle(parent.zone, liste)
+            zone = (debut if debut is not None else parent.zone[0], parent.zone[1])
+            ligne = self.source.entree(zone, cle, valeur)
+        return parent.sous(texte, ligne)
+
+    def ligne_cle(self, lieu: Lieu, cle: str) -> Lieu:
+        """The same item, at the line of one of its keys when it is found."""
+        if lieu.zone is None:
+            return lieu
+        ligne = self.source.cle(lieu.zone, cle)
+        return lieu if ligne is None else Lieu(lieu.fichier, ligne, lieu.elements, lieu.zone)
 
     # --- Helpers ---
 
-    def cles(self, d: object, ou: str, obligatoires: tuple[str, ...], facultatives: tuple[str, ...] = ()) -> dict:
+    def cles(self, d: object, ou: Lieu, obligatoires: tuple[str, ...], facultatives: tuple[str, ...] = ()) -> Dict:
         if not isinstance(d, dict):
             raise ErreurDescription(f"{ou}: a table is expected, not {d!r}")
         for cle in obligatoires:
@@ -95,34 +239,46 @@ class _LectureFichier:
         for cle in d:
             if cle not in obligatoires and cle not in facultatives:
                 connues = ", ".join(obligatoires + facultatives)
-                raise ErreurDescription(f"{ou}: unknown key {cle!r} (known: {connues})")
+                raise ErreurDescription(f"{self.ligne_cle(ou, cle)}: unknown key {cle!r} (known: {connues})")
         return d
 
-    def texte(self, d: dict, cle: str, ou: str, defaut: str | None = None) -> str | None:
+    def texte(self, d: Dict, cle: str, ou: object, defaut: str | None = None) -> str | None:
         v = d.get(cle, defaut)
         if v is not None and not isinstance(v, str):
             raise ErreurDescription(f"{ou}: {cle!r} must be a text")
         return v
 
-    def identifiant(self, d: dict, cle: str, ou: str, defaut: str | None = None) -> str | None:
+    def texte_requis(self, d: Dict, cle: str, ou: object) -> str:
+        v = self.texte(d, cle, ou)
+        if v is None:
+            raise ErreurDescription(f"{ou}: key {cle!r} missing")
+        return v
+
+    def identifiant(self, d: Dict, cle: str, ou: object, defaut: str | None = None) -> str | None:
         v = self.texte(d, cle, ou, defaut)
         if v is not None and not IDENTIFIANT.match(v):
             raise ErreurDescription(f"{ou}: {cle!r} must be a C++ name, not {v!r}")
         return v
 
-    def booleen(self, d: dict, cle: str, ou: str, defaut: bool) -> bool:
+    def identifiant_requis(self, d: Dict, cle: str, ou: object, defaut: str | None = None) -> str:
+        v = self.identifiant(d, cle, ou, defaut)
+        if v is None:
+            raise ErreurDescription(f"{ou}: key {cle!r} missing")
+        return v
+
+    def booleen(self, d: Dict, cle: str, ou: object, defaut: bool) -> bool:
         v = d.get(cle, defaut)
         if not isinstance(v, bool):
             raise ErreurDescription(f"{ou}: {cle!r} must be true or false")
         return v
 
-    def liste(self, d: dict, cle: str, ou: str) -> list:
+    def liste(self, d: Dict, cle: str, ou: object) -> list[Any]:
         v = d.get(cle, [])
         if not isinstance(v, list):
             raise ErreurDescription(f"{ou}: {cle!r} must be an array")
         return v
 
-    def valeur(self, v: object, ou: str) -> Valeur:
+    def valeur(self, v: object, ou: Lieu) -> Valeur:
         if isinstance(v, dict):
             self.cles(v, ou, ("cpp",))
             if not isinstance(v["cpp"], str) or not v["cpp"].strip():
@@ -130,64 +286,97 @@ class _LectureFichier:
             return Valeur(None, v["cpp"])
         return Valeur(v)
 
-    def declarer_type(self, nom: str, ou: str) -> None:
+    def declarer_type(self, nom: str, ou: Lieu) -> None:
         if nom in self.noms_types or nom in CONNUS:
             raise ErreurDescription(f"{ou}: type {nom!r} declared twice")
-        self.noms_types[nom] = ou
+        self.noms_types[nom] = str(ou)
+
+    # --- Types ---
+
+    def type_declare(self, type_: str) -> bool:
+        """Known to the generator, declared before here or imported."""
+        return (type_ in CONNUS or type_ in self.types.enumerations or type_ in self.types.ensembles
+                or type_ in self.types.enregistrements)
+
+    def verifier_type(self, type_: str, ou: Lieu) -> None:
+        """A type the C++ will know: one the generator knows, one declared
+        before here or imported, or one a header of 'entetes' (or a header it
+        includes) declares. Anything else would only fail when the generated
+        C++ is compiled, far from the description."""
+        if self.type_declare(type_):
+            return
+        if not IDENTIFIANT.match(type_):
+            if self.entetes:
+                return  # a C++ type expression: left to the compiler, with the headers it names
+            raise ErreurDescription(f"{ou}: type {type_!r} is not a type name (declare it in a header of 'entetes')")
+        if any(self.lecture.declare(e, type_) for e in self.entetes):
+            return
+        ailleurs = (f"nor declared in {', '.join(self.entetes)}" if self.entetes
+                    else "and no header is given in 'entetes'")
+        raise ErreurDescription(f"{ou}: unknown type {type_!r}: not a type the generator knows, not declared before "
+                                f"here nor imported, {ailleurs}")
 
     # --- The file ---
 
     def description(self) -> Description:
-        d = self.cles(self.donnees, self.nom, (), ("entetes", "importe", "enumeration", "enregistrement", "table",
-                                                   "parametres"))
-        entetes = [self.entete(e, f"{self.nom}: entetes") for e in self.liste(d, "entetes", self.nom)]
+        racine = Lieu(self.nom, None, (), self.source.racine())
+        d = self.cles(self.donnees, racine, (), ("entetes", "importe", "enumeration", "enregistrement", "table",
+                                                  "parametres"))
+        ou_entetes = self.ligne_cle(racine, "entetes").sous("entetes")
+        self.entetes = [self.entete(e, ou_entetes) for e in self.liste(d, "entetes", ou_entetes)]
         imports = []
-        for nom in self.liste(d, "importe", self.nom):
+        ou_imports = self.ligne_cle(racine, "importe").sous("importe")
+        for nom in self.liste(d, "importe", ou_imports):
             if not isinstance(nom, str):
-                raise ErreurDescription(f"{self.nom}: importe: {nom!r} is not a file name")
-            importee = self.lecture.lire(self.lecture.trouver(nom, self.nom))
+                raise ErreurDescription(f"{ou_imports}: {nom!r} is not a file name")
+            importee = self.lecture.lire(self.lecture.trouver(nom, ou_imports))
             imports.append(importee)
             self.types.ajouter_description(importee)
-        description = Description(self.nom, entetes, imports, [], [], [], [])
-        for e in self.liste(d, "enumeration", self.nom):
-            enumeration = self.enumeration(e)
+        description = Description(self.nom, self.entetes, imports, [], [], [], [])
+        for rang, e in enumerate(self.liste(d, "enumeration", racine)):
+            enumeration = self.enumeration(e, self.declaration("enumeration", "enumeration", e, rang))
             description.enumerations.append(enumeration)
             description.ordre.append(enumeration)
-        for r in self.liste(d, "enregistrement", self.nom):
-            enregistrement = self.enregistrement(r, f"{self.nom}: record {r.get('nom') if isinstance(r, dict) else r}")
+        for rang, r in enumerate(self.liste(d, "enregistrement", racine)):
+            enregistrement = self.enregistrement(r, self.declaration("enregistrement", "record", r, rang))
             description.enregistrements.append(enregistrement)
             description.ordre.append(enregistrement)
         classes: set[str] = set()
-        for t in self.liste(d, "table", self.nom):
-            table, declare = self.table(t)
+        for rang, t in enumerate(self.liste(d, "table", racine)):
+            ou = self.declaration("table", "table", t, rang)
+            table, declare = self.table(t, ou)
             description.tables.append(table)
             if declare:
                 description.ordre.append(table.enregistrement)
-            self.classe_unique(table.classe_base, classes, f"{self.nom}: table {table.nom}")
-        for p in self.liste(d, "parametres", self.nom):
-            parametres = self.parametres(p)
+            self.classe_unique(table.classe_base, classes, ou)
+        for rang, p in enumerate(self.liste(d, "parametres", racine)):
+            ou = self.declaration("parametres", "parameter set", p, rang)
+            parametres = self.parametres(p, ou)
             description.parametres.append(parametres)
-            self.classe_unique(parametres.classe_base, classes, f"{self.nom}: parameter set {parametres.nom}")
+            self.classe_unique(parametres.classe_base, classes, ou)
         if not description.ordre and not description.parametres:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 
-    def classe_unique(self, classe: str, classes: set[str], ou: str) -> None:
+    def declaration(self, section: str, genre: str, d: object, rang: int) -> Lieu:
+        zone = self.source.section(section, rang)
+        return Lieu(self.nom, zone[0] if zone else None, (designation(genre, d, rang + 1),), zone)
+
+    def classe_unique(self, classe: str, classes: set[str], ou: Lieu) -> None:
         if classe in classes:
             raise ErreurDescription(f"{ou}: {classe} declared twice")
         classes.add(classe)
 
-    def entete(self, e: object, ou: str) -> str:
+    def entete(self, e: object, ou: object) -> str:
         if not isinstance(e, str) or not e.endswith(".h") or e.startswith("/") or ".." in e.split("/"):
             raise ErreurDescription(f"{ou}: {e!r} is not a header named from the source root")
         return e
 
     # --- Enumerations and records ---
 
-    def enumeration(self, e: object) -> Enumeration:
-        ou = f"{self.nom}: enumeration {e.get('nom') if isinstance(e, dict) else e}"
-        self.cles(e, ou, ("nom", "valeurs"), ("ensemble", "methodes"))
-        nom = self.identifiant(e, "nom", ou)
+    def enumeration(self, e: object, ou: Lieu) -> Enumeration:
+        e = self.cles(e, ou, ("nom", "valeurs"), ("ensemble", "methodes"))
+        nom = self.identifiant_requis(e, "nom", ou)
         valeurs = self.liste(e, "valeurs", ou)
         if not valeurs:
             raise ErreurDescription(f"{ou}: no value")
@@ -211,24 +400,26 @@ class _LectureFichier:
         self.types.ajouter_enumeration(enumeration)
         return enumeration
 
-    def enregistrement(self, r: object, ou: str) -> Enregistrement:
-        self.cles(r, ou, ("nom", "champs"))
-        nom = self.identifiant(r, "nom", ou)
+    def enregistrement(self, r: object, ou: Lieu) -> Enregistrement:
+        r = self.cles(r, ou, ("nom", "champs"))
+        nom = self.identifiant_requis(r, "nom", ou)
         return self.champs_enregistrement(nom, r["champs"], ou)
 
-    def champs_enregistrement(self, nom: str, champs: object, ou: str) -> Enregistrement:
+    def champs_enregistrement(self, nom: str, champs: object, ou: Lieu) -> Enregistrement:
         if not isinstance(champs, list) or not champs:
             raise ErreurDescription(f"{ou}: 'champs' must be a non-empty array")
-        lus = []
-        for c in champs:
-            ou_champ = f"{ou}: field {c.get('nom') if isinstance(c, dict) else c}"
-            self.cles(c, ou_champ, ("nom", "type"))
-            nom_champ = self.identifiant(c, "nom", ou_champ)
-            type_ = self.texte(c, "type", ou_champ)
+        lus: list[ChampEnregistrement] = []
+        for rang, c in enumerate(champs, 1):
+            ou_champ = self.element(ou, designation("field", c, rang), "champs", "nom",
+                                    c.get("nom") if isinstance(c, dict) else None)
+            c = self.cles(c, ou_champ, ("nom", "type"))
+            nom_champ = self.identifiant_requis(c, "nom", ou_champ)
+            type_ = self.texte_requis(c, "type", ou_champ)
             if not type_.strip():
                 raise ErreurDescription(f"{ou_champ}: empty type")
             if any(x.nom == nom_champ for x in lus):
                 raise ErreurDescription(f"{ou_champ}: declared twice")
+            self.verifier_type(normaliser(type_), ou_champ)
             lus.append(ChampEnregistrement(nom_champ, normaliser(type_)))
         self.declarer_type(nom, ou)
         enregistrement = Enregistrement(nom, lus)
@@ -237,35 +428,37 @@ class _LectureFichier:
 
     # --- Tables ---
 
-    def table(self, t: object) -> tuple[Table, bool]:
-        ou = f"{self.nom}: table {t.get('nom') if isinstance(t, dict) else t}"
-        self.cles(t, ou, ("nom",), ("champs", "enregistrement", "classe", "entete", "gardes", "index", "references",
-                                    "defauts", "accesseurs", "remplir_liste"))
-        nom = self.identifiant(t, "nom", ou)
+    def table(self, t: object, ou: Lieu) -> tuple[Table, bool]:
+        t = self.cles(t, ou, ("nom",), ("champs", "enregistrement", "classe", "entete", "gardes", "index",
+                                        "references", "defauts", "accesseurs", "remplir_liste"))
+        nom = self.identifiant_requis(t, "nom", ou)
         if ("champs" in t) == ("enregistrement" in t):
             raise ErreurDescription(f"{ou}: give the record either by 'champs' or by 'enregistrement'")
         if "champs" in t:
             enregistrement = self.champs_enregistrement(f"Type{nom}", t["champs"], ou)
             declare = True
         else:
-            nom_enr = self.identifiant(t, "enregistrement", ou)
-            enregistrement = self.types.enregistrements.get(nom_enr)
-            if enregistrement is None:
+            nom_enr = self.identifiant_requis(t, "enregistrement", ou)
+            connu = self.types.enregistrements.get(nom_enr)
+            if connu is None:
                 raise ErreurDescription(f"{ou}: record {nom_enr!r} is neither declared before nor imported")
+            enregistrement = connu
             declare = False
         ident = enregistrement.champ("Ident")
         if ident is not None and ident.type != "Cardinal":
             raise ErreurDescription(f"{ou}: 'Ident' must be a Cardinal")
-        classe = self.identifiant(t, "classe", ou, f"TXi{nom}")
-        entete = self.entete(t.get("entete", self.entete_classe(classe, f"TXi{nom}_Base")), f"{ou}: entete")
+        classe = self.identifiant_requis(t, "classe", ou, f"TXi{nom}")
+        entete = self.entete(t.get("entete", self.entete_classe(classe, f"TXi{nom}_Base")), ou.sous("entete"))
         gardes = self.gardes(t, ou)
-        index = [self.index(i, enregistrement, ou) for i in self.liste(t, "index", ou)]
-        for i, x in enumerate(index):
-            if any(y.nom == x.nom for y in index[:i]):
+        index = [self.index(i, rang, enregistrement, ou) for rang, i in enumerate(self.liste(t, "index", ou), 1)]
+        for n, x in enumerate(index):
+            if any(y.nom == x.nom for y in index[:n]):
                 raise ErreurDescription(f"{ou}: index {x.nom} declared twice")
-        references = [self.reference(r, enregistrement, gardes, ou) for r in self.liste(t, "references", ou)]
+        references = [self.reference(r, rang, enregistrement, gardes, ou)
+                      for rang, r in enumerate(self.liste(t, "references", ou), 1)]
         defauts = self.defauts(t, enregistrement, ou)
-        accesseurs = [self.accesseur(a, enregistrement, ou) for a in self.liste(t, "accesseurs", ou)]
+        accesseurs = [self.accesseur(a, rang, enregistrement, ou)
+                      for rang, a in enumerate(self.liste(t, "accesseurs", ou), 1)]
         remplir = self.remplir_liste(t, index, enregistrement, ou)
         table = Table(nom, enregistrement, classe, entete, gardes, index, references, defauts, accesseurs, remplir)
         self.noms_membres_uniques(table, ou)
@@ -276,26 +469,28 @@ class _LectureFichier:
         base = self.nom[: -len(".decl.toml")]
         return base + (".decl.h" if classe == classe_generee else ".h")
 
-    def gardes(self, t: dict, ou: str) -> list[Garde]:
-        gardes = []
-        for g in self.liste(t, "gardes", ou):
-            ou_garde = f"{ou}: kept object {g.get('nom') if isinstance(g, dict) else g}"
-            self.cles(g, ou_garde, ("nom", "classe", "entete"))
-            garde = Garde(self.identifiant(g, "nom", ou_garde), self.identifiant(g, "classe", ou_garde),
+    def gardes(self, t: Dict, ou: Lieu) -> list[Garde]:
+        gardes: list[Garde] = []
+        for rang, g in enumerate(self.liste(t, "gardes", ou), 1):
+            ou_garde = self.element(ou, designation("kept object", g, rang), "gardes", "nom",
+                                    g.get("nom") if isinstance(g, dict) else None)
+            g = self.cles(g, ou_garde, ("nom", "classe", "entete"))
+            garde = Garde(self.identifiant_requis(g, "nom", ou_garde), self.identifiant_requis(g, "classe", ou_garde),
                           self.entete(g["entete"], ou_garde))
             if garde.nom == "soi" or any(x.nom == garde.nom for x in gardes):
                 raise ErreurDescription(f"{ou_garde}: name given twice or reserved")
             gardes.append(garde)
         return gardes
 
-    def verifier_champ(self, enregistrement: Enregistrement, nom: str, ou: str) -> None:
+    def verifier_champ(self, enregistrement: Enregistrement, nom: str, ou: object) -> None:
         if not self.types.champ_existe(enregistrement, nom):
             raise ErreurDescription(f"{ou}: unknown field {nom!r} of {enregistrement.nom}")
 
-    def index(self, i: object, enregistrement: Enregistrement, ou_table: str) -> Index:
-        ou = f"{ou_table}: index {i.get('nom') if isinstance(i, dict) else i}"
-        self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "cherche", "liste"))
-        nom = self.identifiant(i, "nom", ou)
+    def index(self, i: object, rang: int, enregistrement: Enregistrement, ou_table: Lieu) -> Index:
+        ou = self.element(ou_table, designation("index", i, rang), "index", "nom",
+                          i.get("nom") if isinstance(i, dict) else None)
+        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "cherche", "liste"))
+        nom = self.identifiant_requis(i, "nom", ou)
         champs = self.liste(i, "champs", ou)
         if not champs:
             raise ErreurDescription(f"{ou}: no field")
@@ -319,14 +514,14 @@ class _LectureFichier:
         for cle, liste in (("cherche", False), ("liste", True)):
             v = i.get(cle, [])
             for r in v if isinstance(v, list) else [v]:
-                index.recherches.append(self.recherche(r, liste, index, enregistrement, f"{ou}: {cle}"))
+                index.recherches.append(self.recherche(r, liste, index, enregistrement, ou.sous(cle)))
         return index
 
-    def recherche(self, r: object, liste: bool, index: Index, enregistrement: Enregistrement, ou: str) -> Recherche:
+    def recherche(self, r: object, liste: bool, index: Index, enregistrement: Enregistrement, ou: Lieu) -> Recherche:
         if isinstance(r, str):
             r = {"nom": r}
-        self.cles(r, ou, ("nom",), ("champs",))
-        nom = self.identifiant(r, "nom", ou)
+        r = self.cles(r, ou, ("nom",), ("champs",))
+        nom = self.identifiant_requis(r, "nom", ou)
         nb = r.get("champs", 0)
         if not isinstance(nb, int) or isinstance(nb, bool) or not 0 <= nb <= len(index.champs):
             raise ErreurDescription(f"{ou} {nom}: 'champs' counts the leading fields, 1 to {len(index.champs)}")
@@ -338,10 +533,12 @@ class _LectureFichier:
                                         f"(declare or import its record)")
         return Recherche(nom, nb, liste)
 
-    def reference(self, r: object, enregistrement: Enregistrement, gardes: list[Garde], ou_table: str) -> Reference:
-        ou = f"{ou_table}: reference {r.get('champ') if isinstance(r, dict) else r}"
-        self.cles(r, ou, ("champ", "zero"), ("table", "par_ident", "genre", "type_genre", "destinations"))
-        champ = self.texte(r, "champ", ou)
+    def reference(self, r: object, rang: int, enregistrement: Enregistrement, gardes: list[Garde],
+                  ou_table: Lieu) -> Reference:
+        ou = self.element(ou_table, designation("reference", r, rang, "champ"), "references", "champ",
+                          r.get("champ") if isinstance(r, dict) else None)
+        r = self.cles(r, ou, ("champ", "zero"), ("table", "par_ident", "genre", "type_genre", "destinations"))
+        champ = self.texte_requis(r, "champ", ou)
         self.verifier_champ(enregistrement, champ, ou)
         type_champ = self.types.type_champ(enregistrement, champ)
         if type_champ not in (None, "Cardinal"):
@@ -350,18 +547,18 @@ class _LectureFichier:
         if ("table" in r) == ("genre" in r):
             raise ErreurDescription(f"{ou}: give the destination either by 'table' or by 'genre'")
         if "table" in r:
-            reference.table = self.identifiant(r, "table", ou)
+            reference.table = self.identifiant_requis(r, "table", ou)
             if reference.table != "soi" and not any(g.nom == reference.table for g in gardes):
                 raise ErreurDescription(f"{ou}: {reference.table!r} is neither a kept object nor 'soi'")
             for cle in ("type_genre", "destinations"):
                 if cle in r:
                     raise ErreurDescription(f"{ou}: {cle!r} belongs to references by kind")
             return reference
-        reference.genre = self.texte(r, "genre", ou)
+        reference.genre = self.texte_requis(r, "genre", ou)
         self.verifier_champ(enregistrement, reference.genre, ou)
         if "type_genre" not in r:
             raise ErreurDescription(f"{ou}: a reference by kind names the kind's enumeration in 'type_genre'")
-        reference.type_genre = self.identifiant(r, "type_genre", ou)
+        reference.type_genre = self.identifiant_requis(r, "type_genre", ou)
         destinations = r.get("destinations", {})
         if not isinstance(destinations, dict):
             raise ErreurDescription(f"{ou}: 'destinations' maps value names to table classes")
@@ -374,13 +571,14 @@ class _LectureFichier:
         reference.destinations = dict(destinations)
         return reference
 
-    def defauts(self, t: dict, enregistrement: Enregistrement, ou_table: str) -> list[tuple[str, Valeur]]:
+    def defauts(self, t: Dict, enregistrement: Enregistrement, ou_table: Lieu) -> list[tuple[str, Valeur]]:
         d = t.get("defauts", {})
         if not isinstance(d, dict):
             raise ErreurDescription(f"{ou_table}: 'defauts' maps fields to values")
+        zone = self.ligne_cle(ou_table, "defauts")
         defauts = []
         for champ, v in d.items():
-            ou = f"{ou_table}: default of {champ}"
+            ou = self.ligne_cle(zone, champ).sous(f"default of {champ}")
             type_ = self.types.type_champ(enregistrement, champ)
             if type_ is None:
                 raise ErreurDescription(f"{ou}: unknown field (or type unknown here)")
@@ -391,38 +589,42 @@ class _LectureFichier:
             defauts.append((champ, valeur))
         return defauts
 
-    def accesseur(self, a: object, enregistrement: Enregistrement, ou_table: str) -> Accesseur:
+    def accesseur(self, a: object, rang: int, enregistrement: Enregistrement, ou_table: Lieu) -> Accesseur:
         if isinstance(a, str):
+            ou = self.element(ou_table, f"accessor {a}", "accesseurs", None, a)
             a = {"champ": a}
-        ou = f"{ou_table}: accessor {a.get('nom', a.get('champ')) if isinstance(a, dict) else a}"
-        self.cles(a, ou, ("champ",), ("nom", "absent"))
-        champ = self.texte(a, "champ", ou)
+        else:
+            cle = "nom" if isinstance(a, dict) and "nom" in a else "champ"
+            ou = self.element(ou_table, designation("accessor", a, rang, cle), "accesseurs", cle,
+                              a.get(cle) if isinstance(a, dict) else None)
+        a = self.cles(a, ou, ("champ",), ("nom", "absent"))
+        champ = self.texte_requis(a, "champ", ou)
         type_ = self.types.type_champ(enregistrement, champ)
         if type_ is None:
             raise ErreurDescription(f"{ou}: unknown field {champ!r} (or type unknown here)")
-        nom = self.identifiant(a, "nom", ou, "Get" + champ.split(".")[-1])
+        nom = self.identifiant_requis(a, "nom", ou, "Get" + champ.split(".")[-1])
         absent = None
         if "absent" in a:
             absent = self.valeur(a["absent"], ou)
             self.types.valeur(type_, absent, ou)
         return Accesseur(nom, champ, absent)
 
-    def remplir_liste(self, t: dict, index: list[Index], enregistrement: Enregistrement,
-                      ou_table: str) -> RemplirListe | None:
+    def remplir_liste(self, t: Dict, index: list[Index], enregistrement: Enregistrement,
+                      ou_table: Lieu) -> RemplirListe | None:
         if "remplir_liste" not in t:
             return None
-        ou = f"{ou_table}: remplir_liste"
+        ou = self.ligne_cle(ou_table, "remplir_liste").sous("remplir_liste")
         r = self.cles(t["remplir_liste"], ou, ("index", "selection"), ("texte",))
-        nom_index = self.identifiant(r, "index", ou)
+        nom_index = self.identifiant_requis(r, "index", ou)
         choisi = next((i for i in index if i.nom == nom_index), None)
         if choisi is None:
             raise ErreurDescription(f"{ou}: no index named {nom_index!r}")
-        texte = self.texte(r, "texte", ou, nom_de_cle(choisi.champs[0]))
+        texte = self.texte_requis(r, "texte", ou) if "texte" in r else nom_de_cle(choisi.champs[0])
         if self.types.type_champ(enregistrement, texte) != "QString":
             raise ErreurDescription(f"{ou}: the text shown, {texte!r}, is not a QString field")
         return RemplirListe(nom_index, texte, self.booleen(r, "selection", ou, False))
 
-    def noms_membres_uniques(self, table: Table, ou: str) -> None:
+    def noms_membres_uniques(self, table: Table, ou: Lieu) -> None:
         noms: dict[str, str] = {}
         membres = [(g.nom, "a kept object") for g in table.gardes]
         membres += [("Index" + i.nom, "an index") for i in table.index]
@@ -436,41 +638,44 @@ class _LectureFichier:
 
     # --- Parameter sets ---
 
-    def parametres(self, p: object) -> Parametres:
-        ou = f"{self.nom}: parameter set {p.get('nom') if isinstance(p, dict) else p}"
-        self.cles(p, ou, ("nom", "champs"), ("classe", "entete", "guid_lecture", "guid_ecriture", "gardes"))
-        nom = self.identifiant(p, "nom", ou)
-        classe = self.identifiant(p, "classe", ou, f"TParametres{nom}")
-        entete = self.entete(p.get("entete", self.entete_classe(classe, f"TParametres{nom}_Base")), f"{ou}: entete")
+    def parametres(self, p: object, ou: Lieu) -> Parametres:
+        p = self.cles(p, ou, ("nom", "champs"), ("classe", "entete", "guid_lecture", "guid_ecriture", "gardes"))
+        nom = self.identifiant_requis(p, "nom", ou)
+        classe = self.identifiant_requis(p, "classe", ou, f"TParametres{nom}")
+        entete = self.entete(p.get("entete", self.entete_classe(classe, f"TParametres{nom}_Base")), ou.sous("entete"))
         guids = []
         for cle in ("guid_lecture", "guid_ecriture"):
             g = self.texte(p, cle, ou)
             if g is not None and not GUID.match(g):
-                raise ErreurDescription(f"{ou}: {cle} {g!r} is not a GUID in upper case between braces")
+                raise ErreurDescription(f"{self.ligne_cle(ou, cle)}: {cle} {g!r} is not a GUID in upper case "
+                                        f"between braces")
             guids.append(g)
         if (guids[0] is None) != (guids[1] is None):
             raise ErreurDescription(f"{ou}: the read and write interfaces go together: give both GUIDs")
-        champs = []
-        for c in self.liste(p, "champs", ou):
-            champs.append(self.champ_parametres(c, champs, ou))
+        champs: list[ChampParametres] = []
+        for rang, c in enumerate(self.liste(p, "champs", ou), 1):
+            champs.append(self.champ_parametres(c, rang, champs, ou))
         if not champs:
             raise ErreurDescription(f"{ou}: no field")
         return Parametres(nom, classe, entete, guids[0], guids[1], self.gardes(p, ou), champs)
 
-    def champ_parametres(self, c: object, precedents: list[ChampParametres], ou_set: str) -> ChampParametres:
-        ou = f"{ou_set}: field {c.get('nom') if isinstance(c, dict) else c}"
-        self.cles(c, ou, ("nom", "type"), ("numero", "tag", "transitoire", "porteur", "indice", "indices", "parametre",
-                                           "genre", "defaut"))
-        nom = self.identifiant(c, "nom", ou)
+    def champ_parametres(self, c: object, rang: int, precedents: list[ChampParametres],
+                         ou_set: Lieu) -> ChampParametres:
+        ou = self.element(ou_set, designation("field", c, rang), "champs", "nom",
+                          c.get("nom") if isinstance(c, dict) else None)
+        c = self.cles(c, ou, ("nom", "type"), ("numero", "tag", "transitoire", "porteur", "indice", "indices",
+                                               "parametre", "genre", "defaut"))
+        nom = self.identifiant_requis(c, "nom", ou)
         if any(x.nom == nom for x in precedents):
             raise ErreurDescription(f"{ou}: declared twice")
-        type_ = normaliser(self.texte(c, "type", ou))
+        type_ = normaliser(self.texte_requis(c, "type", ou))
         genre_indique = self.texte(c, "genre", ou)
         if genre_indique is not None:
             if genre_indique not in GENRES_INDIQUES[:2]:
                 raise ErreurDescription(f"{ou}: 'genre' is 'enumeration' or 'ensemble'")
             if self.types.genre(type_) not in ("autre", genre_indique):
                 raise ErreurDescription(f"{ou}: {type_} is known here: remove 'genre'")
+            self.verifier_type(type_, ou)
             self.types.indications[type_] = genre_indique
         transitoire = self.booleen(c, "transitoire", ou, False)
         numero = c.get("numero")
@@ -494,7 +699,7 @@ class _LectureFichier:
             raise ErreurDescription(f"{ou}: a parameter set cannot carry a {type_} "
                                     f"(an enumeration or a set declared elsewhere needs genre = ...)")
         indices = self.indices(c, ou)
-        parametre = self.texte(c, "parametre", ou, "A" + nom)
+        parametre = self.texte_requis(c, "parametre", ou) if "parametre" in c else "A" + nom
         defaut = None
         if "defaut" in c:
             if indices:
@@ -504,35 +709,35 @@ class _LectureFichier:
         return ChampParametres(nom, type_, numero, tag, transitoire, porteur, indices, parametre, genre_indique,
                                defaut)
 
-    def indices(self, c: dict, ou: str) -> list[Indice]:
+    def indices(self, c: Dict, ou: Lieu) -> list[Indice]:
         """'indice' (one index) or 'indices' (an array of two or more,
         outermost first)."""
         if "indice" in c and "indices" in c:
             raise ErreurDescription(f"{ou}: one index ('indice') or several ('indices'), not both")
         if "indice" in c:
-            return [self.indice(c["indice"], f"{ou}: indice")]
+            return [self.indice(c["indice"], self.ligne_cle(ou, "indice").sous("indice"))]
         if "indices" not in c:
             return []
         liste = self.liste(c, "indices", ou)
         if len(liste) < 2:
             raise ErreurDescription(f"{ou}: 'indices' holds two indices or more; write one as 'indice'")
-        indices = []
+        indices: list[Indice] = []
         for rang, i in enumerate(liste, 1):
-            indice = self.indice(i, f"{ou}: indices[{rang}]")
+            indice = self.indice(i, self.ligne_cle(ou, "indices").sous(f"indices[{rang}]"))
             if any(x.nom == indice.nom for x in indices):
                 raise ErreurDescription(f"{ou}: index {indice.nom} named twice")
             indices.append(indice)
         return indices
 
-    def indice(self, i: object, ou: str) -> Indice:
-        self.cles(i, ou, ("nom",), ("type", "genre", "min", "max"))
-        nom = self.identifiant(i, "nom", ou)
+    def indice(self, i: object, ou: Lieu) -> Indice:
+        i = self.cles(i, ou, ("nom",), ("type", "genre", "min", "max"))
+        nom = self.identifiant_requis(i, "nom", ou)
         if "genre" in i and "type" not in i:
             raise ErreurDescription(f"{ou}: 'genre' tells the kind of the index's 'type'")
         if "type" in i:
             if "min" in i or "max" in i:
                 raise ErreurDescription(f"{ou}: an enumeration ('type') or bounds ('min', 'max'), not both")
-            type_ = self.identifiant(i, "type", ou)
+            type_ = self.identifiant_requis(i, "type", ou)
             enumeration = self.types.enumerations.get(type_)
             genre = self.texte(i, "genre", ou)
             if genre is not None:
@@ -540,17 +745,19 @@ class _LectureFichier:
                     raise ErreurDescription(f"{ou}: an index's 'genre' is 'enumeration'")
                 if enumeration is not None:
                     raise ErreurDescription(f"{ou}: {type_} is known here: remove 'genre'")
+                self.verifier_type(type_, ou)
                 return Indice(nom, type_, 0, 0, externe=True)
             if enumeration is None:
                 raise ErreurDescription(f"{ou}: the enumeration {type_!r} is neither declared before nor imported "
                                         f"(one declared in a header needs genre = \"enumeration\")")
             return Indice(nom, type_, 0, len(enumeration.valeurs) - 1)
-        bornes = [i.get("min"), i.get("max")]
-        if any(not isinstance(b, int) or isinstance(b, bool) for b in bornes) or bornes[0] > bornes[1]:
+        minimum, maximum = i.get("min"), i.get("max")
+        if (not isinstance(minimum, int) or isinstance(minimum, bool) or not isinstance(maximum, int)
+                or isinstance(maximum, bool) or minimum > maximum):
             raise ErreurDescription(f"{ou}: give an enumeration ('type') or integer bounds min <= max")
-        if bornes[1] - bornes[0] >= 1024:
+        if maximum - minimum >= 1024:
             raise ErreurDescription(f"{ou}: an index of more than 1024 positions is not a settings array")
-        return Indice(nom, None, bornes[0], bornes[1])
+        return Indice(nom, None, minimum, maximum)
 
 
 def nom_de_cle(champ: str) -> str:

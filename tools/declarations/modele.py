@@ -7,7 +7,32 @@ from dataclasses import dataclass, field
 
 class ErreurDescription(Exception):
     """A description that cannot be turned into C++; the message names the
-    file and the item."""
+    file, the line when it is known, and the item."""
+
+
+@dataclass(frozen=True)
+class Lieu:
+    """Where an item stands: its file, the line of the most precise item
+    found in the text, the items from the outermost one. Written as
+    "model/X.decl.toml:12: table Pays: index Nom", the form editors jump to.
+    The zone is the lines (first, past the last) in which the items inside
+    this one are looked for."""
+
+    fichier: str
+    ligne: int | None = None
+    elements: tuple[str, ...] = ()
+    zone: tuple[int, int] | None = None
+
+    def sous(self, element: str, ligne: int | None = None, fin: int | None = None) -> Lieu:
+        """An item inside this one, on that line when it was found."""
+        zone = self.zone
+        if ligne is not None:
+            zone = (ligne, fin if fin is not None else (self.zone[1] if self.zone else ligne + 1))
+        return Lieu(self.fichier, ligne if ligne is not None else self.ligne, self.elements + (element,), zone)
+
+    def __str__(self) -> str:
+        tete = f"{self.fichier}:{self.ligne}" if self.ligne is not None else self.fichier
+        return ": ".join((tete,) + self.elements)
 
 
 @dataclass
@@ -186,7 +211,7 @@ class Description:
     tables: list[Table]
     parametres: list[Parametres]
     # Records and enumerations in declaration order, tables' records included.
-    ordre: list[object] = field(default_factory=list)
+    ordre: list[Enumeration | Enregistrement] = field(default_factory=list)
 
     @property
     def base(self) -> str:

@@ -58,12 +58,15 @@ def porteur(champ: ChampParametres, types: Types) -> Porteur:
         return Porteur("TMethodesCardinal", "TParametreCardinal", lambda v: f"EnsembleEnCardinal({v})",
                        lambda v: f"CardinalEnEnsemble<{t}>({v})", lecture_dictionnaire("GetCardinal"), True, "1")
     connu = CONNUS[t]
+    # The reading refuses a known type that a parameter set cannot carry.
+    assert connu.methodes is not None and connu.echantillon is not None
     if t == "TypeDomaine" and champ.porteur == "Int64":
         return Porteur("TMethodesInt64", "TParametreInt64", lambda v: f"Int64({v}.Valeur)",
                        lambda v: f"TypeDomaine(UInt64({v}))", lecture_dictionnaire("GetInt64"), True, "0x2")
     if t == "TypeDomaine":
         return Porteur(connu.methodes, "TParametreDomaine", identite, identite,
                        lambda nom: f"LireParametreDomaine(AParametres, {nom})", True, connu.echantillon)
+    assert connu.parametre is not None and connu.lecture is not None
     return Porteur(connu.methodes, connu.parametre, identite, identite, lecture_dictionnaire(connu.lecture),
                    genre != "tableau", connu.echantillon)
 
@@ -331,7 +334,7 @@ def ecrire_execution(c: Code, base: str, champs: list[Membres]) -> None:
             c("(void)AParametres;")
             return
         c("switch (ANumero) {")
-        for m in sorted(numerotes, key=lambda x: x.champ.numero):
+        for m in sorted(numerotes, key=lambda x: x.champ.numero or 0):
             champ = m.champ
             valeur = m.porteur.lire_parametre(chaine_cpp(champ.parametre))
             if champ.indices:

@@ -6,7 +6,7 @@ from __future__ import annotations
 
 from .ecriture import Code, entete_genere
 from .generation import ENTETE_SUPPORT, types_de
-from .modele import Description
+from .modele import Description, Garde
 from .parametres import echantillon, membres
 from .types import chaine_cpp
 
@@ -60,7 +60,7 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                         c(f"t.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in t.gardes)}}};")
                     c(f"t.Index = {{{', '.join(chaine_cpp(i.nom) for i in t.index)}}};")
                     for r in t.references:
-                        if r.genre:
+                        if r.genre is not None and r.type_genre is not None:
                             enumeration = types.enumerations.get(r.type_genre)
                             valeurs = enumeration.valeurs if enumeration else list(r.destinations)
                             classes = ", ".join(chaine_cpp(r.destinations.get(v, "")) for v in valeurs)
@@ -104,7 +104,7 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
     return c.texte()
 
 
-def ecrire_fabrique(c: Code, variable: str, resultat: str, classe: str, gardes) -> None:
+def ecrire_fabrique(c: Code, variable: str, resultat: str, classe: str, gardes: list[Garde]) -> None:
     if gardes:
         arguments = ", ".join(f"AObjets.Objet<{g.classe}>()" for g in gardes)
         c(f"{variable}.Creer = [](const TObjetsDeclares& AObjets) -> {resultat}* {{")

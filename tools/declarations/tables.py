@@ -6,11 +6,11 @@ from __future__ import annotations
 
 from .ecriture import Code, liste_chaines, nom_argument
 from .lecture import nom_de_cle
-from .modele import Index, Recherche, Table
+from .modele import Garde, Index, Recherche, Table
 from .types import Types, chaine_cpp
 
 
-def arguments_gardes(gardes) -> str:
+def arguments_gardes(gardes: list[Garde]) -> str:
     return ", ".join(f"{g.classe}* A{g.nom}" for g in gardes)
 
 
@@ -21,7 +21,7 @@ def champs_recherche(index: Index, recherche: Recherche) -> list[str]:
 
 def signature_recherche(table: Table, index: Index, recherche: Recherche, types: Types, qualifiee: bool) -> str:
     champs = champs_recherche(index, recherche)
-    arguments = ", ".join(f"{types.argument(types.type_champ(table.enregistrement, c))} {nom_argument(c, champs)}"
+    arguments = ", ".join(f"{types.argument(types.type_champ_connu(table.enregistrement, c))} {nom_argument(c, champs)}"
                           for c in champs)
     resultat = "TCardinalDynArray" if recherche.liste else "Cardinal"
     nom = f"{table.classe_base}::{recherche.nom}" if qualifiee else recherche.nom
@@ -95,6 +95,7 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
 
 def ecrire_remplir_liste(h: Code, table: Table) -> None:
     r = table.remplir_liste
+    assert r is not None
     t = table.enregistrement.nom
     h.vide()
     if r.selection:
@@ -140,7 +141,7 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
             c("inherited::DeclarerReferencements();")
             for r in table.references:
                 champ = chaine_cpp(r.champ)
-                if r.genre:
+                if r.genre is not None:
                     c(f"DeclarerReferencementParGenre(TypeInfo<{r.type_genre}>(), {cpp_bool(r.par_ident)}, {champ}, "
                       f"{chaine_cpp(r.genre)}, {cpp_bool(r.zero)});")
                 else:
@@ -152,22 +153,22 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
         with c.bloc(f"void {base}::InitialiserEnregistrement({t}& AEnregistrement)"):
             c(f"AEnregistrement = {t}();")
             for champ, valeur in table.defauts:
-                type_ = types.type_champ(table.enregistrement, champ)
+                type_ = types.type_champ_connu(table.enregistrement, champ)
                 c(f"AEnregistrement.{champ} = {types.valeur(type_, valeur, champ)};")
         c.vide()
     for i in table.index:
-        for r in i.recherches:
-            champs = champs_recherche(i, r)
-            with c.bloc(signature_recherche(table, i, r, types, True)):
+        for recherche in i.recherches:
+            cles = champs_recherche(i, recherche)
+            with c.bloc(signature_recherche(table, i, recherche, types, True)):
                 c(f"{t} cle;")
-                for champ in champs:
-                    c(f"cle.{champ} = {nom_argument(champ, champs)};")
-                niveau = f", {r.nb_champs}" if r.nb_champs else ""
-                operation = "GetNumerosArticles" if r.liste else "ChercherNumero"
+                for champ in cles:
+                    c(f"cle.{champ} = {nom_argument(champ, cles)};")
+                niveau = f", {recherche.nb_champs}" if recherche.nb_champs else ""
+                operation = "GetNumerosArticles" if recherche.liste else "ChercherNumero"
                 c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
             c.vide()
     for a in table.accesseurs:
-        type_ = types.type_champ(table.enregistrement, a.champ)
+        type_ = types.type_champ_connu(table.enregistrement, a.champ)
         absent = types.valeur(type_, a.absent, a.nom) if a.absent else types.zero(type_)
         with c.bloc(f"{type_} {base}::{a.nom}(Cardinal ANumero) const"):
             c(f"const {t}* article = Contenu(ANumero);")

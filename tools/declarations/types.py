@@ -128,7 +128,7 @@ class Types:
         """The type of a field named with its parents ("Createur.Genre");
         None when some part is unknown (an array element, a record declared
         elsewhere)."""
-        actuel = enregistrement
+        actuel: Enregistrement | None = enregistrement
         parties = chemin.split(".")
         for i, partie in enumerate(parties):
             if actuel is None or "[" in partie:
@@ -141,11 +141,17 @@ class Types:
             actuel = self.enregistrements.get(normaliser(champ.type))
         return None
 
+    def type_champ_connu(self, enregistrement: Enregistrement, chemin: str) -> str:
+        """The type of a field that the reading has already checked."""
+        type_ = self.type_champ(enregistrement, chemin)
+        assert type_ is not None, f"{enregistrement.nom}.{chemin}: checked when read"
+        return type_
+
     def champ_existe(self, enregistrement: Enregistrement, chemin: str) -> bool:
         """Whether a field name designates a field, as far as the types are
         known here (a part inside an unknown record or an array element is
         left to the table's own check when it is built)."""
-        actuel = enregistrement
+        actuel: Enregistrement | None = enregistrement
         for partie in chemin.split("."):
             if actuel is None:
                 return True
@@ -160,7 +166,7 @@ class Types:
 
     # --- Values ---
 
-    def valeur(self, type_: str, valeur: Valeur, ou: str) -> str:
+    def valeur(self, type_: str, valeur: Valeur, ou: object) -> str:
         """A value of the description as C++ of the type."""
         if valeur.cpp is not None:
             return valeur.cpp
@@ -191,11 +197,12 @@ class Types:
         elif genre == "ensemble":
             if isinstance(v, list) and all(isinstance(x, str) for x in v):
                 element = self.element_ensemble(type_)
+                assert element is not None
                 noms = ", ".join(self.valeur_enumeration(element, x, ou) for x in v)
                 return f"{type_}{{{noms}}}"
         raise ErreurDescription(f"{ou}: the value {v!r} does not fit the type {type_}; write {{ cpp = \"...\" }}")
 
-    def valeur_enumeration(self, type_: str, nom: str, ou: str) -> str:
+    def valeur_enumeration(self, type_: str, nom: str, ou: object) -> str:
         e = self.enumerations.get(type_)
         if e is not None and nom not in e.valeurs:
             raise ErreurDescription(f"{ou}: {nom!r} is not a value of {type_}")

@@ -268,7 +268,9 @@ protected:
             return cv_detail::Repondre<IInvocateurMultipleDeService>(this, obj);
         if (iid == IAvecInfoServiceInvocable::IID)
             return cv_detail::Repondre<IAvecInfoServiceInvocable>(this, obj);
-        return TObjInvocateurMultiple::ChercherInterface(iid, obj);
+        if (TObjInvocateurMultiple::ChercherInterface(iid, obj))
+            return true;
+        return FRelais->RepondreInterface(iid, obj);
     }
 
 private:

@@ -41,22 +41,53 @@ protected:
     ~IRecepteurAppels() = default;
 };
 
-// The common part of every relay of interface I.
-template <class I>
-class TConcentrateurRelais : public TConcentrateur<I>
+// A relay as its receiver sees it, whatever the interface.
+class TRelaisAppels
 {
 public:
+    // The receiver becomes the relay's container: it counts the relay's
+    // references and answers its lookups.
+    virtual void DefinirRecepteur(IRecepteurAppels* ARecepteur) = 0;
+    // The relayed interface when AGuid is its GUID (one counted reference).
+    virtual bool RepondreInterface(const TGUID& AGuid, void** AObjet) = 0;
+    // Calls operation AIndice of ACible, an object that answers the relayed
+    // interface, with the frame.
+    virtual void Transmettre(IInterface* ACible, Integer AIndice, TypeCadreAppel ACadre) = 0;
+    virtual TConcentrateurDInterface* Concentrateur() = 0;
+
+protected:
+    ~TRelaisAppels() = default;
+};
+
+// The common part of every relay of interface I.
+template <class I>
+class TConcentrateurRelais : public TConcentrateur<I>, public TRelaisAppels
+{
+    CV_CLASSE_NOMMEE(TConcentrateurRelais, NomClasseGenerique<I>(u"TConcentrateurRelais"), TConcentrateur<I>)
     using TypeInterface = I;
 
     // Owned by the receiver, counted through it.
     TConcentrateurRelais() : TConcentrateur<I>(false) {}
 
-    void DefinirRecepteur(IRecepteurAppels* ARecepteur)
+    void DefinirRecepteur(IRecepteurAppels* ARecepteur) override
     {
         FRecepteur = ARecepteur;
         if (ARecepteur)
-            this->SetConteneur(ARecepteur->IdentiteRecepteur(), false);
+            this->SetConteneur(ARecepteur->IdentiteRecepteur(), true);
     }
+    bool RepondreInterface(const TGUID& AGuid, void** AObjet) override
+    {
+        if (AGuid != I::IID || !this->GetDescription())
+            return false;
+        static_cast<IInterface*>(static_cast<I*>(this))->_AddRef();
+        *AObjet = static_cast<I*>(this);
+        return true;
+    }
+    void Transmettre(IInterface* ACible, Integer AIndice, TypeCadreAppel ACadre) override
+    {
+        this->TransmettreAppel(ACible, AIndice, ACadre);
+    }
+    TConcentrateurDInterface* Concentrateur() override { return this; }
 
     Integer Invoquer(Integer ANumeroMethode, TypeCadreAppel ACadre) override
     {
@@ -118,7 +149,8 @@ concept AvecRelais = requires { sizeof(TRelais<I>); };
     template <>                                                                \
     class TRelais<Interface> : public TConcentrateurRelais<Interface>          \
     {                                                                          \
-    public:                                                                    \
+        CV_CLASSE_NOMMEE(TRelais, NomClasseGenerique<Interface>(u"TRelais"),   \
+                         TConcentrateurRelais<Interface>)                      \
         using TypeInterface = Interface;                                       \
         TRelais() = default;
 
@@ -140,8 +172,9 @@ struct TypeInterfaceDistante
     TGUID Guid;
     // The description compiled from the operation list.
     Ref<IInfoServiceInvocable> (*Description)() = nullptr;
-    // A new relay of the interface (owned by whoever receives its calls).
-    TConcentrateurDInterface* (*CreerRelais)() = nullptr;
+    // A new relay of the interface (owned by whoever receives its calls:
+    // Liberer(relais->Concentrateur())).
+    TRelaisAppels* (*CreerRelais)() = nullptr;
     // Calls operation AIndice of AImplementation (which must answer the
     // interface) with the frame.
     void (*Executer)(IInterface* AImplementation, Integer AIndice, TypeCadreAppel ACadre) = nullptr;
@@ -164,7 +197,7 @@ public:
 
 namespace cv_detail {
 template <class I>
-TConcentrateurDInterface* CreerRelais()
+TRelaisAppels* CreerRelais()
 {
     auto* relais = Nouveau<TRelais<I>>();
     relais->DefinirInterface(CreerInfoServiceInvocable<I>());

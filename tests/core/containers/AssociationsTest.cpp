@@ -82,7 +82,7 @@ TEST(AssociationsOrdre, CardinalKeysAreUnsignedAndObjectKeysSignedAddresses)
     for (Cardinal cle : {7u, 0xFFFFFFFFu, 0u, 0x80000000u})
         nombres->SetValeur(cle, 1);
     std::vector<Cardinal> cles;
-    Cardinal cle;
+    Cardinal cle = 0;
     for (bool encore = nombres->PremiereCle(cle); encore; encore = nombres->CleSuivante(cle))
         cles.push_back(cle);
     EXPECT_EQ(cles, (std::vector<Cardinal>{0u, 7u, 0x80000000u, 0xFFFFFFFFu}));

@@ -311,6 +311,33 @@ TEST(ResultatSerialise, LesObjetsQuiNeSontPasDesResultatsSontLibresEtIgnores)
     EXPECT_FALSE(dynamic_cast<EResultat&>(*e).FResultat);
     EXPECT_EQ(e->Message(), QStringLiteral("m"));
     Liberer(e);
+
+    // An exception counts no reference: read by interface, it is freed at
+    // once and answered as no object.
+    gExceptionsTemoinsDetruites = 0;
+    EXPECT_FALSE(Lire(exception, [](IFormatter* f) { return f->LireInterface(TFSTout::Format()); }));
+    EXPECT_EQ(gExceptionsTemoinsDetruites, 1);
+}
+
+// An input found by fuzzing the readers, read as a result tree with short
+// reads answering -1: a parameter serializer of a service description names
+// an exception where a serializer should be. The exception is freed, and the
+// serializer, not being a result, goes with the reader's reference.
+TEST(ResultatSerialise, UneExceptionALaPlaceDUnSerialisateurEstLiberee)
+{
+    const QByteArray octets = Octets(
+        "24 00 00 00 54 53 45 52 49 41 4C 49 53 41 54 45 55 52 50 41 52 41 4D 45 54 52 45 54 41 42 4C 45 "
+        "41 55 4F 55 56 45 52 54 09 00 00 F0 30 19 00 00 00 45 45 52 52 45 55 52 43 52 45 41 54 49 4F 4E "
+        "49 4D 50 4F 53 53 49 42 4C 45 24 00 FF FF FF FF FF FF");
+    TMemoryStream flux;
+    flux.WriteBuffer(octets.constData(), octets.size());
+    flux.SetPosition(0);
+    const Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
+    f->SetLeverExceptions(false);
+    const Ref<IInterface> lu = f->LireInterface(TFSTout::Format());
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(ObjetDe(lu)->ClassName(), QStringLiteral("TSerialisateurParametreTableauOuvert"));
+    EXPECT_FALSE(lu.Interroger<IResultat>());
 }
 
 TEST(ResultatSerialise, UneImbricationSansFinEstRefusee)

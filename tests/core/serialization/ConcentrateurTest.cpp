@@ -103,7 +103,7 @@ public:
 template <class I>
 class TProxyDistantEssai : public TConcentrateur<I>
 {
-public:
+    CV_CLASSE_NOMMEE(TProxyDistantEssai, NomClasseGenerique<I>(u"TProxyDistantEssai"), TConcentrateur<I>)
     using TCanal = std::function<QByteArray(const QByteArray&)>;
 
     explicit TProxyDistantEssai(TCanal ACanal) : FCanal(std::move(ACanal))
@@ -178,7 +178,7 @@ using TProxyServiceEssai = TAppelsServiceEssai<TProxyDistantEssai<IServiceEssai>
 // A concentrator that repeats every call on several implementations.
 class TMultiEssaiBase : public TConcentrateur<IServiceEssai>
 {
-public:
+    CV_CLASSE(TMultiEssaiBase, TConcentrateur<IServiceEssai>)
     TMultiEssaiBase() { DefinirInterface(CreerInfoServiceInvocable<IServiceEssai>()); }
 
     Integer Invoquer(Integer ANumeroMethode, TypeCadreAppel ACadre) override
@@ -322,9 +322,7 @@ TEST_F(ConcentrateurTest, LeMauvaisIndiceEstRefuseCoteExecution)
 
 TEST(Concentrateur, LInterfaceConcentreeNEstDonneeQuApresDefinirInterface)
 {
-    class TConcentrateurNu : public TAppelsServiceEssai<TConcentrateur<IServiceEssai>>
-    {
-    };
+    using TConcentrateurNu = TAppelsServiceEssai<TConcentrateur<IServiceEssai>>;
     auto* concentrateur = Nouveau<TConcentrateurNu>();
     Ref<IInterface> identite(static_cast<IInterface*>(static_cast<IServiceEssai*>(concentrateur)));
     EXPECT_FALSE(Supports<IServiceEssai>(identite));
@@ -483,7 +481,7 @@ class TServiceGroupes : public TObjetInterfacable, public virtual IServiceGroupe
 
 class TProxyGroupes : public TProxyDistantEssai<IServiceGroupes>
 {
-public:
+    CV_CLASSE(TProxyGroupes, TProxyDistantEssai<IServiceGroupes>)
     using TProxyDistantEssai<IServiceGroupes>::TProxyDistantEssai;
 
     QString Decrire(const TypeEssaiGroupe& AGroupe) override { return this->template Appeler<&IServiceGroupes::Decrire>(AGroupe); }

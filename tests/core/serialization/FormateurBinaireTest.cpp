@@ -8,6 +8,7 @@
 #include "compat/rtl/Sets.h"
 
 #include <functional>
+#include <optional>
 #include <limits>
 
 using namespace essai_formateur;
@@ -509,8 +510,7 @@ protected:
             Remplir(FMemoire, octets);
             return &FMemoire;
         }
-        FAutre = TFluxOctetsEssai(octets);
-        return &FAutre;
+        return &FAutre.emplace(octets);
     }
     Ref<IBinaryFormatter> Formateur(TStream* flux)
     {
@@ -520,7 +520,7 @@ protected:
     }
 
     TMemoryStream FMemoire;
-    TFluxOctetsEssai FAutre;
+    std::optional<TFluxOctetsEssai> FAutre;
 };
 
 TEST_P(FormateurBinaireComptes, Chaine)

@@ -197,8 +197,60 @@ TEST_F(TObjetsSurFlux, ObjetSansContenuPropre)
     Ref<IInterface> relu = FFormateur->LireInterface(TFSTout::Format());
     EXPECT_TRUE(Est<TMuetEssai>(ObjetDe(relu)));
     EXPECT_EQ(FFlux->Position(), FFlux->Size());
-    // Not self-freeing: its reader owns it.
-    Liberer(ObjetDe(relu));
+}
+
+// Who frees an object read is the reader's choice, whatever the class does
+// when made directly: read by interface, the object goes with its last
+// reference; read as an object, it is the caller's. A self-freeing object
+// cannot be handed to a caller: it is refused, and gone.
+TEST_F(TObjetsSurFlux, LaLectureDecideQuiLibereLObjetLu)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TObjetSerialisable* (*Creer)();
+        bool ParInterface;
+        QString Libere;
+        bool Refuse = false;
+    };
+    const TCas cas[] = {
+        {"freed by its owner, read by interface", []() -> TObjetSerialisable* { return Nouveau<TConteneurEssai>(); }, true, u"conteneur"_s},
+        {"self-freeing, read by interface", []() -> TObjetSerialisable* { return Nouveau<TAutonomeEssai>(); }, true, u"autonome"_s},
+        {"freed by its owner, read as an object", []() -> TObjetSerialisable* { return Nouveau<TConteneurEssai>(); }, false, u"conteneur"_s},
+        {"self-freeing, read as an object", []() -> TObjetSerialisable* { return Nouveau<TAutonomeEssai>(); }, false, u"autonome"_s, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FFlux->SetSize(0);
+        {
+            TObjetSerialisable* ecrit = c.Creer();
+            const Ref<IInterface> tenu(ecrit); // a self-freeing object goes with it
+            FFormateur->EcrireObjet(ecrit, TFSTout::Format());
+            if (!ecrit->AutoLiberation())
+                Liberer(ecrit);
+        }
+        Relire();
+        Liberes().clear();
+        if (c.ParInterface) {
+            Ref<IInterface> lu = FFormateur->LireInterface(TFSTout::Format());
+            auto* objet = dynamic_cast<TObjetSerialisable*>(ObjetDe(lu));
+            ASSERT_NE(objet, nullptr);
+            EXPECT_TRUE(objet->AutoLiberation());
+            EXPECT_EQ(objet->CompteReferences(), 1);
+            EXPECT_TRUE(Liberes().isEmpty());
+            lu = nullptr;
+        } else if (c.Refuse) {
+            EXPECT_THROW(FFormateur->LireObjet(TFSTout::Format()), EReadError);
+        } else {
+            auto* objet = dynamic_cast<TObjetSerialisable*>(FFormateur->LireObjet(TFSTout::Format()));
+            ASSERT_NE(objet, nullptr);
+            EXPECT_FALSE(objet->AutoLiberation());
+            EXPECT_EQ(objet->CompteReferences(), 0);
+            EXPECT_TRUE(Liberes().isEmpty());
+            Liberer(objet);
+        }
+        EXPECT_EQ(Liberes(), QStringList({c.Libere}));
+    }
 }
 
 TEST_F(TObjetsSurFlux, PremiereEcritureDeclareLaClasse)

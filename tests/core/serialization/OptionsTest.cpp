@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -473,6 +474,37 @@ TEST_F(Options, TextesBlancsConservesParLeFichier)
         gOptionsEssai.Titre = QStringLiteral("autre");
         EXPECT_TRUE(FOptions->FromFile());
         EXPECT_EQ(gOptionsEssai.Titre, texte);
+    }
+}
+
+// A value that an XML file cannot carry is refused when saving: the file
+// saved before stays and is read, never set aside for the defaults.
+TEST_F(Options, UneValeurQueLeFichierNePeutPorterLaisseLeFichierPrecedent)
+{
+    const struct
+    {
+        const char* Nom;
+        QString Titre;
+        double Echeance;
+    } cas[] = {
+        {"control character", QStringLiteral("a\x01" "b"), 45000.5},
+        {"NaN date-time", QStringLiteral("Planning"), std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        gOptionsEssai = TypeOptionsEssai();
+        gOptionsEssai.Titre = QStringLiteral("avant");
+        FOptions->InitialiserOptions();
+        FOptions->ToFile();
+        gOptionsEssai.Titre = c.Titre;
+        gOptionsEssai.Echeance = c.Echeance;
+        FOptions->InitialiserOptions();
+        FOptions->ToFile();
+        gOptionsEssai.Titre = QStringLiteral("autre");
+        EXPECT_TRUE(FOptions->FromFile());
+        EXPECT_EQ(gOptionsEssai.Titre, QStringLiteral("avant"));
+        EXPECT_EQ(gOptionsEssai.Echeance, 45000.5);
+        EXPECT_TRUE(QFile::exists(FFichier));
     }
 }
 

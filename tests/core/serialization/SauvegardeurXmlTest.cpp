@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace essai_sauvegardeurs;
+using namespace Qt::StringLiterals;
 using TypeValeurProp = TProprietes::TypeValeurProp;
 using TypeSet = TEncodageSetOf::TypeSetOf;
 
@@ -147,6 +149,96 @@ TEST(SauvegardeurXml, ErreursDeLecture)
         EXPECT_EQ(lu->NbProprietes(), 1);
         EXPECT_EQ(lu->Get(QStringLiteral("a"), 0), 1);
     }
+}
+
+// What the saver writes reads back equal through a file, or is refused when
+// writing, with nothing appended: a file must never be refused when read
+// back because of what was written in it. Trees read from TLV carry any
+// name and any value.
+TEST(SauvegardeurXml, CeQuiEstEcritSeRelitEgalOuEstRefuseAuDepart)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void(TProprietes*)> Remplir;
+        std::string Refus; // empty: reads back equal
+    };
+    const std::vector<Cas> cas = {
+        {"tab, line feed and carriage return in names",
+         [](TProprietes* p) {
+             p->Ajouter(QStringLiteral("a\tb"), 1);
+             p->Ajouter(QStringLiteral("c\nd.e\rf"), 2);
+         },
+         ""},
+        {"characters beyond the basic plane", [](TProprietes* p) { p->Ajouter(u"\U0001F600"_s, u"\U0001F4C5"_s); }, ""},
+        {"a control character in a name", [](TProprietes* p) { p->Ajouter(QStringLiteral("a\x01" "b"), 1); },
+         "EcrireXML : caractère U+0001 interdit en XML dans le nom de la propriété \"a?b\""},
+        {"a NUL in a name that would become another's",
+         [](TProprietes* p) {
+             p->Ajouter(QStringLiteral("S.a"), 1);
+             p->Ajouter(QStringLiteral("S.") + QString(QChar(u'a')) + QChar(0) + QChar(u'b'), 2);
+         },
+         "EcrireXML : caractère U+0000 interdit en XML dans le nom de la propriété \"S.a?b\""},
+        {"a lone surrogate in a name", [](TProprietes* p) { p->Ajouter(QString(QChar(0xD800)), 1); },
+         "EcrireXML : caractère U+D800 interdit en XML dans le nom de la propriété \"?\""},
+        {"a control character in a text", [](TProprietes* p) { p->Ajouter(QStringLiteral("t"), QStringLiteral("x\x02y")); },
+         "EcrireXML : caractère U+0002 interdit en XML dans la valeur de la propriété \"t\""},
+        {"U+FFFF in a text", [](TProprietes* p) { p->Ajouter(QStringLiteral("t"), QString(QChar(0xFFFF))); },
+         "EcrireXML : caractère U+FFFF interdit en XML dans la valeur de la propriété \"t\""},
+        {"a NaN double", [nan](TProprietes* p) { p->Ajouter(QStringLiteral("d"), nan); },
+         "EcrireXML : la propriété \"d\" n'a pas de valeur finie (NAN)"},
+        {"an infinite double", [](TProprietes* p) { p->Ajouter(QStringLiteral("d"), -std::numeric_limits<double>::infinity()); },
+         "EcrireXML : la propriété \"d\" n'a pas de valeur finie (-INF)"},
+        {"a NaN date-time", [nan](TProprietes* p) { p->Ajouter(QStringLiteral("h"), TDateTime(nan)); },
+         "EcrireXML : la propriété \"h\" n'a pas de valeur finie (NAN)"},
+        {"the largest double and the smallest", [](TProprietes* p) {
+             p->Ajouter(QStringLiteral("max"), std::numeric_limits<double>::max());
+             p->Ajouter(QStringLiteral("min"), -std::numeric_limits<double>::denorm_min());
+         }, ""},
+        {"a date-time to the last bit", [](TProprietes* p) { p->Ajouter(QStringLiteral("h"), TDateTime(46000.123456789012)); }, ""},
+    };
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TArbre arbre;
+        c.Remplir(arbre.p);
+        const TDocumentXml doc = TDocumentXml::Creer(true);
+        const TNoeudXml racine = doc.AppendChild(doc.CreateElement(QStringLiteral("Options")));
+        if (!c.Refus.empty()) {
+            try {
+                TSauvegardeurXML::EcrireXML(arbre.p, racine);
+                ADD_FAILURE() << "aucune exception";
+            } catch (const EExceptionSauvegardeurXML& e) {
+                EXPECT_EQ(e.Message().toStdString(), c.Refus);
+            }
+            EXPECT_FALSE(racine.HasChildNodes());
+            continue;
+        }
+        TSauvegardeurXML::EcrireXML(arbre.p, racine);
+        const QString nom = dossier.filePath(QStringLiteral("o.xml"));
+        EnregistrerDocumentXml(doc, nom, TEncoding::UTF8());
+        const TDocumentXml relu = TDocumentXml::Creer();
+        relu.Load(nom);
+        TArbre lu;
+        TSauvegardeurXML::LireXML(lu.p, relu.DocumentElement());
+        ExpectArbresEgaux(lu.p, arbre.p);
+    }
+}
+
+// Numbers keep their short form when it reads back equal.
+TEST(SauvegardeurXml, LesNombresGardentLeurFormeCourte)
+{
+    TArbre arbre;
+    arbre->Ajouter(QStringLiteral("a"), 0.1);
+    arbre->Ajouter(QStringLiteral("b"), 1.0 / 3);
+    arbre->Ajouter(QStringLiteral("c"), TDateTime(45000.5));
+    arbre->Ajouter(QStringLiteral("d"), std::numeric_limits<double>::max());
+    const TNoeudXml e = Element(QStringLiteral("<e/>"));
+    TSauvegardeurXML::EcrireXML(arbre.p, e);
+    EXPECT_EQ(e.Xml(), "<e><Double nom=\"a\" val=\"0.1\"/><Double nom=\"b\" val=\"0.333333333333333\"/>"
+                       "<TDateTime nom=\"c\" val=\"45000.5\"/><Double nom=\"d\" val=\"1.7976931348623157E308\"/></e>");
 }
 
 TEST(SauvegardeurXml, TexteDesEnsembles)

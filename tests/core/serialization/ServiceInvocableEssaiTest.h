@@ -125,7 +125,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssaiEte
 template <class Base>
 class TAppelsServiceEssai : public Base
 {
-public:
+    CV_CLASSE_NOMMEE(TAppelsServiceEssai, NomClasseGenerique<Base>(u"TAppelsServiceEssai"), Base)
     using Base::Base;
 
     Integer Calculer(Integer AEntree, QString& ATexte, Sortie<double> AMoyenne) override

@@ -241,6 +241,106 @@ TEST(TableauxSerialisables, ReadingRefusesCountsBeyondTheDataWhateverTheCapacity
     EXPECT_EQ(vide->GetNombreElements(), 0);
 }
 
+// Reads with a formatter in the given mode: with or without sizes, raising
+// on a short read or answering -1 and going on.
+template <class F>
+auto LireEnMode(const QByteArray& octets, bool avecTaille, bool leverExceptions, F lire)
+{
+    TMemoryStream flux;
+    flux.WriteBuffer(octets.constData(), octets.size());
+    flux.SetPosition(0);
+    Ref<IFormatter> f = avecTaille ? NouveauRef<IFormatter, TBinaryFormatterWithSize>(nullptr, &flux)
+                                   : NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
+    f->SetLeverExceptions(leverExceptions);
+    return lire(f.Get());
+}
+
+// The comparison parameter read with an array is held by the array's
+// reference alone: it goes with the array, whatever its class (here an
+// array, which its owner frees when made directly).
+TEST(TableauxSerialisables, AComparisonParameterReadGoesWithItsArray)
+{
+    auto parametre = Tableau<TArrayOfString>({u"x"_s});
+    auto t = Tableau({1, 2});
+    t->Trier(1, Ref<IInterface>(parametre.get()));
+    const QByteArray octets = Ecrire([&](IFormatter* f) { f->EcrireObjet(t.get(), TFSTout::Format()); });
+
+    Possede<TArrayOfInteger> lu(dynamic_cast<TArrayOfInteger*>(Lire(octets, [](IFormatter* f) { return f->LireObjet(TFSTout::Format()); })));
+    ASSERT_TRUE(lu);
+    Ref<IInterface> parametreLu = lu->ParamComparaison();
+    auto* objet = dynamic_cast<TArrayOfString*>(ObjetDe(parametreLu));
+    ASSERT_NE(objet, nullptr);
+    EXPECT_EQ(Contenu(*objet), QList<QString>{u"x"_s});
+    EXPECT_TRUE(objet->AutoLiberation());
+    EXPECT_EQ(objet->CompteReferences(), 2);
+    lu.reset();
+    EXPECT_EQ(objet->CompteReferences(), 1) << "the array let go of it; ours is the last reference";
+}
+
+// Inputs found by fuzzing the readers, read in the mode that found them: an
+// exception stands where the comparison parameter should be. A reference
+// cannot own an exception: it is read, freed, and the array has no parameter.
+TEST(TableauxSerialisables, AnExceptionInPlaceOfTheComparisonParameterIsFreed)
+{
+    struct TCas
+    {
+        const char* Nom;
+        const char* Octets;
+        bool AvecTaille;
+        const char* Classe;
+    };
+    const TCas cas[] = {
+        {"string array, short reads answer -1",
+         "0E 00 00 00 54 41 52 52 41 59 4F 46 53 54 52 49 4E 47 04 04 04 00 0F 00 00 00 54 41 52 52 41 00 "
+         "16 00 00 00 45 45 58 43 45 50 54 49 4F 4E 53 45 52 49 41 4C 49 53 41 42 4C 45",
+         false, "TArrayOfString"},
+        {"cardinal array, with sizes, wrong sizes skipped",
+         "11 00 00 00 54 41 52 52 41 59 4F 46 43 41 52 44 49 4E 41 4C 5F 00 00 00 00 01 00 00 00 61 1B 00 "
+         "00 00 45 45 58 43 45 50 54 49 6F 4E 56 41 4C 45 55 52 4F 00 41 49 B9 C5 54 4F 49 52 45 01 00 00 "
+         "00 84 12 00 00 00 06 12 00 13 2E 15 2B 02 06 18 19 1A 19 1A 1B 12 16 16 16 00 00 00 45 45 58 43 "
+         "45 50 54 49 4F 4E 53 45 52 49 41 4C 49 53 41 42 4C 45",
+         true, "TArrayOfCardinal_"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QByteArray octets = Octets(c.Octets);
+        // As a result tree is read: by interface, then dropped when it is not one.
+        const Ref<IInterface> parInterface =
+            LireEnMode(octets, c.AvecTaille, false, [](IFormatter* f) { return f->LireInterface(TFSTout::Format()); });
+        auto* tableau = dynamic_cast<TCustomArray*>(ObjetDe(parInterface));
+        ASSERT_NE(tableau, nullptr);
+        EXPECT_EQ(tableau->ClassName(), QString::fromLatin1(c.Classe));
+        EXPECT_FALSE(tableau->ParamComparaison());
+        // As a plain object.
+        Possede<TCustomArray> objet(dynamic_cast<TCustomArray*>(
+            LireEnMode(octets, c.AvecTaille, false, [](IFormatter* f) { return f->LireObjet(TFSTout::Format()); })));
+        ASSERT_TRUE(objet);
+        EXPECT_FALSE(objet->ParamComparaison());
+    }
+}
+
+// Arrays nest through their comparison parameter as deep as a stream says;
+// the reader refuses a depth that no real data has before the stack runs out.
+TEST(TableauxSerialisables, NestingThroughTheComparisonParameterIsBounded)
+{
+    const auto imbriques = [](int niveaux) {
+        const QByteArray tete = Octets(Joindre({HexChaine(u"TARRAYOFSTRING"_s), "00 00 00 00 64 00 00 00 00 01 00 00 00 00"}).c_str());
+        const QByteArray queue = Octets("00 01 00 00 00 00");
+        return tete.repeated(niveaux) + Octets(HexChaine(u"NIL"_s).c_str()) + queue.repeated(niveaux);
+    };
+    Possede<TCustomArray> lu(
+        dynamic_cast<TCustomArray*>(Lire(imbriques(200), [](IFormatter* f) { return f->LireObjet(TFSTout::Format()); })));
+    ASSERT_TRUE(lu);
+    int profondeur = 1;
+    for (auto* t = lu.get(); t->ParamComparaison(); t = dynamic_cast<TCustomArray*>(ObjetDe(t->ParamComparaison())))
+        ++profondeur;
+    EXPECT_EQ(profondeur, 200);
+
+    const QByteArray abusif = imbriques(6000);
+    EXPECT_THROW(Lire(abusif, [](IFormatter* f) { return f->LireObjet(TFSTout::Format()); }), EReadError);
+    EXPECT_THROW(Lire(abusif, [](IFormatter* f) { return f->LireInterface(TFSTout::Format()); }), EReadError);
+}
+
 TEST(TableauxSerialisables, TraceFormListsTheSettingsThenTheElements)
 {
     auto b = Tableau<TArrayOfBooleen>({true});

@@ -152,6 +152,18 @@ TEST_F(BaseXiMemoireTest, UneCommandeIlliciteEstRefusee)
         {"negative count", entete + OctetsEntier(-1) + valeur, false},
         {"truncated", entete + OctetsEntier(1) + valeur.left(valeur.size() - 2), false},
         {"not a parameter", entete + OctetsEntier(1) + OctetsChaine(u"ADuree"_s) + OctetsChaine(u"NIL"_s), false},
+        // Found by fuzzing: an exception where a parameter should be; it is
+        // freed with the read's failure.
+        {"an exception in place of a parameter",
+         QByteArray::fromHex("174C69FF FFFF0B52 03000000 100000E1 0D000000 45455441 50455245 46555345 "
+                             "4552FF03 C4"),
+         false},
+        // An object that is not a parameter goes with the failure too.
+        {"a serializable object in place of a parameter",
+         entete + OctetsEntier(1) + OctetsChaine(u"ADuree"_s) + OctetsChaine(u"TARRAYOFSTRING"_s)
+             + OctetsEntier(0) + OctetsEntier(100) + QByteArray::fromHex("0001") + OctetsEntier(0) + OctetsChaine(u"NIL"_s)
+             + QByteArray::fromHex("0001") + OctetsEntier(0),
+         false},
     };
     for (const TCas& c : cas) {
         TBaseLiberee autre;

@@ -398,6 +398,32 @@ TEST(IndexXi, CoherenceDistingueLesDoublonsAdmis)
     EXPECT_NO_THROW(parNom->TesterCoherence());
 }
 
+// A load that repeats keys already placed, and its own: every repeat is
+// kept and admitted, whether the load places a few articles one by one or
+// many in one merge; a later creation of any of those keys is refused.
+TEST(IndexXi, ChargementSurArticlesPlaces)
+{
+    for (const Integer nbCharges : {4, 30}) {
+        SCOPED_TRACE(nbCharges);
+        TTestsIndexActifs tests;
+        TTableTest<TXiPersonnes> xi;
+        TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+        EXPECT_EQ(xi->CreerArticle(Personne(u"k1"_s)), 1u);
+        EXPECT_EQ(xi->CreerArticle(Personne(u"k3"_s)), 2u);
+        xi->DebuterChargement();
+        for (Integer i = 0; i < nbCharges; ++i)
+            EXPECT_NE(xi->CreerArticle(Personne(QStringLiteral("k%1").arg(i % 4))), 0u);
+        xi->TerminerChargement();
+        EXPECT_NO_THROW(parNom->TesterCoherence());
+        for (const TCardinalDynArray& groupe : parNom->Doublons())
+            for (Cardinal n : groupe)
+                EXPECT_TRUE(parNom->DoublonsAdmis().Contains(n)) << n;
+        for (Integer cle = 0; cle < 4; ++cle)
+            EXPECT_EQ(xi->CreerArticle(Personne(QStringLiteral("k%1").arg(cle))), 0u) << cle;
+        EXPECT_EQ(xi->NbArticles(), Cardinal(nbCharges + 2));
+    }
+}
+
 // A load nested in another ends with the outer one.
 TEST(IndexXi, ChargementsImbriques)
 {

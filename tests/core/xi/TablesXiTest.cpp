@@ -175,7 +175,7 @@ TEST(TableXi, MessageArticleInexistant)
         EXPECT_EQ(e.FTable, xi.Xi);
     }
     TOptionsDebogageXi::MessagesDetailles = true;
-    EXPECT_EQ(EExceptionArticleInexistant(xi.Xi, 3).Message(), u"TXiCourant Article inexistant"_s);
+    EXPECT_EQ(EExceptionArticleInexistant(xi.Xi, 3).Message(), u"TXi<TypePersonneTest> Article inexistant"_s);
     TOptionsDebogageXi::MessagesDetailles = false;
 }
 

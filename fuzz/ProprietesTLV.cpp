@@ -30,6 +30,10 @@ void EcrireGraines()
     fuzz::TArbre nan;
     nan.p->Ajouter(QStringLiteral("Reel"), std::numeric_limits<double>::quiet_NaN());
     fuzz::Graine(QStringLiteral("reproducteur-nan"), fuzz::FormeTLV(nan.p));
+    fuzz::TArbre sauts;
+    sauts.p->Ajouter(QStringLiteral("LF"), QStringLiteral("a\nb"));
+    sauts.p->Ajouter(QStringLiteral("CR"), QStringLiteral("a\rb"));
+    fuzz::Graine(QStringLiteral("reproducteur-saut-de-ligne-seul"), fuzz::FormeTLV(sauts.p));
     fuzz::TArbre feff;
     feff.p->Ajouter(QString(QChar(0xFEFF)) + QStringLiteral("nom"), QString(QChar(0xFEFF)) + QStringLiteral("texte"));
     fuzz::Graine(QStringLiteral("feff-en-tete"), fuzz::FormeTLV(feff.p));

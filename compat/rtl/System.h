@@ -141,7 +141,7 @@ public:                                                                         
         return &c;                                                                                   \
     }                                                                                                \
     TClass ClassType() const override { return Nom::Classe(); }                                      \
-    friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }                    \
+    [[maybe_unused]] friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }   \
                                                                                                      \
 public:
 

@@ -1,0 +1,287 @@
+#include "netbase/base/NetXi.h"
+
+#include "core/serialization/FormateurBinaire.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace RS_NetXi {
+CV_RESOURCESTRING(NetXi, SErreurEcritureEntete, "%s : Erreur écriture entête")
+CV_RESOURCESTRING(NetXi, SErreurLectureEntete, "%s : Erreur lecture entête")
+CV_RESOURCESTRING(NetXi, SErreurNombreArticles, "Erreur nombre articles écrits")
+CV_RESOURCESTRING(NetXi, SErreurEcritureDonnees, "Erreur écriture données de la table %s")
+CV_RESOURCESTRING(NetXi, SArticleInexistant, "Demande écriture article inexistant")
+CV_RESOURCESTRING(NetXi, SException, "Exception = ")
+CV_RESOURCESTRING(NetXi, STailleEcrite, "Taille écrite non valide")
+CV_RESOURCESTRING(NetXi, SCanary, "%s - Canary article non vérifié (décalage ?)")
+CV_RESOURCESTRING(NetXi, SArticleNonEcrit, "%s - Article non écrit")
+CV_RESOURCESTRING(NetXi, SErreurChargement, "LireDonnee %s : Erreur chargement")
+CV_RESOURCESTRING(NetXi, SErreurConvertion, "LireArticle %s : Erreur de convertion")
+CV_RESOURCESTRING(NetXi, SIdentZero, "LireArticle %s : Ident = 0")
+CV_RESOURCESTRING(NetXi, SErreurCreation, "LireArticle %s : Erreur de création - %s")
+CV_RESOURCESTRING(NetXi, SErreurPostTable, "Erreur convertisseurs PostTable %s")
+CV_RESOURCESTRING(NetXi, SNombreArticlesLu, "%s : nombre d'articles incohérent (décalage ?)")
+} // namespace RS_NetXi
+
+namespace {
+
+Int64 Reste(IFormatter* AFormateur)
+{
+    TStream* flux = AFormateur->GetFlux();
+    return flux ? flux->Size() - flux->Position() : 0;
+}
+
+} // namespace
+
+// --- TCustomNetTable ---------------------------------------------------------
+
+TCustomNetTable::TCustomNetTable(TNetBase* ANetBase, const QString& ANom, const TypeVersion& AVersion,
+                                 const Ref<IChiffreur>& AChiffreur, const TBytes& AVecteur)
+    : TCustomNetDonnee(ANetBase, ANom), FChiffreur(AChiffreur), FVecteur(AVecteur)
+{
+    SetVersion(AVersion);
+}
+
+TCustomNetTable::~TCustomNetTable() = default;
+
+void TCustomNetTable::EcrireNet(IFormatter* AFormateur)
+{
+    try {
+        if (!FChiffreur) {
+            EcrireEnregistrement(AFormateur);
+            return;
+        }
+        TMemoryStream memoire;
+        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(AFormateur->GetEncodage(), &memoire));
+        EcrireEnregistrement(f.Get());
+        if (!FVecteur.isEmpty())
+            FChiffreur->SetVecteurInitialisation(FVecteur);
+        const TBytes chiffre = FChiffreur->ChiffrerBuffer(memoire.Memory(), Integer(memoire.Size()));
+        AFormateur->EcrireLongInt(Integer(chiffre.size()));
+        if (!chiffre.isEmpty() && AFormateur->EcrireOctets(chiffre.constData(), Integer(chiffre.size())) != chiffre.size())
+            throw EWriteError(RS_NetXi::STailleEcrite.Texte());
+    } catch (const EExceptionNet&) {
+        throw;
+    } catch (const Exception& E) {
+        LeverErreurNet<EExceptionEcritureFichier>(E.Message());
+    }
+}
+
+void TCustomNetTable::LireNet(IFormatter* AFormateur)
+{
+    try {
+        if (!FChiffreur) {
+            LireEnregistrement(AFormateur);
+            return;
+        }
+        Integer n = 0;
+        AFormateur->LireLongInt(n);
+        if (n < 0 || n > Reste(AFormateur))
+            throw EReadError();
+        TBytes chiffre(n, 0);
+        if (n > 0 && AFormateur->LireOctets(chiffre.data(), n) != n)
+            throw EReadError();
+        if (!FVecteur.isEmpty())
+            FChiffreur->SetVecteurInitialisation(FVecteur);
+        const TBytes clair = FChiffreur->DechiffrerOctets(chiffre);
+        TMemoryStream memoire;
+        memoire.WriteBuffer(clair.constData(), clair.size());
+        memoire.SetPosition(0);
+        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(AFormateur->GetEncodage(), &memoire));
+        LireEnregistrement(f.Get());
+    } catch (const EExceptionNet&) {
+        throw;
+    } catch (const Exception& E) {
+        LeverErreurNet<EExceptionLectureFichier>(E.Message());
+    }
+}
+
+// --- TNetXi ------------------------------------------------------------------
+
+TNetXi::TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
+               Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur)
+    : TCustomNetTable(ANetBase, ANom, AVersion, AChiffreur),
+      FXi(AXi),
+      FArticlesParBloc(Cardinal(std::max<Integer>(16384 / std::max<Integer>(Integer(ATailleMoyenne), 1), 1))),
+      FCacheServeurOptimise(ACacheServeurOptimise)
+{
+}
+
+QString TNetXi::NomClasseTable()
+{
+    return FXi ? FXi->ClassName() : QString();
+}
+
+Cardinal TNetXi::NombreArticles()
+{
+    return FXi ? FXi->NbArticles() : 0;
+}
+
+void TNetXi::AjouterIdentEnvoiPartiel(Cardinal AIdent)
+{
+    auto it = std::lower_bound(FEnsembleEnvoiPartiel.begin(), FEnsembleEnvoiPartiel.end(), AIdent);
+    if (it == FEnsembleEnvoiPartiel.end() || *it != AIdent)
+        FEnsembleEnvoiPartiel.insert(it, AIdent);
+}
+
+TCardinalDynArray TNetXi::NumerosAEcrire()
+{
+    TCardinalDynArray numeros;
+    if (!FXi)
+        return numeros;
+    if (GetEnvoiPartiel()) {
+        // Idents without article are left out, and so out of the count.
+        for (Cardinal ident : std::as_const(FEnsembleEnvoiPartiel))
+            if (const Cardinal n = FXi->ChercherParIdent(ident))
+                numeros.append(n);
+        return numeros;
+    }
+    if (FXi->IndexIdent())
+        return FXi->IndexIdent()->Numeros();
+    for (Cardinal n = 1; n <= FXi->NumeroMax(); ++n)
+        if (FXi->ArticleExiste(n))
+            numeros.append(n);
+    return numeros;
+}
+
+void TNetXi::EcrireEnteteDonnee(Ref<IResultat>&, IFormatter* AFormateur)
+{
+    // The head announces exactly the entries that follow: with partial
+    // sending, the articles found, not the idents asked.
+    FNumerosAEcrire = NumerosAEcrire();
+    FNombreArticles = Cardinal(FNumerosAEcrire.size());
+    const quint32 entete[2] = {qToLittleEndian(FXi ? FXi->DernierIdent() : 0u), qToLittleEndian(FNombreArticles)};
+    if (AFormateur->EcrireOctets(entete, 8) != 8)
+        LeverErreurNet<EExceptionEcritureFichier>(Format(RS_NetXi::SErreurEcritureEntete.Texte(), {Nom()}));
+}
+
+void TNetXi::EcrireDonnee(Ref<IResultat>& AResultat, IFormatter* AFormateur)
+{
+    const QString titre = Format(RS_NetXi::SErreurEcritureDonnees.Texte(), {Nom()});
+    const bool partiel = GetEnvoiPartiel();
+    Cardinal rang = 0;
+    for (Cardinal numero : std::as_const(FNumerosAEcrire)) {
+        ++rang;
+        AjouterResultat(EcrireArticle(AFormateur, numero, partiel ? 0 : rang).Get(), AResultat, titre);
+    }
+    if (rang != FNombreArticles)
+        LeverErreurNet<EExceptionEcritureFichier>(RS_NetXi::SErreurNombreArticles.Texte());
+    FNumerosAEcrire.clear();
+}
+
+Ref<IResultat> TNetXi::EcrireArticle(IFormatter* AFormateur, Cardinal ANumero, Cardinal)
+{
+    if (!FXi || !FXi->ArticleExiste(ANumero))
+        return Erreur(RS_NetXi::SArticleInexistant.Texte());
+    Ref<IResultat> resultat;
+    bool converti = true;
+    ViderEnregistrement();
+    try {
+        ArticleVersNet(resultat, TCustomXi::ContenuArticle(FXi, ANumero), ANumero);
+    } catch (const EExceptionSerialisationArticle& E) {
+        resultat = Erreur(E.Message());
+        converti = false;
+    } catch (const Exception& E) {
+        resultat = Erreur(RS_NetXi::SException.Texte() + E.Message());
+        converti = false;
+    }
+    const Cardinal canary = qToLittleEndian(converti ? CanaryArticle : CanaryArticleNonEcrit);
+    if (AFormateur->EcrireOctets(&canary, 4) != 4)
+        LeverErreurNet<EExceptionEcritureFichier>(RS_NetXi::STailleEcrite.Texte());
+    if (converti)
+        EcrireNet(AFormateur);
+    return resultat;
+}
+
+void TNetXi::LireEnteteDonnee(Ref<IResultat>&, IFormatter* AFormateur)
+{
+    quint32 entete[2] = {0, 0};
+    bool lu = false;
+    try {
+        lu = AFormateur->LireOctets(entete, 8) == 8;
+    } catch (const Exception&) {
+        lu = false;
+    }
+    if (!lu)
+        LeverErreurNet<EExceptionLectureStream>(Format(RS_NetXi::SErreurLectureEntete.Texte(), {Nom()}));
+    if (FXi)
+        FXi->SetDernierIdent(qFromLittleEndian(entete[0]));
+    FNombreArticles = qFromLittleEndian(entete[1]);
+    // Every entry takes at least its canary: a count the section cannot
+    // hold is a damaged head, refused before anything is read for it.
+    if (Int64(FNombreArticles) > Reste(AFormateur) / 4)
+        LeverErreurNet<EExceptionLectureStream>(Format(RS_NetXi::SNombreArticlesLu.Texte(), {Nom()}));
+}
+
+void TNetXi::LireDonnee(Ref<IResultat>& AResultat, IFormatter* AFormateur)
+{
+    const QString titre = Format(RS_NetXi::SErreurChargement.Texte(), {Nom()});
+    for (Cardinal rang = 1; rang <= FNombreArticles; ++rang) {
+        Ref<IResultat> r = LireArticle(AFormateur, rang);
+        if (r && (!AResultat || AResultat->GetNombreResultats() < MaxErreursLectureTable))
+            AjouterResultat(r.Get(), AResultat, titre);
+    }
+}
+
+Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
+{
+    const QString titreConversion = Format(RS_NetXi::SErreurConvertion.Texte(), {Nom()});
+    Cardinal canary = 0;
+    bool lu = false;
+    try {
+        lu = AFormateur->LireOctets(&canary, 4) == 4;
+    } catch (const Exception&) {
+        lu = false;
+    }
+    canary = qFromLittleEndian(canary);
+    if (lu && canary == CanaryArticleNonEcrit) {
+        if (InfosNetBase())
+            InfosNetBase()->DefinirEtat(EtatNetBase::ReecritureComplete);
+        return Erreur(Format(RS_NetXi::SArticleNonEcrit.Texte(), {Nom()}));
+    }
+    if (!lu || canary != CanaryArticle)
+        LeverErreurNet<EExceptionLectureFichier>(Format(RS_NetXi::SCanary.Texte(), {Nom()}));
+
+    ViderEnregistrement();
+    LireNet(AFormateur);
+    InitialiserArticleDeTravail();
+    void* article = ArticleDeTravail();
+
+    Ref<IResultat> resultat;
+    try {
+        Ref<IResultat> conversion;
+        NetVersArticle(conversion, article, false);
+        if (conversion && Supports<IAbandonLectureArticle>(conversion.Get()))
+            return {};
+        AjouterResultat(conversion.Get(), resultat, titreConversion);
+        if (!FXi)
+            return resultat;
+        const Cardinal ident = FXi->LireIdentEnregistrement(article);
+        if (ident == 0 && FXi->IndexIdent()) {
+            AjouterResultat(Erreur(Format(RS_NetXi::SIdentZero.Texte(), {Nom()})).Get(), resultat, titreConversion);
+            return resultat;
+        }
+        if (FXi->DernierIdent() < ident)
+            FXi->SetDernierIdent(ident);
+        const Cardinal numero = FXi->AppliquerCreation(article);
+        if (numero == 0) {
+            AjouterResultat(Erreur(Format(RS_NetXi::SErreurCreation.Texte(), {Nom(), QString::number(FXi->DerniereErreur())})).Get(),
+                            resultat, titreConversion);
+            return resultat;
+        }
+        Ref<IResultat> apres;
+        ApresLectureArticle(apres, numero, TCustomXi::ContenuArticle(FXi, numero));
+        AjouterResultat(apres.Get(), resultat, titreConversion);
+    } catch (const EExceptionDeserialisationArticle& E) {
+        AjouterResultat(Erreur(E.Message()).Get(), resultat, titreConversion);
+    }
+    return resultat;
+}
+
+void TNetXi::ApresLecture(Ref<IResultat>& AResultat)
+{
+    if (FConvertisseurs && FXi)
+        AjouterResultat(FConvertisseurs->TraiterPostTable(FXi->ClassType()).Get(), AResultat,
+                        Format(RS_NetXi::SErreurPostTable.Texte(), {Nom()}));
+}

@@ -1,5 +1,6 @@
 #include "netbase/base/NetBase.h"
 
+#include "netbase/base/FichiersBase.h"
 #include "netbase/base/NetXi.h"
 
 #include "core/serialization/FormateurBinaire.h"
@@ -7,6 +8,7 @@
 #include "compat/rtl/SysUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -20,6 +22,11 @@ CV_RESOURCESTRING(NetBase, SErreursLireBaseDepuisStream, "Erreurs LireBaseDepuis
 CV_RESOURCESTRING(NetBase, SErreurLectureBase, "Erreur lecture base")
 CV_RESOURCESTRING(NetBase, SErreurEcritureBase, "Erreur écriture base")
 CV_RESOURCESTRING(NetBase, SErreurFlush, "Erreur écriture fichier : Flush")
+CV_RESOURCESTRING(NetBase, SCopieSurOrigine,
+                  "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)")
+CV_RESOURCESTRING(NetBase, SSuppressionAvantEcriture, "Impossible de supprimer les fichiers de même nom avant écriture")
+CV_RESOURCESTRING(NetBase, SExceptionAccesParametres, "Exception (%s) en accédant aux fichiers des paramètres utilisateurs.")
+CV_RESOURCESTRING(NetBase, SExceptionLectureParametres, "Exception (%s) en lisant le flux des paramètres utilisateurs.")
 } // namespace RS_NetBase
 
 namespace {
@@ -478,7 +485,8 @@ Ref<IResultat> TNetBase::LireDonneesEtVersion(IFournisseurFluxLecture* AFourniss
 }
 
 Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
-                                                INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup)
+                                                INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup,
+                                                const TypeCleUtilisateur& ACle)
 {
     // One compaction per read: a second failure of the same kind after a
     // compaction that succeeded abandons instead of compacting for ever.
@@ -507,8 +515,12 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
             Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFichiersVerrouilles();
             AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat,
                             RS_NetBase::SErreursLireBaseDepuisFichiers.Texte());
-            Ref<IResultat> r;
-            InitialiserParametresUtilisateurs(r);
+            if (GereParametresUtilisateur(true)) {
+                LireParametresUtilisateur(ACle);
+            } else {
+                Ref<IResultat> r;
+                InitialiserParametresUtilisateurs(r);
+            }
             FinLectureBase();
             DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
             EffacerEtat(EtatNetBase::ConversionForcee);
@@ -529,7 +541,7 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
         Fermer();
         ApresEchecLecture();
         if (conversion)
-            return LireBaseAvecConversion(ANomFichier, AModes, ANotifieur, AGestionBackup);
+            return LireBaseAvecConversion(ANomFichier, AModes, ANotifieur, AGestionBackup, ACle);
         if (compactage) {
             if (compacte || !FCompactage || !FCompactage->Compacter(ANomFichier, FProduitFormat, version))
                 throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, resultat.Get());
@@ -539,13 +551,14 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
 }
 
 Ref<IResultat> TNetBase::LireBaseAvecConversion(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
-                                                INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup)
+                                                INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup,
+                                                const TypeCleUtilisateur& ACle)
 {
     {
         TEtatTemporaire e17(this, EtatNetBase::ConversionPremierePasse);
         TEtatTemporaire e19(this, EtatNetBase::Conversion);
         TEtatTemporaire e21(this, 21);
-        LireBaseDepuisFichiers(ANomFichier, AModes, ANotifieur, AGestionBackup);
+        LireBaseDepuisFichiers(ANomFichier, AModes, ANotifieur, AGestionBackup, ACle);
     }
     TMemoryStream flux;
     Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
@@ -554,7 +567,10 @@ Ref<IResultat> TNetBase::LireBaseAvecConversion(const QString& ANomFichier, TMod
     TEtatTemporaire e18(this, EtatNetBase::ConversionSecondePasse);
     TEtatTemporaire e9(this, EtatNetBase::SansInstanciateurApresLecture);
     TEtatTemporaire e20(this, 20);
-    return LireBaseDepuisStream(f.Get(), 0);
+    Ref<IResultat> r = LireBaseDepuisStream(f.Get(), 0);
+    if (GereParametresUtilisateur(true))
+        LireParametresUtilisateur(ACle);
+    return r;
 }
 
 Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions)
@@ -644,7 +660,8 @@ Ref<IResultat> TNetBase::EcrireBaseDansStream(TStream* AFlux, Byte AOptions)
     return EcrireBase(f.Get(), AOptions);
 }
 
-Ref<IResultat> TNetBase::CreerBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes, INotifieurModeOuverture* ANotifieur)
+Ref<IResultat> TNetBase::CreerBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes, INotifieurModeOuverture* ANotifieur,
+                                   const TypeCleUtilisateur& ACle)
 {
     Ref<IResultat> resultat;
     SetNomFichier(ANomFichier, false);
@@ -653,9 +670,7 @@ Ref<IResultat> TNetBase::CreerBase(const QString& ANomFichier, TModeOuvertureFic
         if (AModes.isEmpty() && FInstanciateur)
             AModes = FInstanciateur->ModesOuvertureParDefaut();
         OuvrirFichiers(AModes, ANotifieur, nullptr);
-        DeclencherEvenement(TypeEvenementNetBase::evt_DebutEnregistrer);
-        EcrireBaseDansFichiers();
-        DeclencherEvenement(TypeEvenementNetBase::evt_FinEnregistrer);
+        Enregistrer(ACle, 1);
         ActiverNetBase();
         AutoriserLecture(false);
         {
@@ -663,16 +678,187 @@ Ref<IResultat> TNetBase::CreerBase(const QString& ANomFichier, TModeOuvertureFic
             Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFichiersVerrouilles();
             AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat, RS_NetBase::SErreurLectureBase.Texte());
         }
+        if (GereParametresUtilisateur(true))
+            LireParametresUtilisateur(ACle);
         FinLectureBase();
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
-        DeclencherEvenement(TypeEvenementNetBase::evt_DebutEnregistrer);
-        EcrireBaseDansFichiers();
-        DeclencherEvenement(TypeEvenementNetBase::evt_FinEnregistrer);
+        Enregistrer(ACle, 1);
     } catch (...) {
         Fermer();
         ApresEchecLecture();
         throw;
     }
     return resultat;
+}
+
+Ref<IResultat> TNetBase::Enregistrer(const TypeCleUtilisateur& ACle, Byte AModeParametres)
+{
+    DeclencherEvenement(TypeEvenementNetBase::evt_DebutEnregistrer);
+    Ref<IResultat> r = EcrireBaseDansFichiers();
+    if (AModeParametres == 2 || (AModeParametres == 1 && GereParametresUtilisateur(false))) {
+        try {
+            EcrireParametresUtilisateur(ACle);
+        } catch (const Exception&) {
+            // The user's preferences never fail a save.
+        }
+    }
+    DeclencherEvenement(TypeEvenementNetBase::evt_FinEnregistrer);
+    return r;
+}
+
+bool TNetBase::SupprimerFichiersBase()
+{
+    if (!FFichierNetBase || !FFichierNetBase->Supprimer())
+        return false;
+    for (const QString& nom : FichiersBase::ListeFichiersBase(FNomFichier, true, true))
+        QFile::remove(nom);
+    return true;
+}
+
+Ref<IResultat> TNetBase::CopierBaseVers(const QString& ANomCible, bool AAvecUtilisateurs)
+{
+    if (FFichierNetBase) {
+        const bool depuisDisque = FModeObtenu != TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+        if (Ref<IResultat> r = FFichierNetBase->Copier(ANomCible, depuisDisque))
+            return r;
+    }
+    const QString message =
+        FichiersBase::CopierFichiersBase(FNomFichier, ANomCible, FichiersBase::ListeFichiersBase(FNomFichier, AAvecUtilisateurs, true));
+    return message.isEmpty() ? Ref<IResultat>() : Erreur(message);
+}
+
+Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant)
+{
+    const QString nouveau = QFileInfo(ANouveauNom).absoluteFilePath();
+    if (nouveau == FNomFichier || FichiersBase::MemeFichier(nouveau, FNomFichier))
+        return Erreur(Format(RS_NetBase::SCopieSurOrigine.Texte(), {ANouveauNom}));
+    QString message;
+    if (!FichiersBase::DisquePret(nouveau, message))
+        return Erreur(message);
+    try {
+        if (ASupprimerAvant && QFileInfo::exists(nouveau)) {
+            bool supprime = QFile::remove(nouveau);
+            for (const QString& nom : FichiersBase::ListeFichiersBase(nouveau, true, true))
+                supprime = QFile::remove(nom) && supprime;
+            if (!supprime)
+                return Erreur(RS_NetBase::SSuppressionAvantEcriture.Texte());
+        }
+        // The copy is this base's image, written beside its name and renamed.
+        TMemoryStream image;
+        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &image));
+        Ref<IResultat> r;
+        Controler(r, TypeEvenementNetBase::evt_AvantEcritureBase);
+        FFichierNetBase->Ecrire(f.Get(), false, false);
+        if (!QDir().mkpath(QFileInfo(nouveau).absolutePath()))
+            throw EWriteError();
+        FichiersBase::EcrireFichierAtomique(nouveau, QByteArray(static_cast<const char*>(image.Memory()), image.Size()));
+        if (FFichierNetBase->EstOuvert())
+            FichiersBase::CopierFichiersBase(FNomFichier, nouveau, FichiersBase::ListeFichiersBase(FNomFichier, AAvecUtilisateurs, true));
+    } catch (const EExceptionNet& E) {
+        return E.FResultat ? E.FResultat : Erreur(E.Message());
+    } catch (const Exception& E) {
+        return Erreur(E.Message());
+    }
+    return {};
+}
+
+// --- User parameters ---------------------------------------------------------
+
+QString TNetBase::NomFichierParametresUtilisateur(const TypeCleUtilisateur& ACle)
+{
+    return FichiersBase::NomFichierUtilisateur(FNomFichier, ACle.GenreUtilisateur, ACle.NumeroUtilisateur, ACle.GenreClient,
+                                               QStringLiteral("util"));
+}
+
+QString TNetBase::NomFichierParametresImpression(const TypeCleUtilisateur& ACle)
+{
+    return FichiersBase::NomFichierUtilisateur(FNomFichier, ACle.GenreUtilisateur, ACle.NumeroUtilisateur, ACle.GenreClient,
+                                               QStringLiteral("imp"));
+}
+
+void TNetBase::EcrireParametresUtilisateurs(Ref<IResultat>& AResultat, IFormatter*)
+{
+    DeclencherEvenement(TypeEvenementNetBase::evt_DebutEnregistrerParametresUtilisateur);
+}
+
+Ref<IResultat> TNetBase::LireParametresUtilisateur(const TypeCleUtilisateur& ACle)
+{
+    TMemoryStream flux;
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IResultat> erreur;
+    const QString nom = NomFichierParametresUtilisateur(ACle);
+    try {
+        if (QFileInfo::exists(nom))
+            flux.LoadFromFile(nom);
+        flux.SetPosition(0);
+    } catch (const Exception& E) {
+        erreur = Erreur(Format(RS_NetBase::SExceptionAccesParametres.Texte(), {E.Message()}));
+    }
+    return LireParametresUtilisateurDepuisFormateur(f.Get(), erreur.Get());
+}
+
+Ref<IResultat> TNetBase::LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur, IResultat* AErreur)
+{
+    Ref<IResultat> resultat(AErreur);
+    const bool vide = !AFormateur->GetFlux() || AFormateur->GetFlux()->Size() == 0;
+    if (!resultat && !vide) {
+        try {
+            LireParametresUtilisateurs(AFormateur);
+        } catch (const Exception& E) {
+            resultat = Erreur(Format(RS_NetBase::SExceptionLectureParametres.Texte(), {E.Message()}));
+        }
+    }
+    if (resultat || vide) {
+        Ref<IResultat> r;
+        InitialiserParametresUtilisateurs(r);
+    }
+    DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+    Ref<IResultat> r;
+    ApresLectureParametresUtilisateurs(r);
+    return resultat;
+}
+
+void TNetBase::EcrireParametresUtilisateur(const TypeCleUtilisateur& ACle)
+{
+    EcrireFichierParametresUtilisateur(NomFichierParametresUtilisateur(ACle));
+}
+
+void TNetBase::EcrireFichierParametresUtilisateur(const QString& ANomFichier)
+{
+    QString message;
+    if (!FichiersBase::DisquePret(ANomFichier, message))
+        return;
+    if (!QDir().mkpath(QFileInfo(ANomFichier).absolutePath()))
+        return;
+    TMemoryStream flux;
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IResultat> r;
+    EcrireParametresUtilisateurs(r, f.Get());
+    FichiersBase::EcrireFichierAtomique(ANomFichier, QByteArray(static_cast<const char*>(flux.Memory()), flux.Size()));
+}
+
+Ref<IResultat> TNetBase::EcrireInfosUtilisateurDansStream(TStream* AFlux)
+{
+    TMemoryStream flux;
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IResultat> r, resultat;
+    EcrireParametresUtilisateurs(r, f.Get());
+    AjouterResultat(r.Get(), resultat, QStringLiteral("TNetBase.EcrireInfosUtilisateurDansStream"));
+    AFlux->Seek(0, TSeekOrigin::soEnd);
+    if (flux.Size() > 0)
+        AFlux->WriteBuffer(flux.Memory(), flux.Size());
+    return resultat;
+}
+
+void TNetBase::TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle)
+{
+    if (AEcrireParametres && GereParametresUtilisateur(false)) {
+        try {
+            EcrireParametresUtilisateur(ACle);
+        } catch (const Exception&) {
+            // Closing goes on whatever happened to the preferences.
+        }
+    }
+    Fermer();
 }

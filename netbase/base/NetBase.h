@@ -103,6 +103,9 @@ struct IFichierNetBase : virtual IInterface
     // The base is the source's stream itself (from its first byte), or the
     // next length-prefixed block of it.
     virtual Ref<IFournisseurFluxLecture> CreerFournisseurFlux(IFormatter* ASource, bool AAgglomere) = 0;
+    // The base file copied to ADestination, from the disk or from the open
+    // stream.
+    virtual Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) = 0;
 
 protected:
     ~IFichierNetBase() = default;
@@ -194,6 +197,14 @@ struct IControleBase : virtual IInterface
 
 protected:
     ~IControleBase() = default;
+};
+
+// The user a base's user parameters belong to.
+struct TypeCleUtilisateur
+{
+    Byte GenreUtilisateur = 0;
+    Cardinal NumeroUtilisateur = 0;
+    Byte GenreClient = 0;
 };
 
 // What a concrete base gives to make one of its net tables.
@@ -313,11 +324,13 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
 
     // --- Reading ---
     Ref<IResultat> LireBaseDepuisFichiers(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
-                                          INotifieurModeOuverture* ANotifieur = nullptr, IGestionBackup* AGestionBackup = nullptr);
+                                          INotifieurModeOuverture* ANotifieur = nullptr, IGestionBackup* AGestionBackup = nullptr,
+                                          const TypeCleUtilisateur& ACle = {});
     // AOptions: bit 0 a load, bit 1 the base is a length-prefixed block.
     Ref<IResultat> LireBaseDepuisStream(IFormatter* ASource, Byte AOptions);
     Ref<IResultat> LireBaseAvecConversion(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
-                                          INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup);
+                                          INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup,
+                                          const TypeCleUtilisateur& ACle);
 
     // --- Writing ---
     // Options: bit 0 with size, bit 1 no identifier, bit 2 work session
@@ -326,7 +339,32 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     Ref<IResultat> EcrireBaseDansFichiers() { return EcrireBase(nullptr, 0); }
     Ref<IResultat> EcrireBaseDansStream(TStream* AFlux, Byte AOptions);
     Ref<IResultat> CreerBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
-                             INotifieurModeOuverture* ANotifieur = nullptr);
+                             INotifieurModeOuverture* ANotifieur = nullptr, const TypeCleUtilisateur& ACle = {});
+    // AModeParametres: 0 never writes the user parameters, 1 when the base
+    // manages them, 2 always.
+    Ref<IResultat> Enregistrer(const TypeCleUtilisateur& ACle, Byte AModeParametres);
+    // A copy of the base under another name (never its own), with its
+    // companion files; failures are answered, the base is left untouched.
+    Ref<IResultat> EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant);
+    Ref<IResultat> CopierBaseVers(const QString& ANomCible, bool AAvecUtilisateurs);
+    // The base file through the file object, then its user files.
+    virtual bool SupprimerFichiersBase();
+
+    // --- User parameters ---
+    virtual QString NomFichierParametresUtilisateur(const TypeCleUtilisateur& ACle);
+    virtual QString NomFichierParametresImpression(const TypeCleUtilisateur& ACle);
+    virtual void LireParametresUtilisateurs(IFormatter* AFormateur) {}
+    // Raises evt_DebutEnregistrerParametresUtilisateur; writes nothing here.
+    virtual void EcrireParametresUtilisateurs(Ref<IResultat>& AResultat, IFormatter* AFormateur);
+    virtual void ApresLectureParametresUtilisateurs(Ref<IResultat>& AResultat) {}
+    // A missing, empty or unreadable file gives the defaults; never fails.
+    Ref<IResultat> LireParametresUtilisateur(const TypeCleUtilisateur& ACle);
+    Ref<IResultat> LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur, IResultat* AErreur);
+    void EcrireParametresUtilisateur(const TypeCleUtilisateur& ACle);
+    // Nothing is written when the disk is not ready.
+    void EcrireFichierParametresUtilisateur(const QString& ANomFichier);
+    Ref<IResultat> EcrireInfosUtilisateurDansStream(TStream* AFlux);
+    virtual void TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle);
 
 protected:
     void ReinitialiserVersion();

@@ -50,7 +50,7 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
     void EcrireCommandes(const QList<TypeCommandeSerialisee>& ACommandes);
     // Copies the file: from disk, or from the open stream; through a
     // temporary name and a rename in both cases.
-    Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque);
+    Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) override;
     bool PermuterNetDonnees(const QString& ANom1, const QString& ANom2);
 
     // The PARAM payload (ATaille bytes); empty here.

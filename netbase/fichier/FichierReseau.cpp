@@ -1,5 +1,7 @@
 #include "netbase/fichier/FichierReseau.h"
 
+#include "netbase/base/FichiersBase.h"
+
 #include "compat/nls/Encodages.h"
 
 #include <QDir>
@@ -25,29 +27,6 @@ class TFluxHandle : public THandleStream
 QByteArray Chemin(const QString& ANom)
 {
     return QFile::encodeName(ANom);
-}
-
-bool Ecrire(int AHandle, const char* ADonnees, Int64 ATaille)
-{
-    while (ATaille > 0) {
-        const ssize_t n = ::write(AHandle, ADonnees, size_t(ATaille));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        ADonnees += n;
-        ATaille -= n;
-    }
-    return true;
-}
-
-void SynchroniserDossier(const QString& ANomFichier)
-{
-    const int d = ::open(Chemin(QFileInfo(ANomFichier).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
 }
 
 bool PoserVerrou(int AHandle, off_t AOctet, short AType)
@@ -176,18 +155,7 @@ void TFichierReseau::Flush()
 
 void TFichierReseau::EcrireFichierAtomique(const QString& ANomFichier, const void* ADonnees, Int64 ATaille)
 {
-    const QFileInfo info(ANomFichier);
-    const QString temporaire = QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".tmp"));
-    const int h = ::open(Chemin(temporaire).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (h < 0)
-        throw EWriteError();
-    const bool ecrit = Ecrire(h, static_cast<const char*>(ADonnees), ATaille) && ::fsync(h) == 0;
-    ::close(h);
-    if (!ecrit || ::rename(Chemin(temporaire).constData(), Chemin(ANomFichier).constData()) != 0) {
-        ::unlink(Chemin(temporaire).constData());
-        throw EWriteError();
-    }
-    SynchroniserDossier(ANomFichier);
+    FichiersBase::EcrireFichierAtomique(ANomFichier, QByteArray::fromRawData(static_cast<const char*>(ADonnees), qsizetype(ATaille)));
 }
 
 void TFichierReseau::Remplacer(const void* ADonnees, Int64 ATaille)
@@ -210,8 +178,5 @@ void TFichierReseau::Remplacer(const void* ADonnees, Int64 ATaille)
 
 bool TFichierReseau::MemeFichier(const QString& A, const QString& B)
 {
-    struct stat a, b;
-    if (::stat(Chemin(A).constData(), &a) != 0 || ::stat(Chemin(B).constData(), &b) != 0)
-        return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return FichiersBase::MemeFichier(A, B);
 }

@@ -181,6 +181,9 @@ TNetXi* TNetBase::CreerNetXi(TFabriqueNetXi AFabrique, TClass AXiClasse, const Q
         AjouterNetDonnee(t);
         return t;
     }
+    // Without a net form the table still issues idents.
+    if (xi)
+        xi->SetPersistance(NouveauRef<IPersistanceXi, TPersistanceBidonPourIdentsAuto>(xi));
     return nullptr;
 }
 
@@ -339,6 +342,9 @@ void TNetBase::OuvrirFichiers(TModeOuvertureFichierDynArray AModes, INotifieurMo
 
 void TNetBase::ActiverNetBase()
 {
+    for (TNetXi* t : std::as_const(FNetTables))
+        if (t->Xi())
+            t->Xi()->Vider();
     if (FInstanciateur && !EtatDefini(EtatNetBase::SansInstanciateurApresLecture)) {
         FInstanciateur->LibererNetBase(this);
         FInstanciateur->InstallerNetBase(this);

@@ -1,5 +1,7 @@
 #include "netbase/base/NetXi.h"
 
+#include "netbase/base/NetResultat.h"
+
 #include "core/serialization/FormateurBinaire.h"
 
 #include <QtEndian>
@@ -21,6 +23,9 @@ CV_RESOURCESTRING(NetXi, SErreurConvertion, "LireArticle %s : Erreur de converti
 CV_RESOURCESTRING(NetXi, SIdentZero, "LireArticle %s : Ident = 0")
 CV_RESOURCESTRING(NetXi, SErreurCreation, "LireArticle %s : Erreur de création - %s")
 CV_RESOURCESTRING(NetXi, SErreurPostTable, "Erreur convertisseurs PostTable %s")
+CV_RESOURCESTRING(NetXi, SExceptionAction, "Exception TActionPostLectureArticle.DoExecuter")
+CV_RESOURCESTRING(NetXi, SModificationImpossible, "Impossible de modifier un article (%s) - Erreur = %d")
+CV_RESOURCESTRING(NetXi, SCreationImpossible, "Impossible de créer un article (%s) - Erreur = %d")
 CV_RESOURCESTRING(NetXi, SNombreArticlesLu, "%s : nombre d'articles incohérent (décalage ?)")
 } // namespace RS_NetXi
 
@@ -97,6 +102,46 @@ void TCustomNetTable::LireNet(IFormatter* AFormateur)
     }
 }
 
+// --- Post-read actions, dummy persistence -----------------------------------
+
+Ref<IResultat> TActionPostLectureArticle::DoExecuter(Cardinal ANumeroArticle)
+{
+    if (!FActif)
+        return {};
+    try {
+        return Executer(ANumeroArticle);
+    } catch (const Exception& E) {
+        return Erreur(RS_NetXi::SExceptionAction.Texte() + E.Message());
+    }
+}
+
+Cardinal TPersistanceBidonPourIdentsAuto::Creer(const void* AEnregistrement)
+{
+    void* copie = FXi->AllouerEnregistrementTemporaire(true);
+    FXi->CopierEnregistrement(AEnregistrement, copie);
+    FXi->EcrireIdentEnregistrement(copie, FXi->NouvelIdent());
+    const Cardinal n = FXi->CreerArticle(copie);
+    FXi->LibererEnregistrementTemporaire(copie, true);
+    if (n == 0) {
+        FXi->SetDernierIdent(FXi->DernierIdent() - 1);
+        throw EExceptionCreationImpossible(FXi);
+    }
+    return n;
+}
+
+bool TPersistanceBidonPourIdentsAuto::Modifier(Cardinal ANumero, const void* AEnregistrement)
+{
+    if (!FXi->ModifierArticle(ANumero, AEnregistrement))
+        throw EExceptionModificationImpossible();
+    return true;
+}
+
+void TPersistanceBidonPourIdentsAuto::Supprimer(const TCardinalDynArray& ANumeros)
+{
+    if (!FXi->SupprimerArticles(ANumeros))
+        throw EExceptionArticleInexistant(FXi, ANumeros.value(0));
+}
+
 // --- TNetXi ------------------------------------------------------------------
 
 TNetXi::TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
@@ -106,6 +151,138 @@ TNetXi::TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, 
       FArticlesParBloc(Cardinal(std::max<Integer>(16384 / std::max<Integer>(Integer(ATailleMoyenne), 1), 1))),
       FCacheServeurOptimise(ACacheServeurOptimise)
 {
+    if (FXi && !(ANetBase && (ANetBase->GetOptions() & 1)))
+        FXi->SetPersistance(Ref<IPersistanceXi>(static_cast<IPersistanceXi*>(this)));
+}
+
+TNetXi::~TNetXi()
+{
+    if (FXi && FXi->GetPersistance().Get() == static_cast<IPersistanceXi*>(this))
+        FXi->SetPersistance(nullptr);
+    for (TActionPostLectureArticle* a : std::as_const(FActionsPostLecture))
+        Liberer(a);
+}
+
+void TNetXi::AjouterActionPostLecture(TActionPostLectureArticle* AAction)
+{
+    if (AAction)
+        FActionsPostLecture.append(AAction);
+}
+
+Cardinal TNetXi::Creer(const void* AEnregistrement)
+{
+    void* article = FXi->AllouerEnregistrementTemporaire(true);
+    FXi->CopierEnregistrement(AEnregistrement, article);
+    const Cardinal ident = FXi->DernierIdent() + 1;
+    FXi->EcrireIdentEnregistrement(article, ident);
+    Cardinal n = 0;
+    try {
+        AvantCreation(article, ident);
+        n = FXi->CreerArticle(article);
+    } catch (...) {
+        FXi->LibererEnregistrementTemporaire(article, true);
+        throw;
+    }
+    FXi->LibererEnregistrementTemporaire(article, true);
+    if (n == 0) {
+        Ref<IResultat> r(Nouveau<TResultatBaseCreationImpossible>(Nom(), QString()));
+        throw EResultat(r.Get());
+    }
+    FXi->SetDernierIdent(ident);
+    CommandeCreation(n);
+    ApresCreation(n);
+    return n;
+}
+
+bool TNetXi::Modifier(Cardinal ANumero, const void* AEnregistrement)
+{
+    AvantModification(ANumero, AEnregistrement);
+    if (!FXi->ModifierArticle(ANumero, AEnregistrement)) {
+        Ref<IResultat> r(Nouveau<TResultatBaseModificationImpossible>(Nom(), QString()));
+        throw EResultat(r.Get());
+    }
+    CommandeModification(ANumero);
+    ApresModification(ANumero);
+    return true;
+}
+
+void TNetXi::Supprimer(const TCardinalDynArray& ANumeros)
+{
+    TCardinalDynArray idents;
+    for (Cardinal n : ANumeros)
+        idents.append(FXi->GetIdent(n));
+    try {
+        AvantSuppression(idents);
+    } catch (const Exception&) {
+        // The deletion goes on: the hook only records.
+    }
+    CommandeSuppression(idents);
+    if (!FXi->SupprimerArticles(ANumeros)) {
+        Ref<IResultat> r(Nouveau<TResultatBaseSuppressionImpossible>(Nom()));
+        throw EResultat(r.Get());
+    }
+    ApresSuppression(idents);
+}
+
+Ref<IResultat> TNetXi::ExecuterCommandeArticle(bool AModification, Cardinal AIdent)
+{
+    if (!FXi)
+        return {};
+    const bool lecture = InfosNetBase() && (InfosNetBase()->GetEtats() & (1u << EtatNetBase::LectureDonnees));
+    const Cardinal numero = AModification ? FXi->ChercherParIdent(AIdent) : 0;
+    if (AModification && numero == 0)
+        return {};
+    InitialiserArticleDeTravail();
+    void* article = ArticleDeTravail();
+    if (AModification)
+        FXi->LireArticle(numero, article);
+    Ref<IResultat> conversion;
+    NetVersArticle(conversion, article, AModification);
+    if (conversion)
+        return conversion;
+    if (!lecture) {
+        try {
+            if (AModification)
+                AvantModification(numero, article);
+            else
+                AvantCreation(article, FXi->LireIdentEnregistrement(article));
+        } catch (const Exception&) {
+        }
+    }
+    const Cardinal ident = FXi->LireIdentEnregistrement(article);
+    if (ident > FXi->DernierIdent())
+        FXi->SetDernierIdent(ident);
+    Cardinal n = numero;
+    const bool fait = AModification ? FXi->AppliquerModification(numero, article) : (n = FXi->AppliquerCreation(article)) != 0;
+    if (!fait)
+        return Erreur(Format(AModification ? RS_NetXi::SModificationImpossible.Texte() : RS_NetXi::SCreationImpossible.Texte(),
+                             {Nom(), -DerniereErreurXiThread}));
+    Ref<IResultat> r;
+    if (lecture) {
+        ApresLectureArticle(r, n, TCustomXi::ContenuArticle(FXi, n));
+    } else {
+        try {
+            if (AModification)
+                ApresModification(n);
+            else
+                ApresCreation(n);
+        } catch (const Exception&) {
+        }
+    }
+    return r;
+}
+
+Ref<IResultat> TNetXi::ExecuterSuppressionArticles(const TCardinalDynArray& AIdents)
+{
+    if (!FXi)
+        return {};
+    TCardinalDynArray numeros;
+    for (Cardinal ident : AIdents)
+        if (const Cardinal n = FXi->ChercherParIdent(ident))
+            numeros.append(n);
+    if (!numeros.isEmpty() && !FXi->AppliquerSuppression(numeros))
+        return Ref<IResultat>(Nouveau<TResultatBaseSuppressionImpossible>(Nom()));
+    return {};
 }
 
 QString TNetXi::NomClasseTable()
@@ -247,6 +424,8 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
     LireNet(AFormateur);
     InitialiserArticleDeTravail();
     void* article = ArticleDeTravail();
+    for (TActionPostLectureArticle* a : std::as_const(FActionsPostLecture))
+        a->Init();
 
     Ref<IResultat> resultat;
     try {
@@ -273,6 +452,8 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
         Ref<IResultat> apres;
         ApresLectureArticle(apres, numero, TCustomXi::ContenuArticle(FXi, numero));
         AjouterResultat(apres.Get(), resultat, titreConversion);
+        for (TActionPostLectureArticle* a : std::as_const(FActionsPostLecture))
+            AjouterResultat(a->DoExecuter(numero).Get(), resultat, titreConversion);
     } catch (const EExceptionDeserialisationArticle& E) {
         AjouterResultat(Erreur(E.Message()).Get(), resultat, titreConversion);
     }

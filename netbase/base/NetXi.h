@@ -75,12 +75,78 @@ private:
     TBytes FVecteur;
 };
 
-class TNetXi : public TCustomNetTable
+// An action run on each article read from a file, once activated.
+class TActionPostLectureArticle : public TObject
+{
+    CV_CLASSE(TActionPostLectureArticle, TObject)
+
+    TActionPostLectureArticle() = default;
+    virtual void Init() { FActif = false; }
+    virtual Ref<IResultat> Executer(Cardinal ANumeroArticle) = 0;
+    void Activer() { FActif = true; }
+    // Executer when active; an exception becomes an error.
+    Ref<IResultat> DoExecuter(Cardinal ANumeroArticle);
+
+protected:
+    bool FActif = false;
+};
+
+// The persistence of a table that has no net form in the base's version:
+// it only keeps idents going.
+class TPersistanceBidonPourIdentsAuto : public TObjetInterfacable, public virtual IPersistanceXi
+{
+    CV_CLASSE(TPersistanceBidonPourIdentsAuto, TObjetInterfacable)
+    CV_INTERFACES(TPersistanceBidonPourIdentsAuto, IPersistanceXi)
+
+    explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* AXi)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FXi(AXi)
+    {
+    }
+    Cardinal Creer(const void* AEnregistrement) override;
+    bool Modifier(Cardinal ANumero, const void* AEnregistrement) override;
+    void Supprimer(const TCardinalDynArray& ANumeros) override;
+    QString GetNomPersistance() override { return FXi->ClassName() + QStringLiteral("_tmp"); }
+
+private:
+    TXiClientServeur_* FXi;
+};
+
+// The net form of a Xi table, and the persistence of that table (unless
+// the base is a detached copy): the program's changes go through it.
+class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
 {
     CV_CLASSE(TNetXi, TCustomNetTable)
+    CV_INTERFACES(TNetXi, IPersistanceXi)
 
     TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
            Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur = {});
+    ~TNetXi() override;
+
+    // IPersistanceXi: raise the refusal as its result's exception.
+    Cardinal Creer(const void* AEnregistrement) override;
+    bool Modifier(Cardinal ANumero, const void* AEnregistrement) override;
+    void Supprimer(const TCardinalDynArray& ANumeros) override;
+    QString GetNomPersistance() override { return Nom(); }
+
+    // Hooks around the program's changes; empty here.
+    virtual void AvantCreation(void* AArticle, Cardinal AIdent) {}
+    virtual void ApresCreation(Cardinal ANumero) {}
+    virtual void AvantModification(Cardinal ANumero, const void* AArticle) {}
+    virtual void ApresModification(Cardinal ANumero) {}
+    virtual void AvantSuppression(const TCardinalDynArray& AIdents) {}
+    virtual void ApresSuppression(const TCardinalDynArray& AIdents) {}
+    // The commands of a change; this client builds none.
+    virtual void CommandeCreation(Cardinal ANumero) {}
+    virtual void CommandeModification(Cardinal ANumero) {}
+    virtual void CommandeSuppression(const TCardinalDynArray& AIdents) {}
+
+    // Received commands: the record buffer already holds the net record.
+    // A modification of an ident without article is ignored.
+    Ref<IResultat> ExecuterCommandeArticle(bool AModification, Cardinal AIdent);
+    Ref<IResultat> ExecuterSuppressionArticles(const TCardinalDynArray& AIdents);
+
+    // The net table owns the action.
+    void AjouterActionPostLecture(TActionPostLectureArticle* AAction);
 
     TXiClientServeur_* Xi() const { return FXi; }
     QString NomClasseTable() override;
@@ -112,6 +178,7 @@ private:
     // The numbers to write, in ascending ident order.
     TCardinalDynArray NumerosAEcrire();
 
+    QList<TActionPostLectureArticle*> FActionsPostLecture;
     QList<Cardinal> FEnsembleEnvoiPartiel;
     Cardinal FNombreArticles = 0;
     TXiClientServeur_* FXi;

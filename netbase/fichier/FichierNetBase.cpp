@@ -305,7 +305,8 @@ Ref<IResultat> TFichierNetBase::Lire(QStringList* AListe)
         const QString titreCommandes = Format(RS_FichierNetBase::SErreurLectureCommandes.Texte(), {FNomFichier});
         bool premiere = true;
         while (lecteur->SectionCommandeSuivante()) {
-            if (premiere && FNetBase && ComparerVersionsTroisNumeros(lecteur->VersionLue(), FNetBase->VersionBase()) < 0)
+            // Commands are never replayed on a base being converted.
+            if (premiere && FNetBase && ComparerVersionsTroisNumeros(lecteur->VersionLue(), FNetBase->GetVersionApplication()) < 0)
                 throw EExceptionLectureCommandesSurConversion(nullptr);
             premiere = false;
             if (FNetBase)

@@ -403,7 +403,12 @@ void TNetXi::LireDonnee(Ref<IResultat>& AResultat, IFormatter* AFormateur)
 
 Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
 {
-    const QString titreConversion = Format(RS_NetXi::SErreurConvertion.Texte(), {Nom()});
+    // The title is made only when an error needs it.
+    Ref<IResultat> resultat;
+    auto ajouter = [&](IResultat* AErreur) {
+        if (AErreur)
+            AjouterResultat(AErreur, resultat, Format(RS_NetXi::SErreurConvertion.Texte(), {Nom()}));
+    };
     Cardinal canary = 0;
     bool lu = false;
     try {
@@ -427,35 +432,33 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
     for (TActionPostLectureArticle* a : std::as_const(FActionsPostLecture))
         a->Init();
 
-    Ref<IResultat> resultat;
     try {
         Ref<IResultat> conversion;
         NetVersArticle(conversion, article, false);
         if (conversion && Supports<IAbandonLectureArticle>(conversion.Get()))
             return {};
-        AjouterResultat(conversion.Get(), resultat, titreConversion);
+        ajouter(conversion.Get());
         if (!FXi)
             return resultat;
         const Cardinal ident = FXi->LireIdentEnregistrement(article);
         if (ident == 0 && FXi->IndexIdent()) {
-            AjouterResultat(Erreur(Format(RS_NetXi::SIdentZero.Texte(), {Nom()})).Get(), resultat, titreConversion);
+            ajouter(Erreur(Format(RS_NetXi::SIdentZero.Texte(), {Nom()})).Get());
             return resultat;
         }
         if (FXi->DernierIdent() < ident)
             FXi->SetDernierIdent(ident);
         const Cardinal numero = FXi->AppliquerCreation(article);
         if (numero == 0) {
-            AjouterResultat(Erreur(Format(RS_NetXi::SErreurCreation.Texte(), {Nom(), QString::number(FXi->DerniereErreur())})).Get(),
-                            resultat, titreConversion);
+            ajouter(Erreur(Format(RS_NetXi::SErreurCreation.Texte(), {Nom(), QString::number(FXi->DerniereErreur())})).Get());
             return resultat;
         }
         Ref<IResultat> apres;
         ApresLectureArticle(apres, numero, TCustomXi::ContenuArticle(FXi, numero));
-        AjouterResultat(apres.Get(), resultat, titreConversion);
+        ajouter(apres.Get());
         for (TActionPostLectureArticle* a : std::as_const(FActionsPostLecture))
-            AjouterResultat(a->DoExecuter(numero).Get(), resultat, titreConversion);
+            ajouter(a->DoExecuter(numero).Get());
     } catch (const EExceptionDeserialisationArticle& E) {
-        AjouterResultat(Erreur(E.Message()).Get(), resultat, titreConversion);
+        ajouter(Erreur(E.Message()).Get());
     }
     return resultat;
 }

@@ -59,7 +59,8 @@ class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFourn
                 TStream* flux = actuel->Flux();
                 const Int64 taille = flux->Size();
                 flux->SetPosition(0);
-                if (taille > 0 && memoire->CopyFrom(flux, taille) != taille) {
+                memoire->SetSize(taille);
+                if (taille > 0 && flux->Read(memoire->Memory(), taille) != taille) {
                     Liberer(nouveau);
                     LeverErreurNet<EExceptionLectureFichier>(Format(RS_FichierNetBase::SNonVerrouille.Texte(), {fichier->GetNomFichier()}));
                 }

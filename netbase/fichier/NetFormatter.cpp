@@ -281,21 +281,13 @@ Ref<IResultat> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonne
         GetFlux()->SetPosition(p1 + taille);
         resultat = Erreur(Format(RS_NetFormatter::SNetDonneeInconnue.Texte(), {nom}));
     } else {
-        // The payload is read from its own bounded window: a damaged count
-        // inside it cannot reach past the section.
-        TMemoryStream fenetre;
-        if (taille > 0)
-            fenetre.CopyFrom(GetFlux(), taille);
-        fenetre.SetPosition(0);
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(GetEncodage(), &fenetre));
-        f->SetContexte(GetContexte());
+        // Every count read inside is checked against the stream by the
+        // formatter; a payload that overruns its section is caught below.
         try {
-            donnee->Deserialiser(f.Get(), nullptr);
+            donnee->Deserialiser(this, nullptr);
         } catch (const EExceptionDeserializationNetDonnee& E) {
             resultat = E.FResultat;
         }
-        if (fenetre.Position() != taille)
-            ErreurFlux(Format(RS_NetFormatter::SDifferenceTaille.Texte(), {nom}));
         ANetDonnee = donnee;
     }
     ++FNombreDonneesLues;

@@ -3,6 +3,8 @@
 // formats of each direction of a connection, the definitions of the orders
 // a communication object knows. Every integer on the wire is little-endian.
 
+#include "core/xi/XiClientIP.h"
+
 #include "compat/rtl/Exceptions.h"
 #include "compat/rtl/Methode.h"
 #include "compat/rtl/ResourceStrings.h"
@@ -25,26 +27,16 @@ struct TypeInfosEchange
     friend bool operator==(const TypeInfosEchange&, const TypeInfosEchange&) = default;
 };
 
-CV_ENUM(TypeGenreFormatDonnees, GFD_EnClair, GFD_Zippees, GFD_Cryptees)
-CV_ENUM(TypeSensCommunication, SC_Emission, SC_Reception)
-
-// The format of one direction. The key text is empty until the connection
-// switches to encipherment; the program keeps no key of its own.
-struct TypeFormatFluxDonnees
+// The formats of each direction (TypeFormatFluxDonnees, TypeInfosFluxDonnees)
+// are those of the connection table (core/xi/XiClientIP.h).
+inline TypeFormatFluxDonnees& FormatDe(TypeInfosFluxDonnees& AInfos, TypeSensCommunication ASens)
 {
-    QString Cle;
-    TypeGenreFormatDonnees Genre = TypeGenreFormatDonnees::GFD_EnClair;
-    Cardinal Performance = 0;
-};
-
-struct TypeInfosFluxDonnees
+    return AInfos.Format[size_t(ASens)];
+}
+inline const TypeFormatFluxDonnees& FormatDe(const TypeInfosFluxDonnees& AInfos, TypeSensCommunication ASens)
 {
-    Byte VersionFormatPaquet = 0;
-    TypeFormatFluxDonnees Format[2];
-
-    const TypeFormatFluxDonnees& FormatDe(TypeSensCommunication ASens) const { return Format[int(ASens)]; }
-    TypeFormatFluxDonnees& FormatDe(TypeSensCommunication ASens) { return Format[int(ASens)]; }
-};
+    return AInfos.Format[size_t(ASens)];
+}
 
 // Packet version 1, both directions compressed, no key.
 void InitialiserInfosFlux(TypeInfosFluxDonnees& AInfos);

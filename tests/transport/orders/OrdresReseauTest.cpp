@@ -35,11 +35,6 @@ class TCommunicationEssai : public TCommunicationIp
     QList<QPair<Integer, QByteArray>> Relayes;
     TypeInfosFluxDonnees Flux;
 
-    QByteArray Derniere(TypeSensCommunication ASens = TypeSensCommunication::SC_Emission)
-    {
-        return ChiffrerTrame(1, Emises.last(), Flux.FormatDe(ASens));
-    }
-
 protected:
     void SignalerMauvaisFormat(Integer, const TypeAdresseDistante&, const QString&, const QString& ARaison) override
     {
@@ -48,7 +43,7 @@ protected:
     void EmettreTrame(const TypeInfosEchange&, QByteArray& ATrame, Byte) override { Emises.append(ATrame); }
     bool GetFormatFlux(Integer, TypeSensCommunication ASens, TypeFormatFluxDonnees& AFormat) override
     {
-        AFormat = Flux.FormatDe(ASens);
+        AFormat = FormatDe(Flux, ASens);
         return true;
     }
     bool RecevoirHostServeur(const TypeAdresseDistante&, const TypeInfosEchange&, Cardinal AOrdre, const Byte* AParametres,
@@ -307,11 +302,11 @@ TEST_F(OrdresReseau, EncipheredFrameWhileCompressedIsExpectedIsRefused)
     // Enciphered reception: enciphered frames with the right key and plain
     // compressed frames both pass; a wrong key is refused.
     FComm->Rapports.clear();
-    FComm->Flux.FormatDe(TypeSensCommunication::SC_Reception) = chiffre;
+    FormatDe(FComm->Flux, TypeSensCommunication::SC_Reception) = chiffre;
     Recevoir(trame + Trame(cEnvoyerIdentConnexion, QByteArray(8, '\3')));
     EXPECT_TRUE(FComm->Rapports.isEmpty());
     ASSERT_EQ(FComm->Recus.size(), 3);
-    FComm->Flux.FormatDe(TypeSensCommunication::SC_Reception).Cle = QStringLiteral("autre");
+    FormatDe(FComm->Flux, TypeSensCommunication::SC_Reception).Cle = QStringLiteral("autre");
     Recevoir(trame);
     EXPECT_EQ(FComm->Rapports, QStringList{QStringLiteral("Impossible de déchiffrer les données reçues")});
 }

@@ -1,12 +1,15 @@
 #include "transport/orders/CommunicationIp.h"
 
+#include "transport/orders/Poste.h"
+
 #include "compat/rtl/Format.h"
 
 #include <new>
 
 using namespace OrdresReseau;
 
-TCommunicationIp::TCommunicationIp()
+TCommunicationIp::TCommunicationIp(TGestionnaireInvocateursMultiples* AGestionnaireEvenements)
+    : FGestionnaireEvenements(AGestionnaireEvenements)
 {
     DefinirOrdreReseau(cEnvoyerHost, QStringLiteral("CM_ENVOYER_HOST"), 10, 102400,
                        TypeTraitementOrdre::De<&TCommunicationIp::RecevoirHostServeurVirtuel>(this));
@@ -55,10 +58,63 @@ bool TCommunicationIp::ActiverCommunication()
     return true;
 }
 
-bool TCommunicationIp::DesactiverCommunication()
+bool TCommunicationIp::DesactiverCommunication(TypeModeDeconnexionApplicatif)
 {
     FActif = false;
     return true;
+}
+
+bool TCommunicationIp::Activer(bool AForcer)
+{
+    if (FActif)
+        return true;
+    if (!AForcer && SurRequeteActivation && !SurRequeteActivation(this))
+        return false;
+    try {
+        FActif = ActiverCommunication();
+    } catch (const std::exception&) {
+        FActif = false;
+    }
+    if (FActif && SurActivation)
+        SurActivation(this);
+    return FActif;
+}
+
+bool TCommunicationIp::Desactiver(TypeModeDeconnexionApplicatif AMode, bool AForcer)
+{
+    if (!FActif)
+        return true;
+    if (AForcer || !SurRequeteDesactivation || SurRequeteDesactivation(this)) {
+        FActif = !DesactiverCommunication(AMode);
+        if (!FActif && SurDesactivation)
+            SurDesactivation(this);
+    }
+    return !FActif;
+}
+
+void TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& AInfosEchange, TypeVersionHostClient AVersionFormatHost,
+                                         Byte AVersionFormatPaquet)
+{
+    TEnvoiHostClient* host = Nouveau<TEnvoiHostClient>();
+    try {
+        if (OnRemplirInfosHostClient)
+            OnRemplirInfosHostClient(this, AInfosEchange.IdentConnexion, host);
+        host->Host = Poste::NomCompletPoste();
+        host->AdressesIpLocales = Poste::AdressesIpLocales();
+        QByteArray document = host->Serialiser(AVersionFormatHost);
+        EmettreHost(AInfosEchange, document, AVersionFormatPaquet);
+    } catch (...) {
+        Liberer(host);
+        throw;
+    }
+    Liberer(host);
+}
+
+void TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange, const TEnvoiHostServeur* AHost,
+                                          TypeVersionHostServeur AVersionFormatHost, Byte AVersionFormatPaquet)
+{
+    QByteArray document = AHost->Serialiser(AVersionFormatHost);
+    EmettreHost(AInfosEchange, document, AVersionFormatPaquet);
 }
 
 void TCommunicationIp::SignalerMauvaisFormat(Integer, const TypeAdresseDistante&, const QString&, const QString&) {}

@@ -9,6 +9,7 @@
 
 #include "transport/orders/BufferDynamique.h"
 #include "transport/orders/Trames.h"
+#include "transport/orders/TypesClientServeur.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,14 +21,51 @@
 using TOnExecutionOrdreReseau =
     TMethode<void(TObject*, const TypeAdresseDistante&, const TypeInfosEchange&, Integer, QByteArray&)>;
 
+class TGestionnaireInvocateursMultiples;
+
 class TCommunicationIp : public TObject
 {
     CV_CLASSE(TCommunicationIp, TObject)
 
-    TCommunicationIp();
+    // The events manager receives the events of the object (it may be
+    // nil: then nothing is raised).
+    explicit TCommunicationIp(TGestionnaireInvocateursMultiples* AGestionnaireEvenements = nullptr);
     ~TCommunicationIp() override;
 
     bool Actif() const { return FActif; }
+    TGestionnaireInvocateursMultiples* GestionnaireEvenements() const { return FGestionnaireEvenements; }
+
+    // The activation protocol: the queries may refuse (unless forced); the
+    // result tells whether the object is active, respectively inactive,
+    // afterwards.
+    bool Activer(bool AForcer);
+    bool Desactiver(TypeModeDeconnexionApplicatif AMode, bool AForcer);
+
+    QString AdresseLocal = QStringLiteral("0.0.0.0");
+    QString AdresseDistant = QStringLiteral("127.0.0.1");
+    QString PortLocal = QStringLiteral("0");
+    const QString& PortDistant() const { return FPortDistant; }
+    virtual void SetPortDistant(const QString& APort) { FPortDistant = APort; }
+    TypeGenreApplicationCalvern GenreApplication = TypeGenreApplicationCalvern::GAC_Indefini;
+    TypeProduitCalvernSystems GenreProduit = TypeProduitCalvernSystems::PCV_NONASSIGNE;
+    QString NomApplication;
+
+    TSurRequeteActivation SurRequeteActivation;
+    TSurRequeteActivation SurRequeteDesactivation;
+    TSurActivation SurActivation;
+    TSurActivation SurDesactivation;
+    TSurSuppressionInfosDistant SurSuppressionInfosDistant;
+    TRemplirHostClient OnRemplirInfosHostClient;
+    TRemplirHostServeur OnRemplirInfosHostServeur;
+    TSurReceptionHostClient OnReceptionHostClient;
+    TSurReceptionHostServeur OnReceptionHostServeur;
+
+    // The client's announcement, filled by the owner, then with the station's
+    // name and addresses.
+    void EnvoyerHostClient(const TypeInfosEchange& AInfosEchange, TypeVersionHostClient AVersionFormatHost,
+                           Byte AVersionFormatPaquet);
+    void EnvoyerHostServeur(const TypeInfosEchange& AInfosEchange, const TEnvoiHostServeur* AHost,
+                            TypeVersionHostServeur AVersionFormatHost, Byte AVersionFormatPaquet);
 
     // Order table. Bounds above 0xC800000 are lowered to it.
     void DefinirOrdreReseau(Cardinal AOrdreID, const QString& ANom, Cardinal ATailleMin, Cardinal ATailleMax,
@@ -85,8 +123,7 @@ protected:
                                      Cardinal AOrdreID, const Byte* AParametres, Cardinal ATaille) = 0;
 
     virtual bool ActiverCommunication();
-    virtual bool DesactiverCommunication();
-    void SetActif(bool AActif) { FActif = AActif; }
+    virtual bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode);
     void Tracer(const QString& ALigne) const;
 
     // Handler of the relay order, defined by the TCP level.
@@ -102,5 +139,7 @@ private:
     void AssemblerEtEmettre(const TypeInfosEchange& AInfosEchange, QList<QByteArray>& APieces, Byte AVersion);
 
     bool FActif = false;
+    QString FPortDistant = QStringLiteral("0");
+    TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
     std::map<Cardinal, TypeOrdreReseau> FTableOrdreReseau;
 };

@@ -3,6 +3,8 @@
 // formats of each direction of a connection, the definitions of the orders
 // a communication object knows. Every integer on the wire is little-endian.
 
+#include "transport/orders/TypesReseau.h"
+
 #include "core/xi/XiClientIP.h"
 
 #include "compat/rtl/Exceptions.h"
@@ -11,21 +13,7 @@
 #include "compat/rtl/TypInfo.h"
 #include "compat/rtl/Types.h"
 
-#include <QHostAddress>
 #include <QString>
-
-CV_ENUM(TypeGenreEchange, GE_TousConnectes, GE_TousLogues, GE_Unique, GE_TousConnectesSauf, GE_TousLoguesSauf,
-        GE_Diffusion, GE_TousLoguesAvecBasePublieeDemandee, GE_TousPointNetLoguesEnService)
-
-// Whom an order is for: 5 bytes on the wire, the identifier then the kind.
-struct TypeInfosEchange
-{
-    Integer IdentConnexion = 0;
-    TypeGenreEchange Genre = TypeGenreEchange::GE_TousConnectes;
-
-    static TypeInfosEchange De(Integer AIdent, TypeGenreEchange AGenre) { return {AIdent, AGenre}; }
-    friend bool operator==(const TypeInfosEchange&, const TypeInfosEchange&) = default;
-};
 
 // The formats of each direction (TypeFormatFluxDonnees, TypeInfosFluxDonnees)
 // are those of the connection table (core/xi/XiClientIP.h).
@@ -40,13 +28,6 @@ inline const TypeFormatFluxDonnees& FormatDe(const TypeInfosFluxDonnees& AInfos,
 
 // Packet version 1, both directions compressed, no key.
 void InitialiserInfosFlux(TypeInfosFluxDonnees& AInfos);
-
-// The peer of a connection: address and port (IPv4 or IPv6).
-struct TypeAdresseDistante
-{
-    QHostAddress Adresse;
-    quint16 Port = 0;
-};
 
 // The handler of a received order. True lets the reader go on with the next
 // frame of the buffer; False stops it until the next read.

@@ -25,7 +25,7 @@ class TCommunicationEssai : public TCommunicationIp
         ExecuterOrdreReseau = TOnExecutionOrdreReseau::De<&TCommunicationEssai::Relaye>(this);
         TraceFormatEchanges = [this](const QString& l) { Traces.append(l); };
         InitialiserInfosFlux(Flux);
-        ActiverCommunication();
+        Activer(true);
     }
 
     QList<QByteArray> Emises;

@@ -147,8 +147,12 @@ bool DecoderPaquet(const char* APayload, Cardinal ATaille, TypePaquet& APaquet)
     APaquet.OrdreID = LireCardinal(p + 2);
     APaquet.InfosEchange.IdentConnexion = LireInteger(p + 6);
     APaquet.InfosEchange.Genre = TypeGenreEchange(Byte(p[10]));
-    if (n > 0)
-        APaquet.Parametres = paquet.mid(OrdresReseau::cTailleEntetePaquet, n);
+    if (n > 0) {
+        // In place: no second buffer of the inflated size.
+        paquet.remove(0, OrdresReseau::cTailleEntetePaquet);
+        paquet.truncate(n);
+        APaquet.Parametres = std::move(paquet);
+    }
     return true;
 }
 

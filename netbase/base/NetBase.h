@@ -56,9 +56,6 @@ struct INetTranslateurNomNetDonnee : virtual IInterface
 {
     CV_INTERFACE(INetTranslateurNomNetDonnee, IInterface, "{E1D04B7A-58C3-4F29-A6B1-2C9F8E3D7A40}")
     virtual QString TraduireNomNetDonnee(const QString& ANom, const TypeVersion& AVersionFichier) = 0;
-
-protected:
-    ~INetTranslateurNomNetDonnee() = default;
 };
 
 struct IFichierNetBase;
@@ -69,9 +66,6 @@ struct IFournisseurFluxLecture : virtual IInterface
     CV_INTERFACE(IFournisseurFluxLecture, IInterface, "{7C3B1E95-0A24-4D6F-B8E7-51F2A9C0D836}")
     virtual void Fournir(IFichierNetBase* AFichier) = 0;
     virtual void Restituer(IFichierNetBase* AFichier) = 0;
-
-protected:
-    ~IFournisseurFluxLecture() = default;
 };
 
 // The base file object, as the net base drives it.
@@ -106,9 +100,6 @@ struct IFichierNetBase : virtual IInterface
     // The base file copied to ADestination, from the disk or from the open
     // stream.
     virtual Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) = 0;
-
-protected:
-    ~IFichierNetBase() = default;
 };
 
 // The registry of formatter classes, as the net base asks it.
@@ -119,9 +110,6 @@ struct IListeNetFormatterClass : virtual IInterface
     virtual Integer LireVersionFichier(const QString& ANomFichier, TClass& AClasse, TypeVersion& AVersion, Byte& AProduit) = 0;
     // The product of the writer class.
     virtual Byte ProduitEcriture() = 0;
-
-protected:
-    ~IListeNetFormatterClass() = default;
 };
 
 // Told of each open mode tried.
@@ -130,9 +118,6 @@ struct INotifieurModeOuverture : virtual IInterface
     CV_INTERFACE(INotifieurModeOuverture, IInterface, "{B3A1C5E7-9D2F-4068-8E4A-6C1B0D9F2E73}")
     virtual void ModeEchoue(TypeModeOuvertureFichier AMode, TypeModeOuvertureFichier ASuivant) = 0;
     virtual void ModeObtenu(TypeModeOuvertureFichier AMode) = 0;
-
-protected:
-    ~INotifieurModeOuverture() = default;
 };
 
 // Asked after a read-write open whether the base must come from a backup.
@@ -140,9 +125,6 @@ struct IGestionBackup : virtual IInterface
 {
     CV_INTERFACE(IGestionBackup, IInterface, "{F08C2D4B-6A93-47E1-B5D0-3E9A7C1F8B26}")
     virtual bool RecupererDepuisBackup(const QString& ANomFichier, QString& ANomBackup) = 0;
-
-protected:
-    ~IGestionBackup() = default;
 };
 
 // Compacts a base whose commands cannot be replayed on a conversion.
@@ -150,9 +132,6 @@ struct ICompactageNetBase : virtual IInterface
 {
     CV_INTERFACE(ICompactageNetBase, IInterface, "{6D2E8F1A-B47C-4953-A0E6-C8B3D5F7E914}")
     virtual bool Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier) = 0;
-
-protected:
-    ~ICompactageNetBase() = default;
 };
 
 // The application's side of a base.
@@ -165,9 +144,6 @@ struct IInfosProduitNetBase : virtual IInterface
     virtual Byte GetProduit() = 0;
     virtual Byte GetGenreApplication() = 0;
     virtual Byte GetPays() = 0;
-
-protected:
-    ~IInfosProduitNetBase() = default;
 };
 
 // The instanciator that made the base and answers its callbacks.
@@ -182,9 +158,6 @@ struct IPersonnalisationNetBase : virtual IInterface
     virtual void LibererNetBase(TNetBase* ANetBase) = 0;
     virtual void AvantFermetureNetBase(TNetBase* ANetBase) = 0;
     virtual void ApresLectureNetBase(TNetBase* ANetBase) = 0;
-
-protected:
-    ~IPersonnalisationNetBase() = default;
 };
 
 struct IControleBase : virtual IInterface
@@ -194,9 +167,6 @@ struct IControleBase : virtual IInterface
     virtual void SetControle1(bool AValeur) = 0;
     virtual bool GetControle2() = 0;
     virtual void SetControle2(bool AValeur) = 0;
-
-protected:
-    ~IControleBase() = default;
 };
 
 // The user a base's user parameters belong to.

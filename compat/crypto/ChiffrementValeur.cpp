@@ -64,11 +64,6 @@ inline std::uint16_t MotSuivantGenerateurFlux(TypeGenerateurFlux& g)
     return r;
 }
 
-QString DepuisUtf8(const TBytes& AOctets)
-{
-    return QString::fromUtf8(AOctets);
-}
-
 [[noreturn]] void LeverHexaIncorrecte()
 {
     throw EConvertError(RS_ChiffrementValeur::SValeurHexaIncorrecte);
@@ -135,25 +130,45 @@ TBytes ChiffrerValeur(const TBytes& AClair)
     return ChiffrerValeurAvecCle(AClair, CleAleatoire32());
 }
 
-bool TryDechiffrerValeur(const TBytes& AChiffre, TBytes& AClair)
+namespace {
+
+// Deciphers into ATampon (m bytes) and checks the padding: the clear length,
+// or -1 for a value that is not valid (the buffer is then wiped).
+qsizetype DechiffrerDans(const TBytes& AChiffre, quint8* ATampon)
 {
-    AClair.clear();
     const qsizetype m = AChiffre.size() - cTailleCleValeur;
-    if (m <= 0 || m % 16 != 0)
-        return false;
-    TBytes tampon(m, '\0');
     const auto* src = reinterpret_cast<const quint8*>(AChiffre.constData());
-    AppliquerFluxChiffrant(src + cTailleCleValeur, tampon.data(), m, src, cTailleCleValeur);
-    const int p = quint8(tampon[m - 1]);
+    AppliquerFluxChiffrant(src + cTailleCleValeur, ATampon, m, src, cTailleCleValeur);
+    const int p = ATampon[m - 1];
     const qsizetype c = m - p;
     bool valide = p != 0 && p <= 16 && c >= 0;
     for (qsizetype i = c; valide && i < m; ++i)
-        valide = quint8(tampon[i]) == p;
+        valide = ATampon[i] == p;
     if (!valide) {
-        OPENSSL_cleanse(tampon.data(), std::size_t(tampon.size()));
-        return false;
+        OPENSSL_cleanse(ATampon, std::size_t(m));
+        return -1;
     }
-    OPENSSL_cleanse(tampon.data() + c, std::size_t(p));
+    return c;
+}
+
+bool LongueurValide(const TBytes& AChiffre)
+{
+    const qsizetype m = AChiffre.size() - cTailleCleValeur;
+    return m > 0 && m % 16 == 0;
+}
+
+} // namespace
+
+bool TryDechiffrerValeur(const TBytes& AChiffre, TBytes& AClair)
+{
+    AClair.clear();
+    if (!LongueurValide(AChiffre))
+        return false;
+    TBytes tampon(AChiffre.size() - cTailleCleValeur, '\0');
+    const qsizetype c = DechiffrerDans(AChiffre, reinterpret_cast<quint8*>(tampon.data()));
+    if (c < 0)
+        return false;
+    OPENSSL_cleanse(tampon.data() + c, std::size_t(tampon.size() - c));
     tampon.truncate(c);
     AClair = tampon;
     return true;
@@ -178,11 +193,23 @@ TBytes ChiffrerValeurTexte(const QString& ATexte)
 bool TryDechiffrerValeurTexte(const TBytes& AChiffre, QString& ATexte)
 {
     ATexte.clear();
-    TBytes clair;
-    if (!TryDechiffrerValeur(AChiffre, clair))
+    if (!LongueurValide(AChiffre))
         return false;
-    ATexte = DepuisUtf8(clair);
-    OPENSSL_cleanse(clair.data(), std::size_t(clair.size()));
+    // Logins and passwords are short: sorted lists decipher on every
+    // comparison, so the usual sizes need no allocation for the clear bytes.
+    const qsizetype m = AChiffre.size() - cTailleCleValeur;
+    std::array<quint8, 256> pile;
+    TBytes tas;
+    quint8* tampon = pile.data();
+    if (m > qsizetype(pile.size())) {
+        tas.resize(m);
+        tampon = reinterpret_cast<quint8*>(tas.data());
+    }
+    const qsizetype c = DechiffrerDans(AChiffre, tampon);
+    if (c < 0)
+        return false;
+    ATexte = QString::fromUtf8(reinterpret_cast<const char*>(tampon), c);
+    OPENSSL_cleanse(tampon, std::size_t(m));
     return true;
 }
 

@@ -72,25 +72,39 @@ void InverserOctets(Cardinal* x, Integer n)
         std::swap(o[i++], o[--j]);
 }
 
+// The word loops keep their carry in a local, so that it stays in a register.
 void AdditionnerMots(const Cardinal* x, const Cardinal* y, Cardinal* ADestination, Integer n, Byte& ARetenue)
 {
-    for (Integer i = 0; i < n; ++i)
-        ADestination[i] = AdditionnerAvecRetenue(x[i], y[i], ARetenue);
+    quint64 retenue = ARetenue ? 1 : 0;
+    for (Integer i = 0; i < n; ++i) {
+        const quint64 s = quint64(x[i]) + y[i] + retenue;
+        ADestination[i] = Cardinal(s);
+        retenue = s >> 32;
+    }
+    ARetenue = Byte(retenue);
 }
 
 void SoustraireMots(const Cardinal* x, const Cardinal* y, Cardinal* ADestination, Integer n, Byte& AEmprunt)
 {
-    for (Integer i = 0; i < n; ++i)
-        ADestination[i] = SoustraireAvecRetenue(x[i], y[i], AEmprunt);
+    quint64 emprunt = AEmprunt ? 1 : 0;
+    for (Integer i = 0; i < n; ++i) {
+        const quint64 s = quint64(x[i]) - y[i] - emprunt;
+        ADestination[i] = Cardinal(s);
+        emprunt = (s >> 32) ? 1 : 0;
+    }
+    AEmprunt = Byte(emprunt);
 }
 
 void MultiplierParMot(const Cardinal* x, Integer n, Cardinal w, Integer k, Cardinal* ADestination)
 {
     Effacer(ADestination, k);
-    Cardinal retenue = 0;
-    for (Integer i = 0; i < n; ++i)
-        ADestination[k + i] = MultiplierAjouter(x[i], w, retenue);
-    ADestination[k + n] = retenue;
+    quint64 retenue = 0;
+    for (Integer i = 0; i < n; ++i) {
+        const quint64 t = quint64(x[i]) * w + retenue;
+        ADestination[k + i] = Cardinal(t);
+        retenue = t >> 32;
+    }
+    ADestination[k + n] = Cardinal(retenue);
 }
 
 void MultiplierMots(const Cardinal* x, const Cardinal* y, Cardinal* ADestination, Integer n, Cardinal* ATravail)
@@ -131,8 +145,11 @@ void ResteDivision(const Cardinal* ADividende, Integer m, const Cardinal* ADivis
     Copier(diviseur, ADiviseur, d);
     diviseur[d] = 0;
 
+    // The running remainder only decreases: its length is sought from the
+    // previous one down.
+    Integer longueur = m;
     for (;;) {
-        const Integer w = LongueurSignificative(W, m);
+        const Integer w = longueur = LongueurSignificative(W, longueur);
         if (w < d)
             break;
         const Cardinal T = W[w - 1];

@@ -10,8 +10,11 @@
 //   Reseau=3
 //
 // Key and value names are found without regard to case, as the registry
-// does. TRegistry reads; the registry objects (VCLRegis.h, ObjRegistre.h)
-// also write, through EcrireValeurRegistre. The user's file is created
+// does. Files in the layout of the Qt settings writer read the same.
+// Writing a value keeps the rest of the file as it stands (comments, order,
+// spelling) and puts a new key in its own section. TRegistry reads; the
+// registry objects (VCLRegis.h, ObjRegistre.h) also write, through
+// EcrireValeurRegistre. The user's file is created
 // 0600 in a 0700 folder: it may hold enciphered passwords. The machine's
 // file is written only by whoever may write it.
 

@@ -70,7 +70,8 @@ void TChampTri::MettreAJour()
                 FTable->LireArticle(FOrdre[i], tmp);
                 const Integer rang = Integer(i + 1);
                 std::memcpy(static_cast<Byte*>(tmp) + offsetRang, &rang, sizeof rang);
-                FTable->ModifierArticle(FOrdre[i], tmp);
+                // A hook's refusal keeps that article's rank; the others go on.
+                (void)FTable->ModifierArticle(FOrdre[i], tmp);
             }
         } catch (...) {
             FTable->LibererEnregistrementTemporaire(tmp, true);
@@ -176,7 +177,8 @@ void TCalculChampBool::Calculer(Cardinal ANumero, const void* AEnregistrement)
         FEnregistrementTmp = FTable->AllouerEnregistrementTemporaire(true);
     FTable->CopierEnregistrement(AEnregistrement, FEnregistrementTmp);
     static_cast<Byte*>(FEnregistrementTmp)[offset] = valeur ? 1 : 0;
-    FTable->ModifierArticle(ANumero, FEnregistrementTmp);
+    // A hook's refusal keeps that article's value; the update goes on.
+    (void)FTable->ModifierArticle(ANumero, FEnregistrementTmp);
 }
 
 void TCalculChampBool::Parcourir()

@@ -450,20 +450,25 @@ bool TIndexComparaison_::MemeCle(Integer APosition1, Integer APosition2) const
     return FComparateur(ContenuDe(FNumerosTries->Numero(APosition1)), ContenuDe(FNumerosTries->Numero(APosition2)), 0) == 0;
 }
 
+bool TIndexComparaison_::UniqueA(Integer APosition) const
+{
+    return FUniforme == 1 || Mode(ContenuDe(FNumerosTries->Numero(APosition))) == TypeModeIndexation::modeUnique;
+}
+
+void TIndexComparaison_::AdmettrePaire(Integer APosition1, Integer APosition2)
+{
+    if (APosition1 < 0 || APosition2 >= FNumerosTries->Count() || !UniqueA(APosition1) || !UniqueA(APosition2) || !MemeCle(APosition1, APosition2))
+        return;
+    FDoublonsAdmis->Add(FNumerosTries->Numero(APosition1));
+    FDoublonsAdmis->Add(FNumerosTries->Numero(APosition2));
+}
+
 void TIndexComparaison_::AdmettreSiDoublon(Integer APosition)
 {
     // Equal unique keys lie next to each other, by number: the neighbours
     // are enough, the rest of a group being admitted already.
-    const Cardinal n = FNumerosTries->Numero(APosition);
-    auto uniqueA = [this](Integer APos) {
-        return FUniforme == 1 || Mode(ContenuDe(FNumerosTries->Numero(APos))) == TypeModeIndexation::modeUnique;
-    };
-    for (const Integer voisin : {APosition - 1, APosition + 1}) {
-        if (voisin < 0 || voisin >= FNumerosTries->Count() || !uniqueA(voisin) || !MemeCle(APosition, voisin))
-            continue;
-        FDoublonsAdmis->Add(n);
-        FDoublonsAdmis->Add(FNumerosTries->Numero(voisin));
-    }
+    AdmettrePaire(APosition - 1, APosition);
+    AdmettrePaire(APosition, APosition + 1);
 }
 
 void TIndexComparaison_::MettreAJourEnAttente()
@@ -558,13 +563,17 @@ void TIndexComparaison_::MettreAJourEnAttente()
             FNumerosTries->Assign(fusion);
         }
         // A repeated unique key placed here was kept on purpose (a load, an
-        // index built over existing articles): admit it.
-        if (FUniforme != 2)
-            for (std::size_t i = 0; i < nouvelles.size(); ++i) {
-                const Integer position = positions[i] + Integer(i);
-                if (FUniforme == 1 || Mode(ContenuDe(TListeTrieeParNumeros::NumeroDe(nouvelles[i]))) == TypeModeIndexation::modeUnique)
-                    AdmettreSiDoublon(position);
+        // index built over existing articles): admit it. Each neighbouring
+        // pair is looked at once.
+        if (FUniforme != 2) {
+            const Integer nb = Integer(nouvelles.size());
+            for (Integer i = 0; i < nb; ++i) {
+                const Integer position = positions[std::size_t(i)] + i;
+                AdmettrePaire(position - 1, position);
+                if (i + 1 == nb || positions[std::size_t(i + 1)] + i + 1 != position + 1)
+                    AdmettrePaire(position, position + 1);
             }
+        }
     }
     if (TOptionsDebogageXi::TestsIndex)
         TesterCoherence();
@@ -586,8 +595,7 @@ void TIndexComparaison_::TesterCoherence()
             const TypeModeIndexation mb = Mode(b->Contenu());
             if (ma > mb)
                 throw Exception(QString(RS_IndexXi::SErreurTriMode));
-            if (ma == mb && ma == TypeModeIndexation::modeUnique
-                && !(FDoublonsAdmis->Contains(a->FNumero) && FDoublonsAdmis->Contains(b->FNumero)))
+            if (ma == mb && ma == TypeModeIndexation::modeUnique && !(FDoublonsAdmis->Contains(a->FNumero) && FDoublonsAdmis->Contains(b->FNumero)))
                 throw Exception(QString(RS_IndexXi::SErreurTriDoublon));
             if (ma == mb && ma == TypeModeIndexation::modeNonUnique && a->FNumero >= b->FNumero)
                 throw Exception(QString(RS_IndexXi::SErreurTriNumeros));

@@ -267,7 +267,9 @@ private:
     // Admits the unique article at a position, and its unique neighbours,
     // when their keys are equal.
     void AdmettreSiDoublon(Integer APosition);
+    void AdmettrePaire(Integer APosition1, Integer APosition2);
     bool MemeCle(Integer APosition1, Integer APosition2) const;
+    bool UniqueA(Integer APosition) const;
     void Construire();
     void CalculerUniformite();
 

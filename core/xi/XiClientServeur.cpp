@@ -387,8 +387,10 @@ void TXiClientServeur_::Supprimer(const TCardinalDynArray& ANumeros)
     VerifierSuppression(ANumeros);
     if (FPersistance)
         FPersistance->Supprimer(ANumeros);
-    else
-        SupprimerArticles(ANumeros);
+    // A number that designates nothing only leaves the status; a hook that
+    // vetoes the deletion must not pass for done.
+    else if (!SupprimerArticles(ANumeros) && HookRefus())
+        throw EOperationImpossibleCS(RS_XiClientServeur::SSuppressionImpossible.Texte());
 }
 
 // ---------------------------------------------------------------------------

@@ -204,6 +204,7 @@ CV_RESOURCESTRING(XiClientServeur, SSuppressionArticleReference, "Tentative de s
 CV_RESOURCESTRING(XiClientServeur, SModificationChampProtege, "Tentative de modification d'un champ protégé")
 CV_RESOURCESTRING(XiClientServeur, SModificationImpossible, "Erreur : modification de l'article impossible")
 CV_RESOURCESTRING(XiClientServeur, SCreationImpossible, "Erreur : création de l'article impossible")
+CV_RESOURCESTRING(XiClientServeur, SSuppressionImpossible, "Erreur : suppression de l'article impossible")
 } // namespace RS_XiClientServeur
 
 class EOperationImpossibleCS : public Exception
@@ -292,6 +293,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur
     // EExceptionCreationImpossible (the issued Ident given back).
     Cardinal Creer(void* AEnregistrement);
     bool Modifier(Cardinal ANumero, const void* AEnregistrement);
+    // A hook's refusal raises EOperationImpossibleCS (nothing deleted); a
+    // number that designates no article deletes nothing and leaves the last
+    // status CXiSuppressionArticleInexistant.
     void Supprimer(const TCardinalDynArray& ANumeros);
 
     // --- Applying changes received from the server ---

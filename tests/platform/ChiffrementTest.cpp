@@ -1,6 +1,7 @@
 #include "platform/Chiffrement.h"
 #include "platform/ChiffrementClientServeur.h"
 
+#include "compat/crypto/AES128.h"
 #include "compat/crypto/Hachage.h"
 
 #include <openssl/evp.h>
@@ -219,9 +220,10 @@ TEST_F(CanalClientServeur, LoginsDifferingInCaseOrAccentsGiveOneKey)
     EXPECT_FALSE(Dechiffrer(p3, Chiffrer(p1, "abc"), sortie));
 }
 
-// The envelope, read back with the library's own calls: the vector, the
+// The envelope, read back with the layer's own primitives (themselves
+// checked against the library and the standard's vectors): the vector, the
 // digest, both sizes, then AES-128-CBC with PKCS#7 under MD5(key text).
-TEST_F(CanalClientServeur, EnvelopeDeciphersWithTheLibraryDirectly)
+TEST_F(CanalClientServeur, EnvelopeDeciphersWithThePrimitives)
 {
     const QString texteCle = u"clé partagée"_s;
     TChiffreurClientServeur c(texteCle);
@@ -231,6 +233,24 @@ TEST_F(CanalClientServeur, EnvelopeDeciphersWithTheLibraryDirectly)
     auto lire = [&](int p) { return Cardinal(o[p]) | Cardinal(o[p + 1]) << 8 | Cardinal(o[p + 2]) << 16 | Cardinal(o[p + 3]) << 24; };
     EXPECT_EQ(lire(32), Cardinal(env.size()));
     EXPECT_EQ(lire(36), Cardinal(clair.size()));
+    EXPECT_EQ(env.mid(16, 16), EmpreinteMD5Octets(clair).Octets());
+
+    TAES128CBC aes(EmpreinteMD5Texte(texteCle).Octets());
+    ASSERT_TRUE(aes.DefinirVecteur(env.left(16)));
+    TBytes corps = env.mid(40);
+    qsizetype n = 0;
+    ASSERT_TRUE(aes.DechiffrerFinal(corps.data(), corps.size(), n));
+    EXPECT_EQ(corps.left(n), clair);
+}
+
+// The same envelope deciphered with the library's own calls.
+TEST_F(CanalClientServeur, EnvelopeDeciphersWithTheLibraryDirectly)
+{
+    const QString texteCle = u"clé partagée"_s;
+    TChiffreurClientServeur c(texteCle);
+    const TBytes clair = "Le contenu d'une trame chiffrée, sur plus d'un bloc.";
+    const TBytes env = Chiffrer(c, clair);
+    const auto* o = reinterpret_cast<const unsigned char*>(env.constData());
 
     unsigned char md5[16];
     unsigned int n = 0;

@@ -311,7 +311,8 @@ class _LectureFichier:
             raise ErreurDescription(f"{ou}: type {type_!r} is not a type name (declare it in a header of 'entetes')")
         if any(self.lecture.declare(e, type_) for e in self.entetes):
             return
-        ailleurs = f"nor declared in {', '.join(self.entetes)}" if self.entetes else "and no header is given in 'entetes'"
+        ailleurs = (f"nor declared in {', '.join(self.entetes)}" if self.entetes
+                    else "and no header is given in 'entetes'")
         raise ErreurDescription(f"{ou}: unknown type {type_!r}: not a type the generator knows, not declared before "
                                 f"here nor imported, {ailleurs}")
 
@@ -658,7 +659,8 @@ class _LectureFichier:
             raise ErreurDescription(f"{ou}: no field")
         return Parametres(nom, classe, entete, guids[0], guids[1], self.gardes(p, ou), champs)
 
-    def champ_parametres(self, c: object, rang: int, precedents: list[ChampParametres], ou_set: Lieu) -> ChampParametres:
+    def champ_parametres(self, c: object, rang: int, precedents: list[ChampParametres],
+                         ou_set: Lieu) -> ChampParametres:
         ou = self.element(ou_set, designation("field", c, rang), "champs", "nom",
                           c.get("nom") if isinstance(c, dict) else None)
         c = self.cles(c, ou, ("nom", "type"), ("numero", "tag", "transitoire", "porteur", "indice", "indices",

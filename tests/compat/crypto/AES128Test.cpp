@@ -1,6 +1,10 @@
 #include "compat/crypto/AES128.h"
 
+#include <openssl/evp.h>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -85,6 +89,41 @@ TEST(AES128, BadLengthsAndPaddingAreRefused)
     ASSERT_TRUE(aes.DechiffrerFinal(d.data(), 32, n, false));
     EXPECT_EQ(d, QByteArray(32, 'x'));
     EXPECT_THROW(TAES128CBC(QByteArray(15, 'k')), std::exception);
+}
+
+// Against the library's own AES-128-CBC with PKCS#7, for every length up to
+// three blocks and random keys and vectors.
+TEST(AES128, DifferentialAgainstTheLibrary)
+{
+    std::mt19937 gen(5);
+    auto hasard = [&](int n) {
+        QByteArray o(n, '\0');
+        for (char& c : o)
+            c = char(gen());
+        return o;
+    };
+    for (int n = 0; n <= 48; ++n) {
+        const QByteArray cle = hasard(16), iv = hasard(16), clair = hasard(n);
+        TAES128CBC aes(cle);
+        ASSERT_TRUE(aes.DefinirVecteur(iv));
+        QByteArray t = clair;
+        t.resize((n | 15) + 1);
+        qsizetype m = 0;
+        ASSERT_TRUE(aes.ChiffrerFinal(t.data(), n, t.size(), m));
+
+        QByteArray attendu(n + 16, '\0');
+        int l1 = 0, l2 = 0;
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        ASSERT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(cle.constData()),
+                                     reinterpret_cast<const unsigned char*>(iv.constData())),
+                  1);
+        ASSERT_EQ(EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(attendu.data()), &l1,
+                                    reinterpret_cast<const unsigned char*>(clair.constData()), n),
+                  1);
+        ASSERT_EQ(EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(attendu.data()) + l1, &l2), 1);
+        EVP_CIPHER_CTX_free(ctx);
+        EXPECT_EQ(t, attendu.left(l1 + l2)) << n;
+    }
 }
 
 } // namespace

@@ -205,4 +205,84 @@ TEST_F(RegistreEcriture, TheMoreRecentlySavedHiveWins)
     EXPECT_EQ(TexteDateSauvegarde(TDateTime(45356.5)), u"05/03/2024 12:00:00"_s);
 }
 
+TEST_F(RegistreEcriture, FileKeepsItsLayoutCommentsAndSpelling)
+{
+    {
+        QDir().mkpath(QFileInfo(Utilisateur()).absolutePath());
+        QFile f(Utilisateur());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; réglages posés à la main\n"
+                "[SOFTWARE\\Calvern Systems\\CLIENT]\n"
+                "# le serveur de l'établissement\n"
+                "SERVEUR = ancien\n"
+                "Autre=1\n"
+                "\n"
+                "[Software\\Ailleurs]\n"
+                "X=2\n");
+    }
+    FRegistre.EcrireChaineUtilisateur(u"serveur"_s, u"nouveau"_s);
+    FRegistre.EcrireChaineUtilisateur(u"Port"_s, u"8080"_s);
+    FRegistre.Racine = u"Software\\Calvern Systems\\Client\\Sous clé"_s;
+    FRegistre.EcrireChaineUtilisateur(u"Nom"_s, u"é"_s);
+    QFile f(Utilisateur());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), u"; réglages posés à la main\n"
+                                              "[SOFTWARE\\Calvern Systems\\CLIENT]\n"
+                                              "# le serveur de l'établissement\n"
+                                              "SERVEUR=\"nouveau\"\n"
+                                              "Autre=1\n"
+                                              "Port=\"8080\"\n"
+                                              "\n"
+                                              "[Software\\Ailleurs]\n"
+                                              "X=2\n"
+                                              "\n"
+                                              "[Software\\Calvern Systems\\Client\\Sous clé]\n"
+                                              "Nom=\"é\"\n"_s);
+    // Nothing is left beside the file.
+    EXPECT_EQ(QDir(QFileInfo(Utilisateur()).absolutePath()).entryList(QDir::Files), QStringList{u"Registre.ini"_s});
+}
+
+TEST_F(RegistreEcriture, AwkwardTextsAndNamesComeBackAsWritten)
+{
+    const QString textes[] = {u"a \"cité\" \\ b"_s, u"  blancs aux bouts  "_s, u"a,b;c=d"_s, u"@Variant(x)"_s, u"@@"_s,
+                              u"ligne 1\nligne 2\r\tfin"_s, QString(QChar(1)) + u"7"_s, u"#pas un commentaire"_s, u"[x]"_s};
+    const QString noms[] = {u"a=b"_s, u"100%"_s, u" bord "_s, u"x;y"_s, u"[s]"_s, u"#n"_s, u"Infos Dynamiques"_s};
+    ObjRegistre::TRegistre objet;
+    for (const QString& t : textes) {
+        objet.EcrireUserClef(u"Software\\T"_s, u"V"_s, t);
+        ASSERT_FALSE(objet.WasError());
+        EXPECT_EQ(objet.LireUserClef(u"Software\\T"_s, u"V"_s), t) << t.toStdString();
+    }
+    for (const QString& n : noms) {
+        objet.EcrireUserClef(u"Software\\N"_s, n, n + u"!"_s);
+        ASSERT_FALSE(objet.WasError()) << n.toStdString();
+        EXPECT_EQ(objet.LireUserClef(u"Software\\N"_s, n), n + u"!"_s) << n.toStdString();
+    }
+    // A text is read up to its first zero character.
+    objet.EcrireUserClef(u"Software\\T"_s, u"Z"_s, u"avant"_s + QChar(0) + u"après"_s);
+    EXPECT_EQ(objet.LireUserClef(u"Software\\T"_s, u"Z"_s), u"avant"_s);
+}
+
+// Files in the layout of the Qt settings writer (a first section holding
+// the rest of the path in its names, escaped names, unquoted values) read
+// the same.
+TEST_F(RegistreEcriture, FilesOfTheQtSettingsLayoutRead)
+{
+    QDir().mkpath(QFileInfo(Utilisateur()).absolutePath());
+    {
+        QFile f(Utilisateur());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nRacine=1\n[Software]\nCalvern%20Systems\\Client\\Port=8080\nCalvern%20Systems\\Client\\Liste=a, b ,c\n"
+                "Calvern%20Systems\\Client\\Cite=\"x, y\"\nCalvern%20Systems\\Client\\Arobase=@@z\n"
+                "Calvern%20Systems\\Client\\Echappe=\"a\\tb\\x41\\101\"\n");
+    }
+    EXPECT_EQ(FRegistre.LireEntierUtilisateur(u"Port"_s, 0), 8080);
+    EXPECT_EQ(FRegistre.LireChaineUtilisateur(u"Liste"_s, {}), u"a,b,c"_s);
+    EXPECT_EQ(FRegistre.LireChaineUtilisateur(u"Cite"_s, {}), u"x, y"_s);
+    EXPECT_EQ(FRegistre.LireChaineUtilisateur(u"Arobase"_s, {}), u"@z"_s);
+    EXPECT_EQ(FRegistre.LireChaineUtilisateur(u"Echappe"_s, {}), u"a\tbAA"_s);
+    ObjRegistre::TRegistre objet;
+    EXPECT_EQ(objet.LireUserClef(QString(), u"Racine"_s), u"1"_s);
+}
+
 } // namespace

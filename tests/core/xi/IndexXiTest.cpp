@@ -88,7 +88,7 @@ TEST(IndexXi, PlacementDiffereDesNonUniques)
         const Integer b = xi->Lire(numeros[i]).Age;
         ASSERT_TRUE(a < b || (a == b && numeros[i - 1] < numeros[i])) << i;
     }
-    xi->SupprimerArticles({numeros[10], numeros[500]});
+    EXPECT_TRUE(xi->SupprimerArticles({numeros[10], numeros[500]}));
     EXPECT_FALSE(parAge->Numeros().contains(numeros[10]));
     EXPECT_EQ(parAge->NbArticles(), 998);
 }
@@ -151,7 +151,7 @@ TEST_P(ParcoursIndex, AvantArriereEtRangs)
     const Integer ages[] = {3, 1, 3, 2, 1, 9};
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(xi->CreerArticle(Personne(QString::fromUtf8(noms[i]), ages[i], i % 2 == 0)), 0u);
-    xi->SupprimerArticles({6});
+    EXPECT_TRUE(xi->SupprimerArticles({6}));
     EXPECT_NE(xi->CreerArticle(Personne(u"f"_s, 9, false)), 0u); // 6 again
 
     EXPECT_EQ(index->Numeros(), cas.Ordre);
@@ -223,7 +223,7 @@ TEST(IndexXi, ParcoursQuandLIndexChangeSousLui)
     ASSERT_TRUE(p.Suivant());
     EXPECT_EQ(p.FNumero, 3u);
     // The current article deleted: the walk ends.
-    xi->SupprimerArticles({3});
+    EXPECT_TRUE(xi->SupprimerArticles({3}));
     EXPECT_FALSE(p.Suivant());
     EXPECT_FALSE(p.Suivant());
 
@@ -398,6 +398,32 @@ TEST(IndexXi, CoherenceDistingueLesDoublonsAdmis)
     EXPECT_NO_THROW(parNom->TesterCoherence());
 }
 
+// A load that repeats keys already placed, and its own: every repeat is
+// kept and admitted, whether the load places a few articles one by one or
+// many in one merge; a later creation of any of those keys is refused.
+TEST(IndexXi, ChargementSurArticlesPlaces)
+{
+    for (const Integer nbCharges : {4, 30}) {
+        SCOPED_TRACE(nbCharges);
+        TTestsIndexActifs tests;
+        TTableTest<TXiPersonnes> xi;
+        TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+        EXPECT_EQ(xi->CreerArticle(Personne(u"k1"_s)), 1u);
+        EXPECT_EQ(xi->CreerArticle(Personne(u"k3"_s)), 2u);
+        xi->DebuterChargement();
+        for (Integer i = 0; i < nbCharges; ++i)
+            EXPECT_NE(xi->CreerArticle(Personne(QStringLiteral("k%1").arg(i % 4))), 0u);
+        xi->TerminerChargement();
+        EXPECT_NO_THROW(parNom->TesterCoherence());
+        for (const TCardinalDynArray& groupe : parNom->Doublons())
+            for (Cardinal n : groupe)
+                EXPECT_TRUE(parNom->DoublonsAdmis().Contains(n)) << n;
+        for (Integer cle = 0; cle < 4; ++cle)
+            EXPECT_EQ(xi->CreerArticle(Personne(QStringLiteral("k%1").arg(cle))), 0u) << cle;
+        EXPECT_EQ(xi->NbArticles(), Cardinal(nbCharges + 2));
+    }
+}
+
 // A load nested in another ends with the outer one.
 TEST(IndexXi, ChargementsImbriques)
 {
@@ -469,7 +495,7 @@ TEST_P(RangsCreation, RangsEtNumerosInverses)
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 40; ++i)
         EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
-    xi->SupprimerArticles(GetParam().Supprimes);
+    EXPECT_TRUE(xi->SupprimerArticles(GetParam().Supprimes));
     const TCardinalDynArray existants = xi->GetNumerosArticles();
     TIndexXi* index = xi->IndexCreation();
     for (int r = 0; r < existants.size(); ++r) {
@@ -573,7 +599,7 @@ TEST_P(ImagesDeCles, OrdreDuComparateur)
         ASSERT_NE(xi->CreerArticle(p), 0u) << i;
     }
     EXPECT_TRUE(xi->ModifierArticle(3, Personne(u"n2-bis"_s, -3, true, 0xFFFFFFFEu)));
-    xi->SupprimerArticles({6});
+    EXPECT_TRUE(xi->SupprimerArticles({6}));
     TComparateurChamps* comparateur = xi->CreerComparateurChamps(cas.Champs);
     TCardinalDynArray attendu = xi->GetNumerosArticles();
     std::stable_sort(attendu.begin(), attendu.end(), [&](Cardinal a, Cardinal b) {

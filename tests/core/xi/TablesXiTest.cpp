@@ -124,7 +124,7 @@ TEST(TableXi, LecturesParNumeroEtModes)
     TTableTest<TXiPersonnes> xi;
     EXPECT_NE(xi->CreerArticle(Personne(u"Alice"_s, 30)), 0u);
     EXPECT_NE(xi->CreerArticle(Personne(u"Bruno"_s, 40)), 0u);
-    xi->SupprimerArticles({1});
+    EXPECT_TRUE(xi->SupprimerArticles({1}));
 
     EXPECT_EQ(xi->GetArticle(0, 0), nullptr);
     EXPECT_THROW(xi->GetArticle(0, 1), EExceptionArticleInexistant);
@@ -184,14 +184,15 @@ TEST(TableXi, ParcoursToleraleLesSuppressions)
     TTableTest<TXiPersonnes> xi;
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
-    xi->SupprimerArticles({2});
+    EXPECT_TRUE(xi->SupprimerArticles({2}));
     TypeParcoursXi parcours;
     parcours.Debut(xi.Xi);
     TCardinalDynArray vus;
     while (parcours.Suivant()) {
         vus.append(parcours.FNumero);
-        if (parcours.FNumero == 3)
-            xi->SupprimerArticles({4, 6});
+        if (parcours.FNumero == 3) {
+            EXPECT_TRUE(xi->SupprimerArticles({4, 6}));
+        }
     }
     EXPECT_EQ(vus, (TCardinalDynArray{1, 3, 5}));
 }
@@ -237,7 +238,7 @@ struct FixtureHook : ::testing::Test
 
 TEST_F(FixtureHook, CreationRefuseeNeChangeRien)
 {
-    xi->SupprimerArticles({2});
+    EXPECT_TRUE(xi->SupprimerArticles({2}));
     hook->Journal.clear();
     hook->RefuserCreation = true;
     EXPECT_EQ(xi->CreerArticle(Personne(u"z"_s)), 0u);
@@ -274,7 +275,7 @@ TEST_F(FixtureHook, ModificationEtSuppressionRefusees)
 TEST_F(FixtureHook, OrdreDesAppels)
 {
     EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"A"_s)));
-    xi->SupprimerArticles({3, 1});
+    EXPECT_TRUE(xi->SupprimerArticles({3, 1}));
     xi->Vider();
     EXPECT_EQ(hook->Journal, (QStringList{u"AvantModification 1"_s, u"ApresModification 1"_s,
                                           u"AvantSuppression 3,1 c,A"_s, u"ApresSuppression 3,1 N=3"_s, u"AvantVidage"_s}));
@@ -312,11 +313,11 @@ TEST(TableXi, EnsembleDeNumerosSuitLaTable)
         EXPECT_NE(xi->CreerArticle(Personne(u"x"_s)), 0u);
     auto* ensemble = new TEnsembleNumerosArticles(xi.Xi);
     ensemble->AssignSorted({1, 3, 5});
-    xi->SupprimerArticles({3});
+    EXPECT_TRUE(xi->SupprimerArticles({3}));
     EXPECT_EQ(ensemble->Items(), (QList<Cardinal>{1, 5}));
 
     xi->DebuterTransaction();
-    xi->SupprimerArticles({5});
+    EXPECT_TRUE(xi->SupprimerArticles({5}));
     ensemble->Add(2);
     EXPECT_EQ(ensemble->Items(), (QList<Cardinal>{1, 2}));
     xi->AnnulerTransaction();

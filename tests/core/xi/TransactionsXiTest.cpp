@@ -186,7 +186,7 @@ TEST(TransactionsXi, SuppressionAnnuleeRendLeMemeArticle)
     EXPECT_NE(xi->CreerArticle(Personne(u"c"_s)), 0u);
     TArticleXi_* avant = xi->ArticleDe(2);
     xi->DebuterTransaction();
-    xi->SupprimerArticles({2});
+    EXPECT_TRUE(xi->SupprimerArticles({2}));
     xi->AnnulerTransaction();
     EXPECT_EQ(xi->ArticleDe(2), avant);
     EXPECT_EQ(xi->Lire(2).Nom, u"b"_s);
@@ -259,7 +259,7 @@ TEST(TransactionsXi, DestructionAvecNiveauxOuverts)
     EXPECT_NE(xi->CreerArticle(Personne(u"b"_s)), 0u);
     xi->DebuterTransaction();
     EXPECT_TRUE(xi->ModifierArticle(1, Personne(u"c"_s)));
-    xi->SupprimerArticles({2});
+    EXPECT_TRUE(xi->SupprimerArticles({2}));
     Liberer(xi); // both levels rolled back, nothing leaked or freed twice
     SUCCEED();
 }

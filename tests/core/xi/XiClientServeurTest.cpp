@@ -67,6 +67,13 @@ TypeSalleTest Salle(const QString& ANom)
     return s;
 }
 
+TypeSalleTest Renommee(const TypeSalleTest& ASalle, const QString& ANom)
+{
+    TypeSalleTest s = ASalle;
+    s.Nom = ANom;
+    return s;
+}
+
 TypeCoursTest Cours(const QString& ALibelle, Cardinal ASalle, Cardinal AParent = 0)
 {
     TypeCoursTest c;
@@ -299,6 +306,52 @@ TEST_F(FixtureBase, SuppressionDArticlesReferences)
     EXPECT_EQ(materiels->NbArticles(), 0u);
 }
 
+// A hook that vetoes every change.
+class THookVeto : public THookXi
+{
+    CV_CLASSE(THookVeto, THookXi)
+    using THookXi::THookXi;
+
+    bool AvantCreation(Cardinal, const void*) override { return false; }
+    bool AvantModification(Cardinal, const void*, const void*) override { return false; }
+    bool AvantSuppression(const TCardinalDynArray&, const TypeEnregistrementsXi&) override { return false; }
+    TObject* DebutTransaction() override { return nullptr; }
+    void AnnulationTransaction(TObject*, Integer) override {}
+    void ValidationTransaction(TObject*, Integer) override {}
+};
+
+// A deletion that a hook vetoes is not reported as done.
+TEST_F(FixtureBase, SuppressionRefuseeParUnHook)
+{
+    salles->AjouterHook(Nouveau<THookVeto>(salles.Xi));
+    try {
+        salles->Supprimer({2});
+        FAIL();
+    } catch (const EOperationImpossibleCS& e) {
+        EXPECT_EQ(e.Message(), u"Erreur : suppression de l'article impossible"_s);
+    }
+    EXPECT_TRUE(salles->ArticleExiste(2));
+}
+
+// Only the repeated key is accepted on the received path: another hook's
+// veto is reported by the result and the status, for the command reader.
+TEST_F(FixtureBase, ChangementRecuRefuseParUnHook)
+{
+    auto* veto = Nouveau<THookVeto>(salles.Xi);
+    salles->AjouterHook(veto);
+    TypeSalleTest recue = Salle(u"E505"_s);
+    recue.Ident = 20;
+    EXPECT_EQ(salles->AppliquerCreation(recue), 0u);
+    EXPECT_EQ(salles->DerniereErreur(), CXiCreationRefusee);
+    EXPECT_EQ(salles->HookRefus(), veto);
+    EXPECT_FALSE(salles->AppliquerModification(1, Renommee(salles->Lire(1), u"Z"_s)));
+    EXPECT_EQ(salles->DerniereErreur(), CXiModificationRefusee);
+    EXPECT_FALSE(salles->AppliquerSuppression({1}));
+    EXPECT_EQ(salles->NbArticles(), 3u);
+    EXPECT_EQ(salles->Lire(1).Nom, u"A101"_s);
+    EXPECT_TRUE(salles->UniciteVerifiee()) << "le chemin reçu rend la main à l'unicité";
+}
+
 TEST_F(FixtureBase, AutoReferences)
 {
     const Cardinal a = CreerCours(Cours(u"a"_s, 1));
@@ -426,13 +479,6 @@ TEST_F(FixtureBase, ChangementsConfiesALaPersistance)
     EXPECT_EQ(salles->NbArticles(), 3u);
     EXPECT_EQ(interface_->GetPersistance()->GetNomPersistance(), u"test"_s);
     interface_->SetPersistance(nullptr);
-}
-
-TypeSalleTest Renommee(const TypeSalleTest& ASalle, const QString& ANom)
-{
-    TypeSalleTest s = ASalle;
-    s.Nom = ANom;
-    return s;
 }
 
 // What the server broadcasts is applied as a fact: names swapped one

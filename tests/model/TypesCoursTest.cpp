@@ -1,6 +1,7 @@
 // Value types of course operations, placement and diagnostics.
 
 #include "model/Type_AutorisationModifCoursVerrouilles.decl.h"
+#include "model/Type_CardinalArrayOfTInterval.h"
 #include "model/Type_ConfirmationSuppressionCours.decl.h"
 #include "model/Type_CoursPresentDiagnostique.decl.h"
 #include "model/Type_CreationSelectionResidu.decl.h"
@@ -123,6 +124,22 @@ TEST(TypesCours, EnregistrementsEtChoix)
     EXPECT_EQ(NomValeur(TypeOperationUtilisateur::To_CoursAjoutRessource), QStringLiteral("To_CoursAjoutRessource"));
     EXPECT_EQ(int(TypeOperationUtilisateur::TO_CoursReference), 92);
     EXPECT_EQ(TypeEnsembleParametreCoursAAfficherRessourceLiee::TailleOctets, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TypesCours, NumerosEtIntervalles)
+{
+    const TypeIntervalDateTime i1 = TypeIntervalDateTime::Create(TDateTime(45000.0), TDateTime(45002.0));
+    const TypeCardinalArrayOfTInterval a = CreerCardinalArrayOfTInterval(7, {i1, i1});
+    EXPECT_EQ(a.Numero, 7u);
+    EXPECT_EQ(a.Intervals.size(), 2);
+    const TypeCardinalArrayOfTIntervalDynArray liste{a, CreerCardinalArrayOfTInterval(3, {}), a,
+                                                     CreerCardinalArrayOfTInterval(5, {i1})};
+    EXPECT_EQ(NumerosDeTypeCardinalArrayOfTInterval(liste), TCardinalDynArray({3, 5, 7}));
+    EXPECT_TRUE(NumerosDeTypeCardinalArrayOfTInterval({}).isEmpty());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(const QString& ANom, const QString& ACheminModele, bool AQuotidien,
                                                            bool AHorodatage, bool AMessageActivation, Integer ATailleMaxMo,
                                                            Integer AParametre, const QString& ASuffixe)
-    : TCustomJournal(ANom, ACheminModele, cOrdreParNom, false, ATailleMaxMo, false, false), FHorodatage(AHorodatage),
+    : TCustomJournal(ANom, ACheminModele, cOrdreParNom, false, ATailleMaxMo, false, TLiberation::ParLeProprietaire), FHorodatage(AHorodatage),
       FMessageActivation(AMessageActivation), FQuotidien(AQuotidien), FSuffixe(ASuffixe), FParametre(AParametre)
 {
 }

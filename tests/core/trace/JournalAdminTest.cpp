@@ -23,7 +23,7 @@ class TEvenementEssai : public TObjetInterfacable, public virtual IEvenementJour
     CV_CLASSE(TEvenementEssai, TObjetInterfacable)
     CV_INTERFACES(TEvenementEssai, IEvenementJournal, IFSSerialisableXml, IAvecMetaInfoClasse)
 
-    TEvenementEssai() : TObjetInterfacable(true) {}
+    TEvenementEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     Ref<IMetaInfoClasse> GetMetaInfoClasse() override { return TSingletonMetaInfo::GetMetaInfoClasse(Classe()); }
     void EcrireDansXml(const TNoeudXml& AElement) override { CreerElementFils(AElement, QStringLiteral("POSTE"), Poste); }
     void LireDepuisXml(const TNoeudXml&) override {}
@@ -99,7 +99,7 @@ protected:
 
     Ref<IAdminJournalEvenement> Ouvrir(const QDateTime& AInstant = cInstant)
     {
-        FObjet = Nouveau<TAdminServeurJournalEvenement>(Ref<IDossierSpecial>(Nouveau<TDossierEssai>(FTemp.path() + u'/')),
+        FObjet = Nouveau<TAdminServeurJournalEvenement>(NouveauRef<IDossierSpecial, TDossierEssai>(FTemp.path() + u'/'),
                                                         [AInstant] { return AInstant; });
         return Ref<IAdminJournalEvenement>(FObjet);
     }
@@ -338,7 +338,7 @@ TEST_F(JournalAdmin, EcritureImpossibleSansErreur)
 TEST_F(JournalAdmin, CreationImpossibleLeve)
 {
     EcrireFichier(FTemp.path() + QStringLiteral("/fichier"), "x");
-    const Ref<IDossierSpecial> dossier(Nouveau<TDossierEssai>(FTemp.path() + QStringLiteral("/fichier/")));
+    const Ref<IDossierSpecial> dossier = NouveauRef<IDossierSpecial, TDossierEssai>(FTemp.path() + QStringLiteral("/fichier/"));
     EXPECT_THROW(Nouveau<TAdminServeurJournalEvenement>(dossier), EFCreateError);
     EXPECT_THROW(Nouveau<TAdminServeurJournalEvenement>(Ref<IDossierSpecial>()), EIntfCastError);
 }

@@ -182,7 +182,7 @@ TEST_F(TraceursTest, TraceurParDefautUniqueDansLeDossierDeDonnees)
     const QString dossier = Chemin(u"donnees/"_s);
     ASSERT_TRUE(QDir().mkpath(dossier));
     TCustomTraceur* traceur =
-        TCustomTraceur::TraceurParDefaut(Ref<IDossierSpecial>(Nouveau<TDossierSpecialTemoin>(dossier)));
+        TCustomTraceur::TraceurParDefaut(NouveauRef<IDossierSpecial, TDossierSpecialTemoin>(dossier));
     ASSERT_NE(traceur, nullptr);
     EXPECT_EQ(TCustomTraceur::TraceurParDefaut(nullptr), traceur);
     traceur->TracerChaine(u"démarrage"_s);

@@ -47,3 +47,8 @@ void TCanvasFactice::PeindreSoulignement(Integer X1, Integer X2, Integer Y)
     Soulignements.append(TSoulignement{X1, X2, Y});
     TCanvas::PeindreSoulignement(X1, X2, Y);
 }
+
+void TCanvasFactice::PeindreGlyphesTournes(Integer X, Integer Y, const QString& ATexte)
+{
+    Textes.append(TTexteEcrit{X, Y, ATexte, Font()->Color(), Font()->Orientation(), false});
+}

@@ -55,6 +55,7 @@ protected:
     Integer LargeurTexte(const QString& ATexte) override;
     void PeindreGlyphes(Integer X, Integer Y, const QString& ATexte) override;
     void PeindreSoulignement(Integer X1, Integer X2, Integer Y) override;
+    void PeindreGlyphesTournes(Integer X, Integer Y, const QString& ATexte) override;
 
 private:
     QImage FImage;

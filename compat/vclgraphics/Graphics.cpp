@@ -588,8 +588,16 @@ void TCanvas::Rectangle(Integer X1, Integer Y1, Integer X2, Integer Y2)
             p->fillRect(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), VersQBrush(FBrush.get()));
         return;
     }
-    // Inside-frame and thick pens: the outline lies inside the rectangle.
+    // A thick pen is centred on the one-pixel outline; an inside-frame pen
+    // stays within the rectangle.
     const int e = w;
+    if (w > 1 && FPen->Style() != TPenStyle::psInsideFrame) {
+        const int dehors = (w - 1) / 2;
+        X1 -= dehors;
+        Y1 -= dehors;
+        X2 += dehors;
+        Y2 += dehors;
+    }
     if (remplir && X2 - X1 > 2 * e && Y2 - Y1 > 2 * e)
         p->fillRect(QRect(X1 + e, Y1 + e, X2 - X1 - 2 * e, Y2 - Y1 - 2 * e), VersQBrush(FBrush.get()));
     if (FPen->Style() == TPenStyle::psSolid || FPen->Style() == TPenStyle::psInsideFrame || w > 1) {
@@ -755,26 +763,32 @@ void TCanvas::RemplirFondTexte(const TRect& r)
 void TCanvas::TextOut(Integer X, Integer Y, const QString& ATexte)
 {
     const Integer largeur = LargeurTexte(ATexte);
-    if (FFont->Orientation() != 0) {
-        QPainter* p = Preparer(Usage::Texte);
-        p->save();
-        p->translate(X, Y);
-        p->rotate(-FFont->Orientation() / 10.0);
-        // The painter is rotated: draw relative to the text's origin.
-        const TTextMetric m = MetriquesCourantes();
-        if (FBrush->Style() == TBrushStyle::bsSolid)
-            p->fillRect(QRect(0, 0, largeur, m.tmHeight), QColor::fromRgb(CouleurVersQRgb(FBrush->Color())));
-        p->setPen(QColor::fromRgb(CouleurVersQRgb(FFont->Color())));
-        p->drawText(QPoint(0, m.tmAscent), ATexte);
-        p->restore();
-        FEtatPeintreValide = false;
-        FVersionPolice = 0;
-        AppliquerClip();
-    } else {
+    if (FFont->Orientation() != 0)
+        PeindreGlyphesTournes(X, Y, ATexte);
+    else {
         RemplirFondTexte(TRect(X, Y, X + largeur, Y + MetriquesCourantes().tmHeight));
         PeindreGlyphes(X, Y, ATexte);
     }
     FPenPos = TPoint(X + largeur, Y);
+}
+
+void TCanvas::PeindreGlyphesTournes(Integer X, Integer Y, const QString& ATexte)
+{
+    QPainter* p = Preparer(Usage::Texte);
+    const Integer largeur = LargeurTexte(ATexte);
+    p->save();
+    p->translate(X, Y);
+    p->rotate(-FFont->Orientation() / 10.0);
+    // The painter is turned: draw relative to the text's origin.
+    const TTextMetric m = MetriquesCourantes();
+    if (FBrush->Style() == TBrushStyle::bsSolid)
+        p->fillRect(QRect(0, 0, largeur, m.tmHeight), QColor::fromRgb(CouleurVersQRgb(FBrush->Color())));
+    p->setPen(QColor::fromRgb(CouleurVersQRgb(FFont->Color())));
+    p->drawText(QPoint(0, m.tmAscent), ATexte);
+    p->restore();
+    FEtatPeintreValide = false;
+    FVersionPolice = 0;
+    AppliquerClip();
 }
 
 void TCanvas::TextRect(const TRect& ARect, Integer X, Integer Y, const QString& ATexte)

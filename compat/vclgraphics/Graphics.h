@@ -312,6 +312,9 @@ protected:
     virtual Integer LargeurTexte(const QString& ATexte);
     // Glyphs with the cell's top-left at (X, Y); no background.
     virtual void PeindreGlyphes(Integer X, Integer Y, const QString& ATexte);
+    // Glyphs of a font with an orientation, turned about (X, Y), with the
+    // cell's background when the brush is solid.
+    virtual void PeindreGlyphesTournes(Integer X, Integer Y, const QString& ATexte);
     // A one-pixel-high underline of a prefixed character.
     virtual void PeindreSoulignement(Integer X1, Integer X2, Integer Y);
     // Fills the background of a text cell when the brush is solid.

@@ -38,10 +38,18 @@ struct TypeOptionsAssertions
     TypeOptionAssert OptionAssertAutreThread = cAssertStd;
 };
 
+// The group `Interlocuteur` of the library options.
+struct TypeOptionsInterlocuteur
+{
+    // Milliseconds a supervised remote call may wait; 0 for no limit.
+    Cardinal DelaiAttenteMax = 30000;
+};
+
 // The process-wide library options, with their built-in defaults.
 struct TypeOptionsLibrairies
 {
     TypeOptionsAssertions assertions;
+    TypeOptionsInterlocuteur Interlocuteur;
 };
 TypeOptionsLibrairies& OptionsLibrairies();
 

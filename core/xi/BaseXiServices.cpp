@@ -1,5 +1,7 @@
 #include "core/xi/BaseXiServices.h"
 
+#include "core/serialization/FormateurXml.h"
+
 EProxyNonRecense_GraveNePasIgnorer::EProxyNonRecense_GraveNePasIgnorer(const TGUID& AGuidService)
     : Exception(RS_BaseXiServices::SProxyNonRecense, {AGuidService.ToString()})
 {
@@ -57,6 +59,18 @@ QByteArray TListeProxiesServicesInvocables::InvoquerService(const TGUID& AGuidSe
     }
     gestion->FermerContexte(contexte, true);
     return resultat;
+}
+
+void TListeProxiesServicesInvocables::EcrireProxiesXml(TStream* AFlux, Cardinal ATypeDeClient) const
+{
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TFormateurXml>(AFlux);
+    formateur->DebutEcritureStructure(QStringLiteral("Proxies"));
+    for (const Ref<IProxyServiceInvocable>& proxy : TableauProxies(ATypeDeClient)) {
+        formateur->DebutEcritureStructure(QStringLiteral("Proxy"));
+        TFSPourTrace::Format()->Serialiser(ObjetDe(proxy.Get()), formateur.Get());
+        formateur->FinEcritureStructure();
+    }
+    formateur->FinEcritureStructure();
 }
 
 bool TListeProxiesServicesInvocables::TryGetServiceDeGuid(const TGUID& AGuidService, Ref<IInterface>& AService,

@@ -123,6 +123,9 @@ class TListeProxiesServicesInvocables : public TObject
     QByteArray InvoquerService(const TGUID& AGuidService, Integer AIndiceMethode, const QByteArray& AParametres,
                                const QByteArray& ADonneesAnnexes, const Ref<IContexteSerialisation>& AContexte,
                                Cardinal AAutorisations) const;
+    // An element "Proxies" holding one "Proxy" per proxy of that client type,
+    // each in its trace form, as XML.
+    void EcrireProxiesXml(TStream* AFlux, Cardinal ATypeDeClient) const;
     const Ref<IGestionDonneesAnnexes>& GestionDonneesAnnexes() const { return FGestionDonneesAnnexes; }
     void SetGestionDonneesAnnexes(const Ref<IGestionDonneesAnnexes>& AGestion) { FGestionDonneesAnnexes = AGestion; }
 

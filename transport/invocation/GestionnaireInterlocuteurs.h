@@ -18,8 +18,22 @@ CV_RESOURCESTRING(GestionnaireInterlocuteurs, SMemesFonctions,
 CV_RESOURCESTRING(GestionnaireInterlocuteurs, SInterlocuteurNonTrouve, "Interlocuteur non trouvé.")
 } // namespace RS_GestionnaireInterlocuteurs
 
+// Functions masks.
+namespace FonctionsInterlocuteur {
+inline constexpr Integer LienDonnees = 1;
+inline constexpr Integer ServeurDonnees = 2;
+inline constexpr Integer SecondLien = 4;
+inline constexpr Integer ServicesSecondLien = 8;
+inline constexpr Integer BaseProduit = 4096;
+inline constexpr Integer BaseUtilisateurs = 8192;
+// This client has one server link: its interlocutor stands for both links,
+// and the server's announced interlocutor serves both kinds of services.
+inline constexpr Integer PublicationLienDonnees = LienDonnees | SecondLien;
+inline constexpr Integer ServeurAnnonce = ServeurDonnees | ServicesSecondLien;
+} // namespace FonctionsInterlocuteur
+
 // The fallback of every provider.
-inline constexpr Integer FONCTIONS_REPLI = 4;
+inline constexpr Integer FONCTIONS_REPLI = FonctionsInterlocuteur::SecondLien;
 
 struct IGestionnaireInterlocuteurs : virtual IInterface
 {

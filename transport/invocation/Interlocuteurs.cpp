@@ -376,7 +376,7 @@ Cardinal TInterlocuteur::NouveauNumeroEchange()
 void TInterlocuteur::AjouterEchange(Cardinal ANumero, const Ref<IGestEchangeInterlocuteurs>& AGestionnaire)
 {
     if (FEchanges.contains(ANumero))
-        throw EListError(QStringLiteral("Doublons non autorisés"));
+        throw EListError(RS_SysConst::SDuplicateItem);
     FEchanges.insert(ANumero, AGestionnaire);
 }
 

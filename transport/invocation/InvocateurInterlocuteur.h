@@ -71,6 +71,7 @@ class TInvocateurServiceInterlocuteur : public TInvocateurInterlocuteur
                         Cardinal AAutorisationsSpeciales, bool AAsynchronePossible) override;
 
     const TGUID& Destination() const { return FDestination; }
+    const Ref<IGestionAttenteMaxInterlocuteur>& Supervision() const { return FSupervision; }
 
 private:
     TGUID FDestination;

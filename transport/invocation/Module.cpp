@@ -1,4 +1,5 @@
-// Start-up of the remote-invocation layer.
+// Start-up of the remote-invocation layer: the classes that may be rebuilt
+// from a peer's bytes and the remote interfaces this layer compiles.
 
 void InitialiserUnite_Invocation();
 

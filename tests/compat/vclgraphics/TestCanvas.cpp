@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QPixmap>
 
 #include <functional>
 #include <map>
@@ -82,6 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
                       c->Rectangle(1, 1, 7, 6);
                   },
                   {"..........", ".rrrrr....", ".rrrrr....", ".rrrrr....", ".rrrrr....", "..........", "..........", ".........."}},
+        CasPixels{"RectangleStyloEpaisCentre",
+                  [](TCanvas* c) {
+                      c->Brush()->SetStyle(TBrushStyle::bsClear);
+                      c->Pen()->SetWidth(3);
+                      c->Rectangle(2, 2, 8, 7);
+                  },
+                  // The one-pixel outline covers 2..7 x 2..6; three pixels centred on it.
+                  {"..........", ".########.", ".########.", ".########.", ".###..###.", ".########.", ".########.", ".########."}},
+        CasPixels{"RectangleStyloEpaisALInterieur",
+                  [](TCanvas* c) {
+                      c->Brush()->SetColor(clRed);
+                      c->Pen()->SetWidth(2);
+                      c->Pen()->SetStyle(TPenStyle::psInsideFrame);
+                      c->Rectangle(1, 1, 8, 7);
+                  },
+                  {"..........", ".#######..", ".#######..", ".##rrr##..", ".##rrr##..", ".#######..", ".#######..", ".........."}},
         CasPixels{"RectangleCreux",
                   [](TCanvas* c) { c->Brush()->SetStyle(TBrushStyle::bsClear); c->Rectangle(TRect(2, 2, 5, 5)); },
                   {"..........", "..........", "..###.....", "..#.#.....", "..###.....", "..........", "..........", ".........."}},
@@ -331,6 +348,27 @@ TEST(Canvas, EcritUnPdf)
     }
     EXPECT_TRUE(tampon.data().startsWith("%PDF"));
     EXPECT_GT(tampon.data().size(), 500);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Canvas, SurUnePixmap)
+{
+    AssurerApplicationGui();
+    QPixmap pixmap(10, 10);
+    pixmap.fill(Qt::white);
+    {
+        TCanvas c(&pixmap);
+        c.Brush()->SetColor(clRed);
+        c.Rectangle(0, 0, 5, 5);
+        EXPECT_EQ(c.Pixels(2, 2), -1); // not an image: no pixel reading
+    }
+    const QImage i = pixmap.toImage();
+    EXPECT_EQ(i.pixel(2, 2) | 0xFF000000u, qRgb(255, 0, 0));
+    EXPECT_EQ(i.pixel(4, 4) | 0xFF000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(i.pixel(5, 5) | 0xFF000000u, qRgb(255, 255, 255));
 }
 
 } // namespace

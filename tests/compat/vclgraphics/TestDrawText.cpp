@@ -154,3 +154,18 @@ TEST(DrawText, PolicesReellesMesureEtCalcul)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrawText, TexteTourneEcritSurLeCanevasFactice)
+{
+    AssurerApplicationGui();
+    TCanvasFactice c(100, 100);
+    c.Font()->SetOrientation(450);
+    c.TextOut(10, 90, QStringLiteral("Lundi"));
+    ASSERT_EQ(c.Textes.size(), 1);
+    EXPECT_EQ(c.Textes[0], (TTexteEcrit{10, 90, QStringLiteral("Lundi"), clWindowText, 450, false}));
+    EXPECT_EQ(c.PenPos(), TPoint(45, 90));
+}
+
+} // namespace

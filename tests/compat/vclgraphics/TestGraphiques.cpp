@@ -154,3 +154,35 @@ TEST_F(Graphiques, BitmapTransparentEtAlphaConstant)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Graphiques, JpegEtIconeAllerRetour)
+{
+    QTemporaryDir dossier;
+    TBitmap b(8, 8, TPixelFormat::pf24bit);
+    b.Canvas()->Brush()->SetColor(clRed);
+    b.Canvas()->FillRect(TRect(0, 0, 8, 8));
+    TJPEGImage jpeg;
+    jpeg.Assign(&b);
+    const QString cheminJpeg = dossier.filePath(QStringLiteral("a.jpg"));
+    jpeg.SaveToFile(cheminJpeg);
+    TPicture p;
+    p.LoadFromFile(cheminJpeg);
+    ASSERT_TRUE(Est<TJPEGImage>(p.Graphic()));
+    EXPECT_EQ(p.Width(), 8);
+    const QRgb milieu = p.Graphic()->VersQImage().pixel(4, 4);
+    EXPECT_GT(qRed(milieu), 200);
+    EXPECT_LT(qGreen(milieu), 60);
+    TIcon icone;
+    icone.Assign(&b);
+    const QString cheminIco = dossier.filePath(QStringLiteral("a.ico"));
+    icone.SaveToFile(cheminIco);
+    TPicture q;
+    q.LoadFromFile(cheminIco);
+    ASSERT_TRUE(Est<TIcon>(q.Graphic()));
+    EXPECT_EQ(q.Height(), 8);
+    EXPECT_THROW(q.LoadFromFile(dossier.filePath(QStringLiteral("a.gif2"))), EInvalidGraphic);
+}
+
+} // namespace

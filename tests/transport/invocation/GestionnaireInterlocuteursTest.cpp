@@ -71,7 +71,7 @@ TEST_F(GestionnaireInterlocuteurs, RecherchesEtReplis)
     Gestionnaire->DeconnecterTout();
     EXPECT_FALSE(i2->GetConnecte());
     EXPECT_FALSE(InterlocuteurPublie(2));
-    const Ref<IInterlocuteur> lien = Nouvel(5);
+    const Ref<IInterlocuteur> lien = Nouvel(FonctionsInterlocuteur::PublicationLienDonnees);
     Gestionnaire->Publier(lien);
     EXPECT_FALSE(InterlocuteurDeNumero(8, 4));
     try {
@@ -80,7 +80,7 @@ TEST_F(GestionnaireInterlocuteurs, RecherchesEtReplis)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Interlocuteur non trouvé."));
     }
-    const Ref<IInterlocuteur> serveur = Nouvel(2 | 8);
+    const Ref<IInterlocuteur> serveur = Nouvel(FonctionsInterlocuteur::ServeurAnnonce);
     ConnecterInterlocuteurs(lien, serveur);
     EXPECT_EQ(InterlocuteurDeNumero(8, 4).Identite(), serveur.Identite());
     EXPECT_EQ(InterlocuteurDeNumero(2, 1).Identite(), serveur.Identite());

@@ -5,6 +5,8 @@
 
 #include "CanalEssai.h"
 
+#include "transport/invocation/AttenteInterlocuteur.h"
+
 using namespace essai_invocation;
 
 namespace {
@@ -258,7 +260,7 @@ TEST_F(DeuxInterlocuteursLies, UneDestinationInconnue)
     EXPECT_EQ(static_cast<TInterlocuteur*>(ObjetDe(A.Get()))->NombreEchanges(), 0);
 }
 
-// Annex data that its manager refuses to compute.
+// Annexed data that its manager refuses to compute.
 class TRefus : public TObjetInterfacable, public virtual IGestionDonneesAnnexes
 {
     CV_CLASSE(TRefus, TObjetInterfacable)
@@ -269,7 +271,7 @@ class TRefus : public TObjetInterfacable, public virtual IGestionDonneesAnnexes
     void FermerContexte(const Ref<IInterface>&, bool) override {}
 };
 
-TEST_F(DeuxInterlocuteursLies, UneAnnonceDeDonneesAnnexesQuiRefuseNeConsommeAucunNumero)
+TEST_F(DeuxInterlocuteursLies, UnRefusDesDonneesAnnexesNeConsommeAucunNumero)
 {
     const Cardinal avant = A->NouveauNumeroEchange();
     Invocateur->SetGestionDonneesAnnexes(NouveauRef<IGestionDonneesAnnexes, TRefus>());
@@ -447,6 +449,264 @@ TEST_F(InterlocuteursSurCanal, UnPairRetireLImageEtLesAppelsEchouent)
                    EcrireInfoRoutage({image->GetIdInterlocuteurOrig(), {retrait}}));
     EXPECT_TRUE(A->GetInterlocuteurs().isEmpty());
     EXPECT_FALSE(image->GetConnecte());
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The waiter of one exchange
+
+TEST(GestEchangeInterlocuteurs, PremiereReponseEtArretDeLApplication)
+{
+    auto interlocuteur = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    {
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, true);
+        EXPECT_FALSE(attente->EstTerminee(false));
+        EXPECT_TRUE(attente->EstTerminee(true));
+        attente->SurReponse(0, QByteArray("tard")); // after the end: ignored
+        try {
+            attente->GetReponse();
+            FAIL();
+        } catch (const EAbort& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("L'attente a été interrompue avant d'obtenir une réponse."));
+        }
+    }
+    {
+        // Not interruptible: the application's end does not end the wait.
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, false);
+        EXPECT_FALSE(attente->EstTerminee(true));
+        attente->SurReponse(0, QByteArray("un"));
+        attente->SurReponse(0, QByteArray("deux"));
+        EXPECT_TRUE(attente->EstTerminee(true));
+        EXPECT_EQ(attente->GetReponse(), QByteArray("un"));
+        EXPECT_TRUE(attente->GetReponse().isEmpty()); // moved out
+    }
+    {
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, true);
+        attente->SurReponse(0, QByteArray());
+        EXPECT_TRUE(attente->GetReponse().isEmpty());
+    }
+    {
+        auto attente = NouveauRef<IGestEchangeInterlocuteurs, TGestEchangeInterlocuteurs>(interlocuteur, true);
+        attente->SurReponse(1, interlocuteur->SerialiserException(ERoutageImpossible(QStringLiteral("loin"))));
+        EXPECT_THROW(attente->GetReponse(), ERoutageImpossible);
+    }
+    interlocuteur->SetConnecte(false);
+}
+
+// A supervisor that never interrupts.
+class TTimeoutInterlocuteurEssai : public TTimeoutInterlocuteur
+{
+    CV_CLASSE(TTimeoutInterlocuteurEssai, TTimeoutInterlocuteur)
+    TTimeoutInterlocuteurEssai() : TTimeoutInterlocuteur(0u) {}
+};
+
+// Records the wake-up period of each wait, then waits as the console does.
+class TAttenteEssai : public TAttenteApplicationConsole
+{
+    CV_CLASSE(TAttenteEssai, TAttenteApplicationConsole)
+    TAttenteEssai() = default;
+    void Attendre(const Ref<IConditionFinDAttente>& ACondition, Cardinal ADelaiMs) override
+    {
+        Periodes << ADelaiMs;
+        inherited::Attendre(ACondition, ADelaiMs);
+    }
+    QList<Cardinal> Periodes;
+};
+
+TEST_F(InterlocuteursSurCanal, UneAttenteSuperviseeSeReveilleToutesLes500Ms)
+{
+    Charger();
+    Ref<IAttente> precedente = TSingletonDictionnaireExtensions::Get<IAttente>();
+    auto* essai = Nouveau<TAttenteEssai>();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, Ref<IInterface>(static_cast<IAttente*>(essai)));
+    const auto supervise = NouveauRef<IInvocateurService, TInvocateurServiceInterlocuteur>(
+        A, B->GetIdentifiant(), 0x2004, NouveauRef<IGestionAttenteMaxInterlocuteur, TTimeoutInterlocuteurEssai>());
+    QByteArray parametres;
+    supervise->Invoquer(IServiceCalcul::IID, 5, parametres, 0, false);
+    parametres.clear();
+    Invocateur->Invoquer(IServiceCalcul::IID, 5, parametres, 0, false);
+    EXPECT_EQ(essai->Periodes, (QList<Cardinal>{500, INFINITE}));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAttente::IID, Ref<IInterface>(precedente));
+}
+
+// ---------------------------------------------------------------------------
+// A channel used before
+
+TEST_F(InterlocuteursSurCanal, UneAnnonceParUnSecondCanalEstRefuseeTantQueLePremierRoute)
+{
+    CanalA->Differe = CanalB->Differe = false;
+    CanalA->Envoyes.clear();
+    CanalA->Muet = CanalB->Muet = true; // the first channel is dead, though both sides still route through it
+    auto* secondA = Nouveau<TCanalEssai>();
+    auto* secondB = Nouveau<TCanalEssai>();
+    secondA->Autre = secondB;
+    secondB->Autre = secondA;
+    secondA->Local = A;
+    secondB->Local = B;
+    auto* b = static_cast<TInterlocuteur*>(ObjetDe(B.Get()));
+    try {
+        b->DeclarerInterlocuteurs(Ref<IIntermediaire>(secondB));
+        ADD_FAILURE() << "annonce acceptée";
+    } catch (const ERoutageImpossibleSilencieux& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Le canal de communication utilisé précédemment n'est pas encore fermé. "
+                                              "Veuillez retenter de vous connecter ultérieurement."));
+    }
+    int sondes = 0;
+    for (const TMessageEssai& m : std::as_const(CanalA->Envoyes))
+        sondes += m.Genre == 16640 ? 1 : 0;
+    EXPECT_EQ(sondes, 1);
+    // Nothing of the refused announcement stays: A still sees B through
+    // the first channel only.
+    EXPECT_EQ(A->GetInterlocuteurs().size(), 1);
+
+    // The old channel's routes withdrawn (its far side answered the probes,
+    // or it closed), the next announcement goes through.
+    TypeInfoInterlocuteurConnectePortable retrait;
+    retrait.Identifiant = B->GetIdentifiant();
+    A->Transmettre(Ref<IIntermediaire>(CanalA), B->GetIdentifiant(), IdDestinationRoutage, 0, 258,
+                   EcrireInfoRoutage({B->GetIdentifiant(), {retrait}}));
+    A->SupprimerInterlocuteursConnectes(A->InterlocuteursConnectes(nullptr), Ref<IIntermediaire>(CanalA));
+    EXPECT_NO_THROW(b->DeclarerInterlocuteurs(Ref<IIntermediaire>(secondB)));
+    EXPECT_EQ(A->GetInterlocuteurs().size(), 1);
+
+    A->SetConnecte(false);
+    B->SetConnecte(false);
+    secondA->Local = nullptr;
+    secondB->Local = nullptr;
+    Liberer(secondA);
+    Liberer(secondB);
+}
+
+TEST_F(InterlocuteursSurCanal, UneSondePourUnIdentifiantInconnuRevientEnRetrait)
+{
+    CanalA->Differe = CanalB->Differe = false;
+    CanalB->Envoyes.clear();
+    CanalA->Transmettre(nullptr, A->GetIdentifiant(), G1, 0, 16640, QByteArray());
+    ASSERT_EQ(CanalB->Envoyes.size(), 1);
+    const TMessageEssai& m = CanalB->Envoyes.at(0);
+    EXPECT_EQ(m.Genre, 258);
+    EXPECT_EQ(m.Source, B->GetIdentifiant());
+    EXPECT_EQ(m.Destination, IdDestinationRoutage);
+    const auto info = LireInfoRoutage(m.Donnees);
+    EXPECT_EQ(info.IdInterlocuteurDeclarant, B->GetIdentifiant());
+    ASSERT_EQ(info.InfoConnectes.size(), 1);
+    EXPECT_EQ(info.InfoConnectes.at(0).Identifiant, G1);
+    EXPECT_EQ(info.InfoConnectes.at(0).IdCible, G1);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Announcements received
+
+class TCanalEnregistreur : public TObjetInterfacable, public virtual IIntermediaire
+{
+    CV_CLASSE(TCanalEnregistreur, TObjetInterfacable)
+    CV_INTERFACES(TCanalEnregistreur, IIntermediaire)
+    TCanalEnregistreur() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Transmettre(const Ref<IIntermediaire>&, const TGUID& S, const TGUID& D, Cardinal N, Integer K, const QByteArray& ADonnees) override
+    {
+        Envoyes.append({S, D, N, K, ADonnees});
+    }
+    QList<TMessageEssai> Envoyes;
+};
+
+TEST(AnnoncesRecues, DeuxEntreesDeMemeOriginePartagentUneImage)
+{
+    auto A = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    auto* canal = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenu(canal);
+    TypeInfoInterlocuteurConnectePortable p1;
+    p1.Identifiant = G1;
+    p1.IdCible = G1;
+    p1.IdInterlocuteurOrig = G2;
+    p1.Fonctions = 2;
+    TypeInfoInterlocuteurConnectePortable p2 = p1;
+    p2.Identifiant = GuidDe("{99999999-8888-7777-6666-555555555555}");
+    p2.IdCible = p2.Identifiant;
+    A->Transmettre(tenu, G2, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({G2, {p1, p2}}));
+    ASSERT_EQ(A->GetInterlocuteurs().size(), 1);
+    const Ref<IInterlocuteur> image = A->GetInterlocuteurs().at(0);
+    EXPECT_TRUE(image->GetEstImage());
+    EXPECT_EQ(image->GetIdInterlocuteurOrig(), G2);
+    EXPECT_EQ(image->GetIdInterlocuteurDeclarant(), G2);
+    EXPECT_EQ(image->GetFonctions(), 2);
+    // The three identifiers route to the image through the channel.
+    int versImage = 0;
+    for (const TypeInfoInterlocuteurConnecte& e : A->InterlocuteursConnectes(nullptr))
+        versImage += e.Cible.Identite() == image.Identite() ? 1 : 0;
+    EXPECT_GE(versImage, 3);
+    A->SetConnecte(false);
+    EXPECT_FALSE(image->GetConnecte());
+}
+
+TEST(AnnoncesRecues, UneEntreeDeclareeParLeRecepteurEtInconnueRevientEnRetrait)
+{
+    auto A = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    auto* canal = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenu(canal);
+    TypeInfoInterlocuteurConnectePortable p;
+    p.Identifiant = G1;
+    p.IdCible = G1;
+    p.IdInterlocuteurOrig = G1;
+    p.IdInterlocuteurDeclarant = A->GetIdentifiant();
+    A->Transmettre(tenu, G2, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({G2, {p}}));
+    EXPECT_TRUE(A->GetInterlocuteurs().isEmpty());
+    ASSERT_EQ(canal->Envoyes.size(), 1);
+    EXPECT_EQ(canal->Envoyes.at(0).Genre, 258);
+    const auto retrait = LireInfoRoutage(canal->Envoyes.at(0).Donnees);
+    EXPECT_EQ(retrait.IdInterlocuteurDeclarant, A->GetIdentifiant());
+    ASSERT_EQ(retrait.InfoConnectes.size(), 1);
+    EXPECT_EQ(retrait.InfoConnectes.at(0).Identifiant, G1);
+    EXPECT_EQ(retrait.InfoConnectes.at(0).IdCible, G1);
+    A->SetConnecte(false);
+}
+
+TEST(AnnoncesRecues, AvecIsolationUneEntreeSansIsolationPrendCelleDuDeclarant)
+{
+    auto A = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, true);
+    auto* canal = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenu(canal);
+    TypeInfoInterlocuteurConnectePortable p;
+    p.Identifiant = G1;
+    p.IdCible = G1;
+    p.IdInterlocuteurOrig = G1;
+    A->Transmettre(tenu, G2, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({G2, {p}}));
+    bool vu = false;
+    for (const TypeInfoInterlocuteurConnecte& e : A->InterlocuteursConnectes(nullptr))
+        if (e.Identifiant == G1) {
+            vu = true;
+            EXPECT_EQ(e.IdIsolation, G2);
+        }
+    EXPECT_TRUE(vu);
+    // Another channel sees only entries of its own isolation, of none, or of A's own.
+    auto* autre = Nouveau<TCanalEnregistreur>();
+    Ref<IIntermediaire> tenuAutre(autre);
+    TypeInfoInterlocuteurConnectePortable q;
+    q.Identifiant = GuidDe("{77777777-7777-7777-7777-777777777777}");
+    q.IdCible = q.Identifiant;
+    q.IdInterlocuteurOrig = q.Identifiant;
+    q.IdIsolation = GuidDe("{12121212-3434-5656-7878-909090909090}");
+    A->Transmettre(tenuAutre, q.Identifiant, IdDestinationRoutage, 0, 257, EcrireInfoRoutage({q.Identifiant, {q}}));
+    for (const TypeInfoInterlocuteurConnecte& e : A->InterlocuteursConnectes(tenuAutre))
+        EXPECT_NE(e.Identifiant, G1);
+    // The entry added for the second channel was not passed to the first:
+    // its isolation is not one of the first channel's.
+    for (const TMessageEssai& m : std::as_const(canal->Envoyes)) {
+        if (m.Genre != 257)
+            continue;
+        for (const auto& e : LireInfoRoutage(m.Donnees).InfoConnectes) {
+            EXPECT_NE(e.Identifiant, q.Identifiant);
+        }
+    }
+    A->SetConnecte(false);
 }
 
 } // namespace

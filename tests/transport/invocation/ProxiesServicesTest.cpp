@@ -258,10 +258,52 @@ TEST_F(ProxiesServices, RecupererProxiesChargeLesProxiesDuPairSousSonMasque)
     Liberer(gestionMulti);
 }
 
+TEST_F(ProxiesServices, LesProxiesSEcriventEnXmlPourLaTrace)
+{
+    TMemoryStream flux;
+    Serveur->EcrireProxiesXml(&flux, 0xFFFFFFFFu);
+    const QString xml = QString::fromUtf8(static_cast<const char*>(flux.Memory()), qsizetype(flux.Size()));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Proxies><Proxy><Classe>TProxyGeneriqueServiceInvocable</Classe><Service>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(IServiceCalcul::IID.ToString())) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<NomService>IServiceCalcul</NomService>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.endsWith(QStringLiteral("</Proxy></Proxies>"))) << xml.toStdString();
+    // No proxy of that client type: an empty list.
+    TMemoryStream vide;
+    Serveur->EcrireProxiesXml(&vide, 0x40);
+    EXPECT_TRUE(QString::fromUtf8(static_cast<const char*>(vide.Memory()), qsizetype(vide.Size())).endsWith(QStringLiteral("<Proxies></Proxies>")));
+}
+
+TEST_F(ProxiesServices, UnProxyRecuDontLaDescriptionDiffereEstLaisseDeCote)
+{
+    auto* gestion = Nouveau<TServiceGestionProxies>(Serveur, nullptr, TFSTout::Format());
+    (void)gestion;
+    // A second service whose published description differs from what this
+    // program compiled for its GUID.
+    Ref<IInfoServiceInvocable> description = CreerInfoServiceInvocable<IServiceCalcul>();
+    description->GetMethode(4)->Nom = QStringLiteral("Accepter");
+    auto* autre = Nouveau<TListeProxiesServicesInvocables>();
+    autre->AjouterProxy(NouveauRef<IProxyServiceInvocable, TProxyGeneriqueServiceInvocable>(description, 0x2004, false));
+    auto* gestionAutre = Nouveau<TServiceGestionProxies>(autre, nullptr, TFSTout::Format());
+    (void)gestionAutre;
+
+    auto* client = Nouveau<TListeProxiesServicesInvocables>();
+    auto invocateur = NouveauRef<IInvocateurService, TInvocateurBoucle>(autre, 0x2004);
+    const auto refuses = RecupererProxiesDistants(client, invocateur, nullptr, TFSTout::Format());
+    ASSERT_EQ(refuses.size(), 1);
+    EXPECT_EQ(refuses.at(0)->GetGuidService(), IServiceCalcul::IID);
+    EXPECT_FALSE(client->ProxyRecense(IServiceCalcul::IID));
+    client->Vider();
+    Liberer(client);
+    autre->Vider();
+    Liberer(autre);
+}
+
 class TIntrus : public TObjetSerialisable
 {
     CV_CLASSE(TIntrus, TObjetSerialisable)
     TIntrus() { ++Faits; }
+    explicit TIntrus(bool AAutoLiberation) : TObjetSerialisable(AAutoLiberation) { ++Faits; }
     static inline int Faits = 0;
 };
 
@@ -269,7 +311,7 @@ TEST(ListeBlanche, UneClasseHorsDeLaListeEstRefuseeSansRienFabriquer)
 {
     TObjetSerialisable::DeclarerMetaInfoClasse<TIntrus>();
     TMemoryStream flux;
-    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>())));
+    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>(true))));
     Formateur(&flux)->EcrireInterface(intrus.Get(), TFSTout::Format());
     const int faits = TIntrus::Faits;
     for (const auto& contexte : {ContexteLectureProxies(nullptr), ContexteLectureExceptions(nullptr)}) {

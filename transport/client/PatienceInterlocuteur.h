@@ -1,0 +1,104 @@
+#pragma once
+// The patience indicator of waiting remote calls: as soon as a call waits,
+// the hourglass cursor and the application's windows disabled; after 3000 ms
+// a wait window, through which the user may interrupt the calls when the
+// indicator was made with interruption; everything restored when the last
+// call ends.
+
+#include "transport/invocation/AttenteInterlocuteur.h"
+
+#include "compat/rtl/Sets.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace RS_PatienceInterlocuteur {
+CV_RESOURCESTRING(PatienceInterlocuteur, STraitementEnCours, "Traitement en cours...")
+CV_RESOURCESTRING(PatienceInterlocuteur, SInterrompre, "Interrompre")
+} // namespace RS_PatienceInterlocuteur
+
+// When the wait window opens.
+inline constexpr Cardinal DELAI_FENETRE_PATIENCE = 3000;
+
+CV_ENUM(TypeOptionProgression, CVPOInfinie, CVPOSansDisableWindows, CVPOAvecInterruption)
+using TypeOptionsProgression = TEnsemble<TypeOptionProgression>;
+
+// A wait window.
+struct IProgression : virtual IInterface
+{
+    CV_INTERFACE(IProgression, IInterface, "{8D4A1C63-0B7E-4F29-A5D8-3E6C9B1F2A70}")
+    virtual void Afficher() = 0;
+    virtual void Fermer() = 0;
+    // The user asked the window to interrupt.
+    virtual bool InterruptionDemandee() = 0;
+};
+
+struct IFabriqueProgression : virtual IInterface
+{
+    CV_INTERFACE(IFabriqueProgression, IInterface, "{F15B8E27-6C3D-4A94-9E0F-2B7D5C8A1E63}")
+    // AFenetre: the window it belongs to (may be nil).
+    virtual Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, const TypeOptionsProgression& AOptions) = 0;
+};
+
+// The wait window used when no other is given: an endless bar, with an
+// interrupt button when asked.
+class TFabriqueProgressionSimple : public TObjetInterfacable, public virtual IFabriqueProgression
+{
+    CV_CLASSE(TFabriqueProgressionSimple, TObjetInterfacable)
+    CV_INTERFACES(TFabriqueProgressionSimple, IFabriqueProgression)
+
+    TFabriqueProgressionSimple() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+
+    Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, const TypeOptionsProgression& AOptions) override;
+};
+
+// Offered by a window that must stay usable while calls wait (answering true).
+class IRequeteFenetreDesactivable
+{
+public:
+    virtual bool RefuserDesactivation() = 0;
+
+protected:
+    ~IRequeteFenetreDesactivable() = default;
+};
+
+class TPatienceInterlocuteur : public TGestionAttenteMaxInterlocuteur
+{
+    CV_CLASSE(TPatienceInterlocuteur, TGestionAttenteMaxInterlocuteur)
+
+    // AFabrique nil: the simple wait window.
+    explicit TPatienceInterlocuteur(bool AAvecInterruption, const Ref<IFabriqueProgression>& AFabrique = nullptr);
+    ~TPatienceInterlocuteur() override;
+
+    void Surveiller() override;
+    // Whether the wait window may be shown.
+    virtual bool AfficherPatience() { return true; }
+
+    bool AvecInterruption() const { return FAvecInterruption; }
+    const Ref<IProgression>& Progression() const { return FProgression; }
+
+protected:
+    void DebutAttente() override;
+    void FinAttente() override;
+
+private:
+    struct TFenetreDesactivee
+    {
+        QPointer<QWidget> Fenetre;
+        bool Active;
+    };
+
+    bool FAvecInterruption;
+    Ref<IFabriqueProgression> FFabrique;
+    Ref<IProgression> FProgression;
+    bool FFenetreOuverte = false;
+    QList<TFenetreDesactivee> FDesactivees;
+    QPointer<QWidget> FFenetreDevant;
+    bool FCurseur = false;
+};
+
+// The invoker factory of the data link: the graphical client's type (8196)
+// and a patience indicator through which the user can interrupt a call that
+// a server keeps waiting.
+Ref<IFabriqueInvocateursInterlocuteurs> CreerFabriqueInvocateursDonnees();

@@ -15,12 +15,15 @@ namespace fuzz {
 
 namespace {
 
-// The tree's own equality, and identical bits for numbers it cannot compare
-// (NaN, infinities).
+// The tree's own equality, the truth of Booleans, and identical bits for
+// numbers it cannot compare (NaN, infinities).
 bool MemesValeurs(const TProprietes::TypeValeurProp& A, const TProprietes::TypeValeurProp& B)
 {
     if (TProprietes::TypeValeurProp::Egales(A, B))
         return true;
+    // A Boolean's byte may hold 2 in a stream; a text form says only true.
+    if (A.TypeProp == TProprietes::tvBoolean && B.TypeProp == TProprietes::tvBoolean)
+        return (A.VBoolean != 0) == (B.VBoolean != 0);
     const bool nombres = A.TypeProp == B.TypeProp
                          && (A.TypeProp == TProprietes::tvDouble || A.TypeProp == TProprietes::tvTDateTime);
     return nombres && std::memcmp(&A.VDouble, &B.VDouble, sizeof(double)) == 0;

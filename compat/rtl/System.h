@@ -127,7 +127,8 @@ constexpr void VerifierParent()
 // Inside the body of every class of the model, first:
 //   class TMaClasse : public TParent { CV_CLASSE(TMaClasse, TParent) ... };
 // Members that follow are public until another access section. The parent
-// must be the nearest ancestor that declares CV_CLASSE itself (checked).
+// must be the nearest ancestor that declares CV_CLASSE itself (checked). The
+// class is at namespace scope: a class inside a function cannot carry it.
 #define CV_CLASSE(Nom, ...) CV_CLASSE_NOMMEE(Nom, QStringLiteral(#Nom), __VA_ARGS__)
 
 // The same for a class template, whose instances need names of their own:

@@ -145,6 +145,11 @@ void TServiceCommunication::Demarrer()
 void TServiceCommunication::Ajouter(TEvenement AEvenement)
 {
     FEvenements.append(std::move(AEvenement));
+    PlanifierVidage();
+}
+
+void TServiceCommunication::PlanifierVidage()
+{
     if (FVidagePrevu)
         return;
     FVidagePrevu = true;
@@ -240,10 +245,7 @@ void TServiceCommunication::FinDuRun()
     socket->deleteLater();
     FTermine = true;
     // The end is reported by the drain, after every event before it.
-    if (!FVidagePrevu) {
-        FVidagePrevu = true;
-        QMetaObject::invokeMethod(FContexte.get(), [this] { Executer(); }, Qt::QueuedConnection);
-    }
+    PlanifierVidage();
 }
 
 void TServiceCommunication::DemanderArret(bool AForcerFermeture)
@@ -340,10 +342,8 @@ void TServiceCommunication::Executer()
         }
     } catch (const std::exception&) {
         // The events still waiting go with the next drain.
-        if (!FVidagePrevu && (!FEvenements.isEmpty() || FTermine)) {
-            FVidagePrevu = true;
-            QMetaObject::invokeMethod(FContexte.get(), [this] { Executer(); }, Qt::QueuedConnection);
-        }
+        if (!FEvenements.isEmpty() || FTermine)
+            PlanifierVidage();
     }
     --FImbrication;
 }
@@ -366,10 +366,15 @@ void TServiceCommunication::Activer(bool AActif)
             objet->VerifierErreur();
         } else {
             DemanderArret(false);
+            // A stop asked from inside a drain (a subscriber) needs a drain of
+            // its own to hear of the end.
+            if (FTermine || !FEvenements.isEmpty())
+                PlanifierVidage();
             objet->Armer(FDelaiArret);
             attente->Attendre(condition, FDelaiArret);
             if (EstActif()) {
                 DemanderArret(true);
+                PlanifierVidage();
                 objet->Armer(0);
                 attente->Attendre(condition, INFINITE);
             }

@@ -164,6 +164,7 @@ private:
         QString Texte;
     };
     void Ajouter(TEvenement AEvenement);
+    void PlanifierVidage();
     void Diffuser(const TEvenement& AEvenement);
     void SurConnexion();
     void SurDeconnexion();

@@ -122,3 +122,23 @@ TEST(ConnecteurServiceCommunication, KeysAndCiphers)
 }
 
 } // namespace
+
+#include "transport/localchannel/ServiceNT.h"
+
+namespace {
+
+TEST(ServiceNT, TheSvcSwitchWithADashOrASlashInAnyCase)
+{
+    const struct
+    {
+        QStringList Arguments;
+        bool Lance;
+    } cas[] = {
+        {{"prog", "-svc"}, true}, {{"prog", "/SVC"}, true}, {{"prog", "x", "-Svc"}, true},
+        {{"prog", "svc"}, false}, {{"prog", "-svcx"}, false}, {{"-svc"}, false}, {{"prog"}, false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ServiceNT::EstLance(c.Arguments), c.Lance) << c.Arguments.join(u' ').toStdString();
+}
+
+} // namespace

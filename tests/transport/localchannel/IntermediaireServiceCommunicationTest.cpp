@@ -76,6 +76,8 @@ protected:
     {
         FConnecteur->Connecter(false);
         FInterlocuteur->GetAbonnes()->Desabonner(FAbonne);
+        // Its route to itself holds it until it disconnects.
+        FInterlocuteur->SetConnecte(false);
         FInterlocuteur = nullptr;
         FConnecteur = nullptr;
     }

@@ -38,9 +38,6 @@ struct IConnecteurServiceCommunication : virtual IConnecteurInterlocuteur
     // "Clé de chiffrement non définie.".
     virtual QByteArray Dechiffrer(const QByteArray& ADonnees, Cardinal AGenre) = 0;
     virtual void OublierCle() = 0;
-
-protected:
-    ~IConnecteurServiceCommunication() = default;
 };
 
 class TConnecteurServiceCommunication : public TObjetInterfacable, public virtual IConnecteurServiceCommunication

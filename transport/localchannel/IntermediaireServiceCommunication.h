@@ -29,9 +29,6 @@ struct IPrmDiffusionServiceCommunication : virtual IInterface
     virtual Cardinal GetAutorisations() = 0;
     virtual QByteArray GetDonnees() = 0;
     virtual void SetDonnees(const QByteArray& ADonnees) = 0;
-
-protected:
-    ~IPrmDiffusionServiceCommunication() = default;
 };
 
 class TAbonnePourIntermediaire;

@@ -7,8 +7,17 @@
 #include "compat/rtl/Format.h"
 #include "compat/win/Temps.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QObject>
+
+QString CheminServiceMiseAJourParDefaut()
+{
+    QString racine = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (racine.isEmpty())
+        racine = QDir::tempPath();
+    return QDir(racine).filePath(QStringLiteral("CalvernSystems/ServiceMiseAJour/v1.0"));
+}
 
 // ---------------------------------------------------------------------------
 // The condition of a start or a stop.

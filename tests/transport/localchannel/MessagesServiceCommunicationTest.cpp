@@ -127,6 +127,17 @@ TEST(ConnecteurServiceCommunication, KeysAndCiphers)
 
 namespace {
 
+TEST(ServiceMiseAJour, DefaultPathIsUnderTheRuntimeFolder)
+{
+    const QByteArray avant = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
+    EXPECT_EQ(CheminServiceMiseAJourParDefaut(), "/run/user/1000/CalvernSystems/ServiceMiseAJour/v1.0");
+    if (avant.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", avant);
+}
+
 TEST(ServiceNT, TheSvcSwitchWithADashOrASlashInAnyCase)
 {
     const struct

@@ -108,21 +108,8 @@ void TStockageObjetsParThread::LibererDonneesThreadsTermines(const QList<TObject
 }
 
 TServiceCalvernAncienneFacon::TServiceCalvernAncienneFacon(TStockageDonnees* AStockage)
-    : FStockage(AStockage)
+    : FStockage(AStockage), FSurErreur(TInvocateurMultiple::CreerPourType<TypeProcSurErreurService>())
 {
-}
-
-bool TServiceCalvernAncienneFacon::Abonner(const TypeProcSurErreurService& AProc)
-{
-    if (FSurErreur.contains(AProc))
-        return false;
-    FSurErreur.append(AProc);
-    return true;
-}
-
-bool TServiceCalvernAncienneFacon::Desabonner(const TypeProcSurErreurService& AProc)
-{
-    return FSurErreur.removeOne(AProc);
 }
 
 TServiceCalvernAncienneFacon::~TServiceCalvernAncienneFacon()
@@ -135,11 +122,8 @@ TServiceCalvernAncienneFacon::~TServiceCalvernAncienneFacon()
 bool TServiceCalvernAncienneFacon::ExecuterService()
 {
     FStockage->Nettoyer();
-    if (const Ref<IErreur> erreur = TraiterDonnees()) {
-        const QList<TypeProcSurErreurService> abonnes = FSurErreur;
-        for (const TypeProcSurErreurService& p : abonnes)
-            p(erreur);
-    }
+    if (const Ref<IErreur> erreur = TraiterDonnees())
+        FSurErreur->Invocateur()(erreur);
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "app/core/ServicesApplication.h"
 
+#include "transport/invocation/InvocateursMultiples.h"
+
 #include "core/results/Resultat.h"
 
 #include "compat/rtl/Methode.h"
@@ -121,9 +123,8 @@ class TServiceCalvernAncienneFacon : public TServiceCalvernNonReentrant
     // Adopts what ended threads left, works, tells the error subscribers;
     // never asks to be called again at once.
     bool ExecuterService() override;
-    // The subscribers told of each error, in order of subscription.
-    bool Abonner(const TypeProcSurErreurService& AProc);
-    bool Desabonner(const TypeProcSurErreurService& AProc);
+    // The subscribers told of each error.
+    Ref<IInvocateurMultiple<TypeProcSurErreurService>> SurErreur() const { return FSurErreur; }
 
 protected:
     virtual Ref<IErreur> TraiterDonnees() = 0;
@@ -131,7 +132,7 @@ protected:
 
 private:
     TStockageDonnees* FStockage;
-    QList<TypeProcSurErreurService> FSurErreur;
+    Ref<IInvocateurMultiple<TypeProcSurErreurService>> FSurErreur;
 };
 
 class TServiceObjets : public TServiceCalvernAncienneFacon, public virtual IServiceObjets

@@ -106,11 +106,11 @@ TEST(StockageParThread, ErrorsOfAStepReachEverySubscriber)
     const Ref<IServiceObjets> s(service);
     TAbonne abonne;
     const TypeProcSurErreurService proc = TypeProcSurErreurService::De<&TAbonne::Recevoir>(&abonne);
-    EXPECT_TRUE(service->Abonner(proc));
+    EXPECT_TRUE(service->SurErreur()->Abonner(proc));
     service->Echouer = true;
     EXPECT_TRUE(s->ExecuterService()) << "never asks to be called again at once";
     EXPECT_EQ(abonne.Messages, QStringList{QStringLiteral("tâche en échec")});
-    service->Desabonner(proc);
+    service->SurErreur()->Desabonner(proc);
     s->ExecuterService();
     EXPECT_EQ(abonne.Messages.size(), 1);
 }

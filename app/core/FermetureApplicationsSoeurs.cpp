@@ -86,8 +86,9 @@ void DemanderArret(const QString& AChemin, qint64 APid)
     if (s < 0)
         return;
     if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        // The listener may close first: no SIGPIPE for the closer.
         const char demande = 'A';
-        (void)!::write(s, &demande, 1);
+        (void)!::send(s, &demande, 1, MSG_NOSIGNAL);
     }
     ::close(s);
 }

@@ -769,6 +769,55 @@ Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool A
     return {};
 }
 
+bool TNetBase::VerifierValiditeFichiersOuverts(bool ARouvrir)
+{
+    try {
+        FFichierNetBase->VerifierOuvert(ARouvrir);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+void TNetBase::EcrireBaseDansFormateur(IFormatter* AFormateur, bool AAvecTaille)
+{
+    if (!VerifierValiditeFichiersOuverts(true))
+        LeverErreurNet<EExceptionEcritureFichier>(QStringLiteral("Echec VerifierValiditeFichiersOuverts"));
+    FFichierNetBase->EcrireDans(AFormateur, AAvecTaille);
+}
+
+bool TNetBase::PeutLireFichier(const QString& ANomFichier)
+{
+    if (!QFileInfo::exists(ANomFichier))
+        return false;
+    try {
+        TClass classe = nullptr;
+        TypeVersion version;
+        Byte produit = 0;
+        LireVersionFichierBase(ANomFichier, classe, version, produit);
+        FProduitFormat = produit;
+        SetVersionBase(version, true);
+        SetNomFichier(ANomFichier, false);
+        OuvrirFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, nullptr, nullptr);
+        ActiverNetBase();
+        if (Ref<IResultat> r = FFichierNetBase->LireEnteteEtParametres())
+            throw EExceptionLectureFichier(r.Get());
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+Ref<IResultat> TNetBase::CreerNouvelleBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
+                                           const TypeCleUtilisateur& ACle)
+{
+    SetNomFichier(ANomFichier, false);
+    Ref<IResultat> r;
+    CreerBaseVide(r, false);
+    CreerBase(ANomFichier, AModes, nullptr, ACle);
+    return {};
+}
+
 // --- User parameters ---------------------------------------------------------
 
 QString TNetBase::NomFichierParametresUtilisateur(const TypeCleUtilisateur& ACle)

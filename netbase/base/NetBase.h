@@ -106,6 +106,11 @@ struct IFichierNetBase : virtual IInterface
     // The base file copied to ADestination, from the disk or from the open
     // stream.
     virtual Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) = 0;
+    // The whole file into AFormateur, after its size when AAvecTaille; a
+    // closed file is opened read-only for the time of the call.
+    virtual void EcrireDans(IFormatter* AFormateur, bool AAvecTaille) = 0;
+    // The header and the settings of the open file, into the base.
+    virtual Ref<IResultat> LireEnteteEtParametres() = 0;
 
 protected:
     ~IFichierNetBase() = default;
@@ -347,6 +352,14 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     // companion files; failures are answered, the base is left untouched.
     Ref<IResultat> EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant);
     Ref<IResultat> CopierBaseVers(const QString& ANomCible, bool AAvecUtilisateurs);
+    // EExceptionEcritureFichier "Echec VerifierValiditeFichiersOuverts" when
+    // the open file is no longer valid and cannot be opened again.
+    void EcrireBaseDansFormateur(IFormatter* AFormateur, bool AAvecTaille);
+    bool VerifierValiditeFichiersOuverts(bool ARouvrir);
+    // Whether the file's header and settings read; the base is left named and open.
+    bool PeutLireFichier(const QString& ANomFichier);
+    Ref<IResultat> CreerNouvelleBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
+                                     const TypeCleUtilisateur& ACle = {});
     // The base file through the file object, then its user files.
     virtual bool SupprimerFichiersBase();
 

@@ -153,6 +153,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
     Cardinal NombreArticles() override;
     Cardinal NombreArticlesAnnonces() const { return FNombreArticles; }
     Cardinal ArticlesParBloc() const { return FArticlesParBloc; }
+    Byte CacheServeurOptimise() const { return FCacheServeurOptimise; }
     void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) { FConvertisseurs = AConvertisseurs; }
 
     // Partial sending: the idents to send while it is on.

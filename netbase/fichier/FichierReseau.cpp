@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace cv_fichierreseau {
 
 // A handle stream that can be pointed at a new handle after a rename.
 class TFluxHandle : public THandleStream
@@ -45,7 +45,9 @@ bool ModeEcriture(TypeModeOuvertureFichier AMode)
     return AMode == TypeModeOuvertureFichier::GOF_LectureEcriture || AMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
 }
 
-} // namespace
+} // namespace cv_fichierreseau
+
+using namespace cv_fichierreseau;
 
 TFichierReseau::TFichierReseau(TStream* AFlux, bool AProprietaireFlux) : FFlux(AFlux), FProprietaireFlux(AProprietaireFlux)
 {

@@ -212,7 +212,7 @@ TEST(FormatFichier, CommandesAjouteesPuisRelues)
     EXPECT_FALSE(cible.Net->EtatDefini(EtatNetBase::ReecritureComplete));
 }
 
-namespace {
+namespace essai_format_fichier {
 class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNetBase
 {
     CV_CLASSE(TCompactageEssai, TObjetInterfacable)
@@ -227,7 +227,9 @@ public:
     }
     int Appels = 0;
 };
-} // namespace
+} // namespace essai_format_fichier
+
+using namespace essai_format_fichier;
 
 TEST(FormatFichier, UneSeuleCompactageParLecture)
 {
@@ -332,4 +334,136 @@ TEST(FormatFichier, PersistanceDeLaTableParLaNetTable)
     EXPECT_EQ(b.Xi->GetIdent(n), 21u);
     EXPECT_EQ(b.Xi->DernierIdent(), 21u);
     EXPECT_EQ(b.Xi->GetPersistance()->GetNomPersistance(), QStringLiteral("SALLE"));
+}
+
+namespace essai_format_fichier {
+struct TConstructeurEssai : IConstructeurSquelette
+{
+    QStringList Sections;
+    void GererEnteteFichier(TNetDatabaseFormatter* AFormateur) override
+    {
+        Sections.append(QStringLiteral("entete %1").arg(TexteVersion(AFormateur->VersionLue())));
+    }
+    void GererParametresBase(TNetDatabaseFormatter*, Int64 AP0, Int64 ATailleEntete, Integer ATaille) override
+    {
+        Sections.append(QStringLiteral("PARAM %1+%2+%3").arg(AP0).arg(ATailleEntete).arg(ATaille));
+    }
+    void GererNetDonnee(TNetDatabaseFormatter*, const QString& ANom, Int64, Int64, Integer ATaille) override
+    {
+        Sections.append(QStringLiteral("DATA %1 %2").arg(ANom).arg(ATaille > 0));
+    }
+    void GererCommande(TNetDatabaseFormatter*, Int64, Int64 ATailleEntete, Integer ATaille) override
+    {
+        Sections.append(QStringLiteral("CMD %1+%2").arg(ATailleEntete).arg(ATaille));
+    }
+};
+} // namespace essai_format_fichier
+
+TEST(FormatFichier, ConstructeurDeSqueletteVoitLesSectionsSansCharger)
+{
+    Base source;
+    source.Remplir(3);
+    const QByteArray o = source.Flux() + SectionCommande("ab") + SectionCommande("cde");
+    TMemoryStream m;
+    m.WriteBuffer(o.constData(), o.size());
+    m.SetPosition(0);
+    Base cible;
+    TSupFormatterOrbMonoFichier f(&m, nullptr);
+    TConstructeurEssai constructeur;
+    f.LireEnteteMonoFichier(&constructeur, false);
+    while (f.SectionDonneeSuivante()) {
+        TCustomNetDonnee* d = nullptr;
+        f.LireNetDonneeMonoFichier(d, &constructeur);
+        EXPECT_EQ(d, nullptr);
+    }
+    while (f.SectionCommandeSuivante()) {
+        TypeSectionCommande c;
+        f.LireCommandeMonoFichier(c, &constructeur);
+    }
+    const Int64 p0 = 4 + 12 + 4 + 16 + 48;
+    EXPECT_EQ(constructeur.Sections, (QStringList{QStringLiteral("entete 2026.1.0.7"), QStringLiteral("PARAM %1+13+0").arg(p0), QStringLiteral("DATA SALLE 1"), QStringLiteral("CMD 4+2"), QStringLiteral("CMD 4+3")}));
+    EXPECT_EQ(m.Position(), m.Size());
+    EXPECT_EQ(cible.Xi->NbArticles(), 0u);
+}
+
+TEST(FormatFichier, RegistreDesFormatsParSignature)
+{
+    TListeNetFormatterClass liste;
+    struct Cas
+    {
+        QByteArray Debut;
+        TClass Classe;
+    };
+    QByteArray ancien(24, '\0');
+    ancien[0] = 3; // W0 = 3, W1 = 0, W2 = 0, W11 = 0
+    const Cas cas[] = {
+        {QByteArray("\x48", 1), nullptr},
+        {Hex("48 08 01 04"), TSupFormatterOrbMonoFichier::Classe()},
+        {Hex("0E 0D 01 04"), TNetDataBaseFormatterOB7::Classe()},
+        {ancien, TSupFormatterSMPMultiFichier::Classe()},
+        {Hex("09 00 01 04"), nullptr},
+    };
+    for (const Cas& c : cas) {
+        TMemoryStream m;
+        m.WriteBuffer(c.Debut.constData(), c.Debut.size());
+        m.SetPosition(1);
+        const TypeClasseNetFormatter* classe = liste.ClasseLectureFlux(&m);
+        EXPECT_EQ(classe ? classe->Classe : nullptr, c.Classe) << c.Debut.toHex().toStdString();
+        EXPECT_EQ(m.Position(), 1);
+    }
+    TMemoryStream m;
+    m.WriteBuffer(ancien.constData(), ancien.size());
+    TClass classe = nullptr;
+    TypeVersion v;
+    Byte produit = 0;
+    EXPECT_EQ(liste.LireVersionFormateur(&m, classe, v, produit), 1);
+    EXPECT_EQ(v, VersionDe({3, 0, 0, 0}));
+}
+
+TEST(FichierNetBase, NomEtExtensionDuFichier)
+{
+    Ref<IFichierNetBase> fichier = NouveauRef<IFichierNetBase, TFichierNetBase>(nullptr, QStringLiteral(".orb"));
+    fichier->SetNomFichier(QStringLiteral("/x/Ecole.sav"), false);
+    EXPECT_EQ(fichier->GetNomFichier(), QStringLiteral("/x/Ecole.orb"));
+    fichier->SetNomFichier(QStringLiteral("/x/Ecole.sav"), true);
+    EXPECT_EQ(fichier->GetNomFichier(), QStringLiteral("/x/Ecole.sav"));
+    EXPECT_EQ(fichier->GetExtension(), QStringLiteral(".sav"));
+    fichier->SetNomFichier(QString(), true);
+    EXPECT_EQ(fichier->GetNomFichier(), QStringLiteral("/x/Ecole.sav"));
+}
+
+TEST(FichierNetBase, NetDonneesEnregistreesPermuteesEtOublieesADestruction)
+{
+    Base b;
+    b.Remplir(1);
+    TFichierNetBaseEssai* fichier = b.Net->Fichier();
+    auto* autre = FabriqueEssai(b.Net, nullptr, QStringLiteral("AUTRE"), VersionDe({1}), 0, 0, 0);
+    EXPECT_EQ(fichier->AjouterNetDonnee(autre), 1);
+    EXPECT_EQ(fichier->AjouterNetDonnee(autre), 1);
+    EXPECT_TRUE(fichier->PermuterNetDonnees(QStringLiteral("SALLE"), QStringLiteral("AUTRE")));
+    EXPECT_EQ(fichier->NetDonnees().first()->Nom(), QStringLiteral("AUTRE"));
+    Liberer(autre);
+    EXPECT_EQ(fichier->NombreNetDonneesEnregistrees(), 1);
+    // The header counts what is written: the file stays readable.
+    Base cible;
+    EXPECT_FALSE(LireFlux(cible, b.Flux()));
+    EXPECT_EQ(cible.Xi->NbArticles(), 1u);
+}
+
+TEST(FichierNetBase, BaseEcriteDansUnFormateurEtLectureDEntete)
+{
+    Dossier d;
+    const QString nom = d.Nom(QStringLiteral("Ecole.orb"));
+    Base source;
+    source.Remplir(2);
+    source.Net->CreerBase(nom, {TypeModeOuvertureFichier::GOF_LectureEcriture});
+    TMemoryStream m;
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &m));
+    source.Net->EcrireBaseDansFormateur(f.Get(), true);
+    EXPECT_EQ(m.Size(), QFileInfo(nom).size() + 4);
+    Base cible;
+    EXPECT_TRUE(cible.Net->PeutLireFichier(nom));
+    EXPECT_EQ(cible.Net->GetIdentifiantBase(), source.Net->GetIdentifiantBase());
+    EXPECT_FALSE(cible.Net->EstChargee());
+    EXPECT_FALSE(cible.Net->PeutLireFichier(d.Nom(QStringLiteral("absente.orb"))));
 }

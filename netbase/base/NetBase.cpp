@@ -303,6 +303,24 @@ void TNetBase::LibererConvertisseurs()
     FConvertisseurs = nullptr;
 }
 
+void TNetBase::ExecuterControleurs(const QList<Ref<IControleurNetBase>>& AControleurs)
+{
+    for (const Ref<IControleurNetBase>& c : AControleurs)
+        c->Controler(this);
+}
+
+void TNetBase::Journaliser(IResultat* AResultat)
+{
+    if (FJournalResultats)
+        FJournalResultats->Noter(AResultat);
+}
+
+void TNetBase::VerifierBase(Ref<IResultat>& AResultat)
+{
+    if (FVerificateur)
+        AjouterResultat(FVerificateur->Verifier().Get(), AResultat, RS_NetBase::SErreurLectureBase.Texte());
+}
+
 // --- Opening, activation, closing --------------------------------------------
 
 void TNetBase::OuvrirFichiers(TModeOuvertureFichierDynArray AModes, INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup)
@@ -467,6 +485,7 @@ Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* A
         if (EstEnChargement() && FInstanciateur && !EtatDefini(EtatNetBase::SansInstanciateurApresLecture))
             FInstanciateur->ApresLectureNetBase(this);
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureDonnees);
+        FVerificateur = FInstanciateur ? FInstanciateur->CreerVerificateur(this) : Ref<IVerifiable>();
         r = nullptr;
         Controler(r, TypeEvenementNetBase::evt_FinLectureBase);
         AjouterResultat(r.Get(), resultat, titre);
@@ -527,8 +546,20 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
                 Ref<IResultat> r;
                 InitialiserParametresUtilisateurs(r);
             }
+            try {
+                ExecuterControleurs(FControleursPostLecture);
+            } catch (EExceptionAbandonLecture& E) {
+                // The abandon carries what the read gathered.
+                if (!E.FResultat)
+                    E.FResultat = resultat;
+                else if (resultat)
+                    E.FResultat->AjouterResultat(resultat.Get());
+                throw;
+            }
             FinLectureBase();
             DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+            VerifierBase(resultat);
+            Journaliser(resultat.Get());
             EffacerEtat(EtatNetBase::ConversionForcee);
             return resultat;
         } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
@@ -536,6 +567,7 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
         } catch (const EExceptionLectureCommandesSurConversion&) {
             compactage = true;
         } catch (...) {
+            Journaliser(resultat.Get());
             EffacerEtat(EtatNetBase::ConversionForcee);
             LibererConvertisseurs();
             Fermer();
@@ -589,9 +621,13 @@ Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions
     try {
         Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFlux(ASource, AOptions & 2);
         AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat, RS_NetBase::SErreursLireBaseDepuisStream.Texte());
+        ExecuterControleurs(FControleursPostLecture);
         FinLectureBase();
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+        VerifierBase(resultat);
+        Journaliser(resultat.Get());
     } catch (...) {
+        Journaliser(resultat.Get());
         if (e8)
             EffacerEtat(EtatNetBase::LectureStreamNonChargement);
         EffacerEtat(EtatNetBase::LectureStream);
@@ -612,6 +648,7 @@ Ref<IResultat> TNetBase::EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions
 {
     const QString titre = RS_NetBase::SErreurEcritureBase.Texte();
     Ref<IResultat> resultat;
+    ExecuterControleurs(FControleursPreEcriture);
     AvantEcritureBase(AFormateur != nullptr);
     TEtatTemporaire ecriture(this, EtatNetBase::Ecriture);
     const bool propres = !AFormateur;
@@ -650,9 +687,15 @@ Ref<IResultat> TNetBase::EcrireBase(IFormatter* AFormateur, Byte AOptions)
         DefinirEtat(EtatNetBase::SansIdentifiant);
     try {
         Ref<IResultat> r = EcrireBaseInterne(AFormateur, AOptions);
+        Journaliser(r.Get());
         DeclencherEvenement(TypeEvenementNetBase::evt_ReussiteEcritureBase);
         EffacerEtat(EtatNetBase::SansIdentifiant);
         return r;
+    } catch (const EExceptionEcritureFichier& E) {
+        Journaliser(E.FResultat.Get());
+        DeclencherEvenement(TypeEvenementNetBase::evt_EchecEcritureBase);
+        EffacerEtat(EtatNetBase::SansIdentifiant);
+        throw;
     } catch (...) {
         DeclencherEvenement(TypeEvenementNetBase::evt_EchecEcritureBase);
         EffacerEtat(EtatNetBase::SansIdentifiant);
@@ -742,6 +785,11 @@ Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool A
     QString message;
     if (!FichiersBase::DisquePret(nouveau, message))
         return Erreur(message);
+    try {
+        ExecuterControleurs(FControleursPreEcriture);
+    } catch (const EExceptionControlePreEcriture& E) {
+        return Erreur(E.Message());
+    }
     try {
         if (ASupprimerAvant && QFileInfo::exists(nouveau)) {
             bool supprime = QFile::remove(nouveau);

@@ -175,6 +175,37 @@ protected:
     ~IInfosProduitNetBase() = default;
 };
 
+// The verifier of a base, run after every read.
+struct IVerifiable : virtual IInterface
+{
+    CV_INTERFACE(IVerifiable, IInterface, "{4A7C2E91-0B3D-4F58-96E1-D2C8B5A3F071}")
+    virtual Ref<IResultat> Verifier() = 0;
+
+protected:
+    ~IVerifiable() = default;
+};
+
+// A check run after every successful read, or before every write and copy;
+// it refuses by raising (EExceptionAbandonLecture, EExceptionControlePreEcriture).
+struct IControleurNetBase : virtual IInterface
+{
+    CV_INTERFACE(IControleurNetBase, IInterface, "{D5E81B3A-6F2C-4907-A4D8-1C9E3B7F5A20}")
+    virtual void Controler(TNetBase* ANetBase) = 0;
+
+protected:
+    ~IControleurNetBase() = default;
+};
+
+// Receives the final result of every read and write.
+struct IJournalResultats : virtual IInterface
+{
+    CV_INTERFACE(IJournalResultats, IInterface, "{8B2F6C4E-1A97-4D03-B5E8-7F3A9C0D2E61}")
+    virtual void Noter(IResultat* AResultat) = 0;
+
+protected:
+    ~IJournalResultats() = default;
+};
+
 // The instanciator that made the base and answers its callbacks.
 struct IPersonnalisationNetBase : virtual IInterface
 {
@@ -187,6 +218,8 @@ struct IPersonnalisationNetBase : virtual IInterface
     virtual void LibererNetBase(TNetBase* ANetBase) = 0;
     virtual void AvantFermetureNetBase(TNetBase* ANetBase) = 0;
     virtual void ApresLectureNetBase(TNetBase* ANetBase) = 0;
+    // None by default.
+    virtual Ref<IVerifiable> CreerVerificateur(TNetBase* ANetBase) { return {}; }
 
 protected:
     ~IPersonnalisationNetBase() = default;
@@ -313,6 +346,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     Ref<INetTranslateurNomNetDonnee> TranslateurNom() const { return FTranslateurNom; }
     void SetTranslateurNom(const Ref<INetTranslateurNomNetDonnee>& ATranslateur) { FTranslateurNom = ATranslateur; }
     void SetCompactage(const Ref<ICompactageNetBase>& ACompactage) { FCompactage = ACompactage; }
+    void DefinirControleursPostLecture(const QList<Ref<IControleurNetBase>>& AControleurs) { FControleursPostLecture = AControleurs; }
+    void DefinirControleursPreEcriture(const QList<Ref<IControleurNetBase>>& AControleurs) { FControleursPreEcriture = AControleurs; }
+    void SetJournalResultats(const Ref<IJournalResultats>& AJournal) { FJournalResultats = AJournal; }
     TypeModeOuvertureFichier ModeObtenu() const { return FModeObtenu; }
     Byte ProduitFormat() const { return FProduitFormat; }
     void SetProduitFormat(Byte AProduit) { FProduitFormat = AProduit; }
@@ -385,6 +421,11 @@ protected:
     Ref<IResultat> LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur);
     Ref<IResultat> EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions);
     void LibererConvertisseurs();
+    void ExecuterControleurs(const QList<Ref<IControleurNetBase>>& AControleurs);
+    void Journaliser(IResultat* AResultat);
+    // The instanciator's verifier, kept until the next read; its errors
+    // under "Erreur lecture base".
+    void VerifierBase(Ref<IResultat>& AResultat);
 
     Ref<IPersonnalisationNetBase> FInstanciateur;
 
@@ -395,6 +436,10 @@ private:
     bool FControle1 = false;
     bool FControle2 = false;
     Ref<ICompactageNetBase> FCompactage;
+    QList<Ref<IControleurNetBase>> FControleursPostLecture;
+    QList<Ref<IControleurNetBase>> FControleursPreEcriture;
+    Ref<IJournalResultats> FJournalResultats;
+    Ref<IVerifiable> FVerificateur;
     Ref<IContexteSerialisation> FContexteSerialisation;
     Ref<IInfosProduitNetBase> FInfosProduit;
     Cardinal FEtatsBase = 0;

@@ -58,6 +58,8 @@ TFichierReseau::TFichierReseau(const QString& ANomFichier, TypeModeOuvertureFich
                                bool AReessayer)
     : FNomFichier(QFileInfo(ANomFichier).absoluteFilePath()), FMode(AMode)
 {
+    if (!ACreer && !QFileInfo::exists(FNomFichier))
+        throw EFCreateError(Format(RS_FichierReseau::SCreationImpossible.Texte(), {FNomFichier}));
     // A lock held by another opener is waited for a little, never for ever.
     for (Integer essai = 1;; ++essai) {
         try {

@@ -467,3 +467,52 @@ TEST(FichierNetBase, BaseEcriteDansUnFormateurEtLectureDEntete)
     EXPECT_FALSE(cible.Net->EstChargee());
     EXPECT_FALSE(cible.Net->PeutLireFichier(d.Nom(QStringLiteral("absente.orb"))));
 }
+
+namespace essai_format_fichier {
+class TControleurRefus : public TObjetInterfacable, public virtual IControleurNetBase
+{
+    CV_CLASSE(TControleurRefus, TObjetInterfacable)
+    CV_INTERFACES(TControleurRefus, IControleurNetBase)
+
+public:
+    TControleurRefus() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Controler(TNetBase*) override { throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux, nullptr); }
+};
+
+class TJournalEssai : public TObjetInterfacable, public virtual IJournalResultats
+{
+    CV_CLASSE(TJournalEssai, TObjetInterfacable)
+    CV_INTERFACES(TJournalEssai, IJournalResultats)
+
+public:
+    TJournalEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Noter(IResultat* AResultat) override { Notes.append(AResultat ? AResultat->GetMessage() : QStringLiteral("-")); }
+    QStringList Notes;
+};
+} // namespace essai_format_fichier
+
+TEST(FormatFichier, ControleurApresLectureAbandonneEtBaseFermee)
+{
+    Dossier d;
+    const QString nom = d.Nom(QStringLiteral("Ecole.orb"));
+    {
+        Base source(QStringLiteral("AUTRE"));
+        source.Remplir(1);
+        source.Net->CreerBase(nom, {TypeModeOuvertureFichier::GOF_LectureEcriture});
+    }
+    Base cible;
+    auto* journal = Nouveau<TJournalEssai>();
+    cible.Net->SetJournalResultats(Ref<IJournalResultats>(journal));
+    cible.Net->DefinirControleursPostLecture({NouveauRef<IControleurNetBase, TControleurRefus>()});
+    try {
+        cible.Net->LireBaseDepuisFichiers(nom);
+        FAIL();
+    } catch (const EExceptionAbandonLecture& E) {
+        // What the read gathered travels with the abandon: here the unknown table.
+        ASSERT_TRUE(E.FResultat);
+        EXPECT_TRUE(TexteDuResultat(E.FResultat.Get(), false, QStringLiteral("\n")).contains(QStringLiteral("AUTRE")));
+    }
+    EXPECT_FALSE(cible.Net->EstChargee());
+    EXPECT_TRUE(cible.Net->NomFichier().isEmpty());
+    EXPECT_EQ(journal->Notes.size(), 1);
+}

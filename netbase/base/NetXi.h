@@ -119,7 +119,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
     CV_INTERFACES(TNetXi, IPersistanceXi)
 
     TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
-           Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur = {});
+           Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur = {}, const TBytes& AVecteur = {});
     ~TNetXi() override;
 
     // IPersistanceXi: raise the refusal as its result's exception.
@@ -202,8 +202,8 @@ class TNetTableTypee : public TNetXi
 
     TNetTableTypee(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
                    TEcriture AEcriture, TLecture ALecture, TNetVersArticle ANetVersArticle, TArticleVersNet AArticleVersNet,
-                   Cardinal ATailleMoyenne = 32, const Ref<IChiffreur>& AChiffreur = {})
-        : TNetXi(ANetBase, AXi, ANom, AVersion, ATailleMoyenne, 0, AChiffreur),
+                   Cardinal ATailleMoyenne = 32, const Ref<IChiffreur>& AChiffreur = {}, const TBytes& AVecteur = {})
+        : TNetXi(ANetBase, AXi, ANom, AVersion, ATailleMoyenne, 0, AChiffreur, AVecteur),
           FEcriture(std::move(AEcriture)),
           FLecture(std::move(ALecture)),
           FNetVersArticle(std::move(ANetVersArticle)),

@@ -1,5 +1,7 @@
 #include "BaseEssai.h"
 
+#include "platform/Chiffrement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -515,4 +517,61 @@ TEST(FormatFichier, ControleurApresLectureAbandonneEtBaseFermee)
     EXPECT_FALSE(cible.Net->EstChargee());
     EXPECT_TRUE(cible.Net->NomFichier().isEmpty());
     EXPECT_EQ(journal->Notes.size(), 1);
+}
+
+TEST(FormatFichier, EtageDeChiffrementDesArticles)
+{
+    const TBytes vecteur(16, '\x5A');
+    auto fabrique = [&](TNetBase* ABase, TXiClientServeur_* AXi) {
+        auto ecrire = [](IFormatter* f, const TypeNetEssai& n) {
+            f->EcrireCardinal(n.Ident);
+            f->EcrireString(n.Nom);
+            f->EcrireLongInt(n.Valeur);
+        };
+        auto lire = [](IFormatter* f, TypeNetEssai& n) {
+            f->LireCardinal(n.Ident);
+            f->LireString(n.Nom);
+            f->LireLongInt(n.Valeur);
+        };
+        auto versArticle = [](const TypeNetEssai& n, TypeArticleEssai& a) {
+            a.Ident = n.Ident;
+            a.Nom = n.Nom;
+            return Ref<IResultat>();
+        };
+        auto versNet = [](const TypeArticleEssai& a, TypeNetEssai& n) {
+            n.Ident = a.Ident;
+            n.Nom = a.Nom;
+            return Ref<IResultat>();
+        };
+        return Nouveau<TNetTableTypee<TypeNetEssai, TypeArticleEssai>>(
+            ABase, AXi, QStringLiteral("SECRET"), VersionDe({1}), ecrire, lire, versArticle, versNet, 32,
+            TChiffreurAES128::CreateTexteCle(QStringLiteral("clé d'essai"), CRYPT_MODE_CBC), vecteur);
+    };
+    Base source(QStringLiteral("AUTRE"));
+    source.Remplir(2);
+    TXiEssai* xi = Nouveau<TXiEssai>();
+    TypeArticleEssai a;
+    a.Ident = 7;
+    a.Nom = QStringLiteral("texte en clair");
+    ASSERT_NE(xi->AppliquerCreation(&a), 0u);
+    source.Net->AjouterNetDonnee(fabrique(source.Net, xi));
+    const QByteArray o = source.Flux();
+    EXPECT_FALSE(o.contains("texte en clair"));
+    EXPECT_TRUE(o.contains("ArTi"));
+
+    Base cible(QStringLiteral("AUTRE"));
+    TXiEssai* relu = Nouveau<TXiEssai>();
+    cible.Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    cible.Net->AjouterNetDonnee(fabrique(cible.Net, relu));
+    // A load keeps the net data the base holds when the version does not change.
+    EXPECT_FALSE(LireFlux(cible, o));
+    TypeArticleEssai lu;
+    ASSERT_TRUE(relu->LireArticle(relu->ChercherParIdent(7), &lu));
+    EXPECT_EQ(lu.Nom, QStringLiteral("texte en clair"));
+    Liberer(cible.Net);
+    cible.Net = nullptr;
+    Liberer(source.Net);
+    source.Net = nullptr;
+    Liberer(xi);
+    Liberer(relu);
 }

@@ -233,7 +233,7 @@ bool TNetBase::SetNomFichier(const QString& ANom, bool AForcer)
     bool reponse = true;
     if (AForcer || !FFichierNetBase) {
         FNomFichier = complet;
-    } else if (!FFichierNetBase->SetNomFichier(complet, false)) {
+    } else if (!FFichierNetBase->SetNomFichier(complet, true)) {
         FFichierNetBase->SetNomFichier(ancien, false);
         reponse = false;
     } else {

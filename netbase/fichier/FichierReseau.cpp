@@ -119,7 +119,15 @@ void TFichierReseau::Ouvrir(bool ACreer, bool AEcraser)
 void TFichierReseau::Verrouiller()
 {
     const QString erreur = Format(RS_FichierReseau::SCreationImpossible.Texte(), {FNomFichier});
-    FHandleVerrou = ::open(Chemin(NomFichierVerrou(FNomFichier)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const QByteArray verrou = Chemin(NomFichierVerrou(FNomFichier));
+    FHandleVerrou = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (FHandleVerrou < 0 && !ModeEcriture(FMode)) {
+        // A base on a medium we may not write to is still read: with the
+        // lock file when it exists, else without locks (nobody can write it).
+        FHandleVerrou = ::open(verrou.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (FHandleVerrou < 0 && (errno == EROFS || errno == EACCES || errno == ENOENT))
+            return;
+    }
     if (FHandleVerrou < 0)
         throw EFCreateError(erreur);
     const bool exclusif = FMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;

@@ -296,10 +296,13 @@ Ref<IResultat> TNetDatabaseFormatter::LireNetDonneeMonoFichier(TCustomNetDonnee*
         GetFlux()->SetPosition(p1 + taille);
         resultat = Erreur(Format(RS_NetFormatter::SNetDonneeInconnue.Texte(), {nom}));
     } else {
-        // Every count read inside is checked against the stream by the
-        // formatter; a payload that overruns its section is caught below.
+        // The payload goes through a plain binary formatter over the same
+        // stream, which reaches a memory stream directly. Every count read
+        // inside is checked against the stream; a payload that overruns its
+        // section is caught below.
+        Ref<IFormatter> charge = Payload();
         try {
-            donnee->Deserialiser(this, nullptr);
+            donnee->Deserialiser(charge.Get(), nullptr);
         } catch (const EExceptionDeserializationNetDonnee& E) {
             resultat = E.FResultat;
         }
@@ -355,6 +358,13 @@ Ref<IResultat> TNetDatabaseFormatter::LireCommandeMonoFichier(TypeSectionCommand
     if (GetFlux()->Position() != p1 + taille)
         ErreurFlux(Format(RS_NetFormatter::SErreurChargementCommande.Texte(), {nom}));
     return {};
+}
+
+Ref<IFormatter> TNetDatabaseFormatter::Payload()
+{
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(GetEncodage(), GetFlux());
+    f->SetContexte(GetContexte());
+    return f;
 }
 
 Int64 TNetDatabaseFormatter::ReserverTaille()
@@ -418,8 +428,9 @@ Ref<IResultat> TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonn
         LeverErreurNet<EExceptionEcritureFichier>(RS_NetFormatter::STailleEcrite.Texte());
     const Int64 p = ReserverTaille();
     Ref<IResultat> resultat;
+    Ref<IFormatter> charge = Payload();
     try {
-        ANetDonnee->Serialiser(this, nullptr);
+        ANetDonnee->Serialiser(charge.Get(), nullptr);
     } catch (const EExceptionSerializationNetDonnee& E) {
         resultat = E.FResultat;
     }

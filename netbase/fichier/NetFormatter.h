@@ -97,6 +97,9 @@ class TNetDatabaseFormatter : public TBinaryFormatter
 
 protected:
     Int64 Reste();
+    // A plain binary formatter over this one's stream, encoding and context,
+    // for the payloads.
+    Ref<IFormatter> Payload();
     // The 4-byte size of a section: reserved, then patched.
     Int64 ReserverTaille();
     void PatcherTaille(Int64 APositionTaille);

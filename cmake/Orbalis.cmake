@@ -111,6 +111,11 @@ function(orbalis_tests lib)
   set(exe tests_${lib})
   set_property(GLOBAL PROPERTY ORBALIS_TEST_DEPS_${lib} ${ARG_DEPS})
   add_executable(${exe} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  if(ORBALIS_SANITIZERS)
+    target_sources(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/OptionsSanitizers.cpp)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/OptionsSanitizers.cpp PROPERTIES
+      COMPILE_DEFINITIONS "ORBALIS_SUPPRESSIONS_UBSAN=\"${PROJECT_SOURCE_DIR}/tests/support/ubsan.supp\";ORBALIS_SUPPRESSIONS_LSAN=\"${PROJECT_SOURCE_DIR}/tests/support/lsan.supp\"")
+  endif()
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${exe} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/ImpressionQt.h)
@@ -122,8 +127,5 @@ function(orbalis_tests lib)
   # Descriptions used only by the tests are named from tests/, like its headers.
   orbalis_declarations(${exe} RACINE ${PROJECT_SOURCE_DIR}/tests DIR ${ARG_DIR} NOM tests_${lib}
                        SORTIE ${PROJECT_BINARY_DIR}/gen/tests PORTEE PRIVATE)
-  # Tests run where the compiler ran: a source path recorded with __FILE__
-  # (relative when ccache rewrites paths below its base folder) then resolves.
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

@@ -9,9 +9,22 @@
 #include "compat/nls/Encodages.h"
 #include "compat/rtl/Classes.h"
 
+#include <cstring>
+
 namespace fuzz {
 
 namespace {
+
+// The tree's own equality, and identical bits for numbers it cannot compare
+// (NaN, infinities).
+bool MemesValeurs(const TProprietes::TypeValeurProp& A, const TProprietes::TypeValeurProp& B)
+{
+    if (TProprietes::TypeValeurProp::Egales(A, B))
+        return true;
+    const bool nombres = A.TypeProp == B.TypeProp
+                         && (A.TypeProp == TProprietes::tvDouble || A.TypeProp == TProprietes::tvTDateTime);
+    return nombres && std::memcmp(&A.VDouble, &B.VDouble, sizeof(double)) == 0;
+}
 
 // The path of the first difference; empty when the trees are equal.
 QString Difference(const TProprietes* A, const TProprietes* B, const QString& AChemin)
@@ -32,7 +45,7 @@ QString Difference(const TProprietes* A, const TProprietes* B, const QString& AC
             const QString d = Difference(a.VProprietes, b.VProprietes, ici);
             if (!d.isEmpty())
                 return d;
-        } else if (!TProprietes::TypeValeurProp::Egales(a, b)) {
+        } else if (!MemesValeurs(a, b)) {
             return ici + QStringLiteral(" (valeur)");
         }
     }

@@ -11,7 +11,9 @@ orbalis_library(... DEPS ...)) and refuses:
   nor one it stands on, directly or through others;
 - an include of a third-party library's header ("<unicode/...>",
   "<libxml/...>"...) in a library that does not name that library itself:
-  each one is wrapped by its own compat/ folder and reached through it;
+  each one is wrapped by its own compat/ folder and reached through it (the
+  tests of a library may also include a third party they name in their own
+  DEPS, to check against it);
 - a call of InitialiserModule_<library>() in a library's sources: the start-up
   of the libraries a library stands on is generated from the same DEPS list.
 

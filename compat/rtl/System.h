@@ -128,7 +128,8 @@ constexpr void VerifierParent()
 // The same for a class template, whose instances need names of their own:
 //   template <class T> class TXi : public TXiType<T, TXiCourant>
 //   { CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiType<T, TXiCourant>) };
-// gives "TXi<TypeSalle>". ExpressionNom is a QString, evaluated once.
+// gives "TXi<TypeSalle>". ExpressionNom is a QString, evaluated once; put it
+// in parentheses when it holds a comma.
 #define CV_CLASSE_NOMMEE(Nom, ExpressionNom, ...)                                                    \
 public:                                                                                              \
     using inherited = __VA_ARGS__;                                                                   \
@@ -140,7 +141,7 @@ public:                                                                         
         return &c;                                                                                   \
     }                                                                                                \
     TClass ClassType() const override { return Nom::Classe(); }                                      \
-    friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }                    \
+    [[maybe_unused]] friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }   \
                                                                                                      \
 public:
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -20,9 +21,18 @@ const xmlChar* X(const QByteArray& octets)
     return reinterpret_cast<const xmlChar*>(octets.constData());
 }
 
+// UTF-8 from libxml2 as it stands: QString::fromUtf8 would drop a U+FEFF
+// that opens the text, which is a character of names and texts like any
+// other once the document is parsed.
+QString DepuisUtf8(QByteArrayView octets)
+{
+    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decodeur.decode(octets);
+}
+
 QString Q(const xmlChar* texte)
 {
-    return texte ? QString::fromUtf8(reinterpret_cast<const char*>(texte)) : QString();
+    return texte ? DepuisUtf8(QByteArrayView(reinterpret_cast<const char*>(texte))) : QString();
 }
 
 // The libxml2 copy of a text, freed after use.
@@ -734,7 +744,7 @@ QString TNoeudXml::Xml() const
         return TDocumentXml(n, FDocument).XmlPourEncodage(QString());
     QByteArray sortie;
     EcrireNoeud(sortie, n);
-    return QString::fromUtf8(sortie);
+    return DepuisUtf8(sortie);
 }
 
 // ---------------------------------------------------------------------------
@@ -920,7 +930,7 @@ QString TDocumentXml::XmlPourEncodage(const QString& ANomEncodage) const
         EcrireNoeud(sortie, c);
         sortie += "\r\n";
     }
-    return QString::fromUtf8(sortie);
+    return DepuisUtf8(sortie);
 }
 
 bool TDocumentXml::ProhibitDTD() const

@@ -117,9 +117,6 @@ private:
 struct IArretServeurNecessaire : virtual IInterface
 {
     CV_INTERFACE(IArretServeurNecessaire, IInterface, "{511D0675-E0BC-4961-9430-12E78C7B8C2E}")
-
-protected:
-    ~IArretServeurNecessaire() = default;
 };
 
 // The base can no longer be written safely: the server must stop.

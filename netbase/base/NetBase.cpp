@@ -257,6 +257,8 @@ QString TNetBase::GetIdentifiantBase() const
 void TNetBase::SetIdentifiantBase(const QString& AIdentifiant)
 {
     FIdentifiantBase = AIdentifiant;
+    if (FBaseXi)
+        TSetupBaseXi::SetIdentifiant(FBaseXi, AIdentifiant);
 }
 
 void TNetBase::NouvelIdentifiantBase()

@@ -56,9 +56,6 @@ struct INetTranslateurNomNetDonnee : virtual IInterface
 {
     CV_INTERFACE(INetTranslateurNomNetDonnee, IInterface, "{E1D04B7A-58C3-4F29-A6B1-2C9F8E3D7A40}")
     virtual QString TraduireNomNetDonnee(const QString& ANom, const TypeVersion& AVersionFichier) = 0;
-
-protected:
-    ~INetTranslateurNomNetDonnee() = default;
 };
 
 struct IFichierNetBase;
@@ -69,9 +66,6 @@ struct IFournisseurFluxLecture : virtual IInterface
     CV_INTERFACE(IFournisseurFluxLecture, IInterface, "{7C3B1E95-0A24-4D6F-B8E7-51F2A9C0D836}")
     virtual void Fournir(IFichierNetBase* AFichier) = 0;
     virtual void Restituer(IFichierNetBase* AFichier) = 0;
-
-protected:
-    ~IFournisseurFluxLecture() = default;
 };
 
 // The base file object, as the net base drives it.
@@ -111,9 +105,6 @@ struct IFichierNetBase : virtual IInterface
     virtual void EcrireDans(IFormatter* AFormateur, bool AAvecTaille) = 0;
     // The header and the settings of the open file, into the base.
     virtual Ref<IResultat> LireEnteteEtParametres() = 0;
-
-protected:
-    ~IFichierNetBase() = default;
 };
 
 // The registry of formatter classes, as the net base asks it.
@@ -124,9 +115,6 @@ struct IListeNetFormatterClass : virtual IInterface
     virtual Integer LireVersionFichier(const QString& ANomFichier, TClass& AClasse, TypeVersion& AVersion, Byte& AProduit) = 0;
     // The product of the writer class.
     virtual Byte ProduitEcriture() = 0;
-
-protected:
-    ~IListeNetFormatterClass() = default;
 };
 
 // Told of each open mode tried.
@@ -135,9 +123,6 @@ struct INotifieurModeOuverture : virtual IInterface
     CV_INTERFACE(INotifieurModeOuverture, IInterface, "{B3A1C5E7-9D2F-4068-8E4A-6C1B0D9F2E73}")
     virtual void ModeEchoue(TypeModeOuvertureFichier AMode, TypeModeOuvertureFichier ASuivant) = 0;
     virtual void ModeObtenu(TypeModeOuvertureFichier AMode) = 0;
-
-protected:
-    ~INotifieurModeOuverture() = default;
 };
 
 // Asked after a read-write open whether the base must come from a backup.
@@ -145,9 +130,6 @@ struct IGestionBackup : virtual IInterface
 {
     CV_INTERFACE(IGestionBackup, IInterface, "{F08C2D4B-6A93-47E1-B5D0-3E9A7C1F8B26}")
     virtual bool RecupererDepuisBackup(const QString& ANomFichier, QString& ANomBackup) = 0;
-
-protected:
-    ~IGestionBackup() = default;
 };
 
 // Compacts a base whose commands cannot be replayed on a conversion.
@@ -155,9 +137,6 @@ struct ICompactageNetBase : virtual IInterface
 {
     CV_INTERFACE(ICompactageNetBase, IInterface, "{6D2E8F1A-B47C-4953-A0E6-C8B3D5F7E914}")
     virtual bool Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier) = 0;
-
-protected:
-    ~ICompactageNetBase() = default;
 };
 
 // The application's side of a base.
@@ -170,9 +149,6 @@ struct IInfosProduitNetBase : virtual IInterface
     virtual Byte GetProduit() = 0;
     virtual Byte GetGenreApplication() = 0;
     virtual Byte GetPays() = 0;
-
-protected:
-    ~IInfosProduitNetBase() = default;
 };
 
 // The verifier of a base, run after every read.
@@ -180,9 +156,6 @@ struct IVerifiable : virtual IInterface
 {
     CV_INTERFACE(IVerifiable, IInterface, "{4A7C2E91-0B3D-4F58-96E1-D2C8B5A3F071}")
     virtual Ref<IResultat> Verifier() = 0;
-
-protected:
-    ~IVerifiable() = default;
 };
 
 // A check run after every successful read, or before every write and copy;
@@ -191,9 +164,6 @@ struct IControleurNetBase : virtual IInterface
 {
     CV_INTERFACE(IControleurNetBase, IInterface, "{D5E81B3A-6F2C-4907-A4D8-1C9E3B7F5A20}")
     virtual void Controler(TNetBase* ANetBase) = 0;
-
-protected:
-    ~IControleurNetBase() = default;
 };
 
 // Receives the final result of every read and write.
@@ -201,9 +171,6 @@ struct IJournalResultats : virtual IInterface
 {
     CV_INTERFACE(IJournalResultats, IInterface, "{8B2F6C4E-1A97-4D03-B5E8-7F3A9C0D2E61}")
     virtual void Noter(IResultat* AResultat) = 0;
-
-protected:
-    ~IJournalResultats() = default;
 };
 
 // The instanciator that made the base and answers its callbacks.
@@ -220,9 +187,6 @@ struct IPersonnalisationNetBase : virtual IInterface
     virtual void ApresLectureNetBase(TNetBase* ANetBase) = 0;
     // None by default.
     virtual Ref<IVerifiable> CreerVerificateur(TNetBase* ANetBase) { return {}; }
-
-protected:
-    ~IPersonnalisationNetBase() = default;
 };
 
 struct IControleBase : virtual IInterface
@@ -232,9 +196,6 @@ struct IControleBase : virtual IInterface
     virtual void SetControle1(bool AValeur) = 0;
     virtual bool GetControle2() = 0;
     virtual void SetControle2(bool AValeur) = 0;
-
-protected:
-    ~IControleBase() = default;
 };
 
 // The user a base's user parameters belong to.

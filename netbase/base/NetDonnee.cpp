@@ -25,7 +25,7 @@ void AjouterResultat(IResultat* AResultatFils, Ref<IResultat>& AResultat, const 
 // --- TCustomNetDonnee --------------------------------------------------------
 
 TCustomNetDonnee::TCustomNetDonnee(TNetBase* ANetBase, const QString& ANom)
-    : TObjetSerialisable(false), FNom(ANom), FNetBase(ANetBase)
+    : TObjetSerialisable(TLiberation::ParLeProprietaire), FNom(ANom), FNetBase(ANetBase)
 {
     if (ANetBase)
         FInfosNetBase = Ref<IInfosNetBase>(static_cast<IInfosNetBase*>(ANetBase));

@@ -64,9 +64,6 @@ struct IInfosNetBase : virtual IInterface
     virtual bool ConversionEnCours() = 0;
     virtual bool GetFlagEntete(Byte ABit) = 0;
     virtual void SetFlagEntete(Byte ABit, bool AValeur) = 0;
-
-protected:
-    ~IInfosNetBase() = default;
 };
 
 struct INetEnvoiPartiel : virtual IInterface
@@ -76,9 +73,6 @@ struct INetEnvoiPartiel : virtual IInterface
     virtual void FinEnvoiPartiel() = 0;
     virtual bool GetEnvoiPartiel() = 0;
     virtual void SetEnvoiPartiel(bool AValeur) = 0;
-
-protected:
-    ~INetEnvoiPartiel() = default;
 };
 
 // --- Net data ----------------------------------------------------------------
@@ -146,18 +140,12 @@ struct IConvertisseurPostLecture : virtual IInterface
 {
     CV_INTERFACE(IConvertisseurPostLecture, IInterface, "{C4B2F0A7-19E3-4F5D-8A62-0B7D3E91C6A5}")
     virtual Ref<IResultat> Executer() = 0;
-
-protected:
-    ~IConvertisseurPostLecture() = default;
 };
 
 struct IConvertisseurPostTable : virtual IInterface
 {
     CV_INTERFACE(IConvertisseurPostTable, IInterface, "{8D1E6A3C-72F4-4B09-95A8-E2C0F1B7D364}")
     virtual Ref<IResultat> Executer(TClass AXiClasse) = 0;
-
-protected:
-    ~IConvertisseurPostTable() = default;
 };
 
 struct ITranslateurCardinal : virtual IInterface
@@ -167,9 +155,6 @@ struct ITranslateurCardinal : virtual IInterface
     virtual void AjouterTranslation(Cardinal AAncienneValeur, Cardinal ANouvelleValeur) = 0;
     // 0 for 0 and for an unknown old value.
     virtual Cardinal Translater(Cardinal AAncienneValeur) = 0;
-
-protected:
-    ~ITranslateurCardinal() = default;
 };
 
 class TTranslateurCardinal : public TObjetInterfacable, public virtual ITranslateurCardinal

@@ -17,9 +17,6 @@ CV_RESOURCESTRING(NetResultat, SArticleParDefaut, "Le traitement n'est pas autor
 struct IBaseArticleInexistant : virtual IInterface
 {
     CV_INTERFACE(IBaseArticleInexistant, IInterface, "{9FB55C4A-5A37-429F-B84B-40BDEACD8CC8}")
-
-protected:
-    ~IBaseArticleInexistant() = default;
 };
 
 // The process-wide debug mode: index refusals then name their index.

@@ -28,9 +28,6 @@ inline constexpr Integer MaxErreursLectureTable = 1000;
 struct IAbandonLectureArticle : virtual IInterface
 {
     CV_INTERFACE(IAbandonLectureArticle, IInterface, "{A5C1E9D3-4B07-4F62-8D1A-E3F6B0C2D784}")
-
-protected:
-    ~IAbandonLectureArticle() = default;
 };
 
 class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle

@@ -18,7 +18,7 @@ LIBRARIES = {
     "bas": {"dir": "l/bas", "deps": ["Qt6::Core"]},
     "milieu": {"dir": "l/milieu", "deps": ["bas"]},
     "voisin": {"dir": "l/voisin", "deps": ["bas", "ICU::uc"]},
-    "haut": {"dir": "l/haut", "deps": ["milieu", "voisin"]},
+    "haut": {"dir": "l/haut", "deps": ["milieu", "voisin"], "test_deps": ["ICU::uc"]},
     # A library in a sub-folder of another is its own layer.
     "bas_sous": {"dir": "l/bas/sous", "deps": ["bas"]},
 }
@@ -47,6 +47,7 @@ class CheckLayers(unittest.TestCase):
             "l/bas/sous/E.cpp": '#include "l/bas/A.h"\n',
             "l/bas/Module.cpp": 'void InitialiserModule_bas();\n',
             "tests/l/milieu/BTest.cpp": '#include "l/bas/A.h"\n#include "support/Octets.h"\n',
+            "tests/l/haut/CTest.cpp": '#include <unicode/uchar.h>\n',  # an oracle its tests name
             # Commented-out includes are not includes.
             "l/bas/F.cpp": '// #include "l/haut/C.h"\n/*\n#include "l/haut/C.h"\n*/\n',
         })
@@ -59,6 +60,7 @@ class CheckLayers(unittest.TestCase):
             ("into a sub-library", "l/bas/A.cpp", '#include "l/bas/sous/E.h"\n', "bas includes l/bas/sous/E.h of bas_sous"),
             ("third party not named", "l/haut/C.cpp", '#include <unicode/coll.h>\n', "l/haut/C.cpp:1: haut includes <unicode/coll.h>"),
             ("test of a library", "tests/l/milieu/BTest.cpp", '#include "l/haut/C.h"\n', "milieu includes l/haut/C.h of haut"),
+            ("test and a third party it does not name", "tests/l/milieu/BTest.cpp", '#include <unicode/uchar.h>\n', "milieu includes <unicode/uchar.h>"),
             ("start-up by hand", "l/milieu/Module.cpp", 'void f() { InitialiserModule_bas(); }\n', "milieu starts bas itself"),
         ]
         for name, path, text, expected in cases:

@@ -9,6 +9,8 @@
 
 #include "compat/rtl/Classes.h"
 
+#include "support/Octets.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -18,27 +20,15 @@
 
 namespace essai_resultats {
 
-inline QByteArray Octets(const char* hex)
-{
-    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-}
-
-inline std::string Hex(const QByteArray& octets)
-{
-    return octets.toHex(' ').toUpper().toStdString();
-}
-
-inline std::string Hex(const char* hex)
-{
-    return Hex(Octets(hex));
-}
+using essai::Hex;
+using essai::Octets;
 
 // The bytes that `ecrire` puts through a binary formatter.
 inline QByteArray Ecrire(const std::function<void(IFormatter*)>& ecrire)
 {
     TMemoryStream flux;
     {
-        Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+        Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
         ecrire(formateur.Get());
     }
     return QByteArray(static_cast<const char*>(flux.Memory()), qsizetype(flux.Size()));
@@ -52,7 +42,7 @@ auto Lire(const QByteArray& octets, F lire, const Ref<IContexteSerialisation>& c
     TMemoryStream flux;
     flux.WriteBuffer(octets.constData(), octets.size());
     flux.SetPosition(0);
-    Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
     formateur->SetContexte(contexte);
     struct TFin
     {

@@ -6,6 +6,8 @@
 
 #include "core/object/Instanciateurs.h"
 
+#include "support/Octets.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,22 +16,8 @@
 
 namespace essai_formateur {
 
-// "01 00 00 00" -> bytes.
-inline QByteArray Octets(const char* hex)
-{
-    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-}
-
-// Bytes -> "01 00 00 00" (upper case).
-inline std::string Hex(const QByteArray& octets)
-{
-    return octets.toHex(' ').toUpper().toStdString();
-}
-
-inline std::string Hex(const char* hex)
-{
-    return Hex(Octets(hex));
-}
+using essai::Hex;
+using essai::Octets;
 
 // The bytes written so far into a memory stream.
 inline QByteArray Contenu(TCustomMemoryStream& flux)
@@ -111,7 +99,7 @@ class TEssaiObjetFormateur : public TObjetInterfacable, public virtual IFSTout, 
     CV_CLASSE(TEssaiObjetFormateur, TObjetInterfacable)
     CV_INTERFACES(TEssaiObjetFormateur, IFSTout, IAvecMetaInfoClasse)
 
-    TEssaiObjetFormateur() : TObjetInterfacable(false) { ++Vivants(); }
+    TEssaiObjetFormateur() : TObjetInterfacable(TLiberation::ParLeProprietaire) { ++Vivants(); }
     ~TEssaiObjetFormateur() override { --Vivants(); }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override

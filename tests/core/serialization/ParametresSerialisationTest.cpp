@@ -47,7 +47,7 @@ struct TConteneurTenu
 class TObjetEssaiAutoLibere : public TObjetSerialisable
 {
     CV_CLASSE(TObjetEssaiAutoLibere, TObjetSerialisable)
-    TObjetEssaiAutoLibere() : TObjetSerialisable(true) {}
+    TObjetEssaiAutoLibere() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 };
 
 class TAutreObjetEssai : public TObjetSerialisable
@@ -169,17 +169,17 @@ TEST(ParametresSerialisation, TailleDUnRawSelonSaTailleUtile)
 {
     const std::vector<std::array<Integer, 2>> cas = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 4}, {5, 8}, {7, 8}, {8, 8}, {9, 9}, {12, 12}};
     for (const auto& [utile, taille] : cas) {
-        Ref<ISerialisateurParametre> raw(Nouveau<TSerialisateurParametreRaw>(utile, -1));
+        Ref<ISerialisateurParametre> raw = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(utile, -1);
         EXPECT_EQ(raw->GetTaille(), taille) << utile;
         EXPECT_EQ(raw->GetAlignement(), utile) << utile;
     }
-    Ref<ISerialisateurParametre> aligne(Nouveau<TSerialisateurParametreRaw>(3, 1));
+    Ref<ISerialisateurParametre> aligne = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, 1);
     EXPECT_EQ(aligne->GetAlignement(), 1);
 }
 
 TEST_F(ParametresSerialisationTest, UnRawDeTroisOctetsEnEcritTroisEtLaisseLeQuatriemeAZero)
 {
-    Ref<ISerialisateurParametre> raw(Nouveau<TSerialisateurParametreRaw>(3, -1));
+    Ref<ISerialisateurParametre> raw = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, -1);
     TConteneurTenu tenu(raw);
     auto* octets = static_cast<Byte*>(tenu.Conteneur->FAdresseValeur);
     std::memset(octets, 0xAA, 4);
@@ -360,12 +360,12 @@ TEST_F(ParametresSerialisationTest, UneInterfaceLueQuiNeRepondPasAuGuidDonneNil)
     Ref<ISerialisateurParametre> s = SerialisateurPour<Ref<IServiceEssai>>();
     TConteneurTenu tenu(s);
     // The container held a service before the read.
-    tenu.Valeur<Ref<IServiceEssai>>() = Ref<IServiceEssai>(Nouveau<TServiceEssai>());
+    tenu.Valeur<Ref<IServiceEssai>>() = NouveauRef<IServiceEssai, TServiceEssai>();
 
     TMemoryStream flux;
     Ref<IBinaryFormatter> f = FormateurSur(&flux);
     {
-        Ref<IFSTout> autre(Nouveau<TObjetEssaiAutoLibere>());
+        Ref<IFSTout> autre = NouveauRef<IFSTout, TObjetEssaiAutoLibere>();
         f->EcrireInterface(autre.Get(), TFSTout::Format());
     }
     flux.SetPosition(0);
@@ -554,7 +554,7 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
         Ref<ISerialisateurParametre> Serialisateur;
     };
     const std::vector<Cas> cas = {
-        {"raw", Ref<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(3, 1))},
+        {"raw", NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, 1)},
         {"flottant", SerialisateurPour<float>()},
         {"chaîne", SerialisateurPour<QString>()},
         {"interface", SerialisateurPour<Ref<IServiceEssai>>()},
@@ -599,7 +599,7 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
 TEST_F(ParametresSerialisationTest, LaFormeEntiereDUnRawEtDUneInterface)
 {
     QByteArray octets;
-    Relire(Ref<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(3, 1)), TFSTout::Format(), &octets);
+    Relire(NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, 1), TFSTout::Format(), &octets);
     EXPECT_EQ(Hex(octets), Hex("1A 00 00 00 54 53 45 52 49 41 4C 49 53 41 54 45 55 52 50 41 52 41 4D 45 54 52 45 52 41 57 "
                                "03 00 00 00 01 00 00 00"));
     Relire(SerialisateurPour<Ref<IServiceEssai>>(), TFSSerialisationGeneriqueV1::Format(), &octets);
@@ -700,7 +700,7 @@ TEST_F(ParametresSerialisationTest, TableauxEtInterfacesTypeesConnusParLeurSeulT
 
     TypeEssaiAvecTableaux valeur;
     valeur.Membres = membres;
-    valeur.Objet = Ref<IFSTout>(Nouveau<TObjetEssaiAutoLibere>());
+    valeur.Objet = NouveauRef<IFSTout, TObjetEssaiAutoLibere>();
     valeur.Noms = noms;
     valeur.Grille = grille;
     valeur.Octets = octets;

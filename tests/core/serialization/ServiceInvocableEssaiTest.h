@@ -82,7 +82,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssaiEte
     CV_CLASSE(TServiceEssai, TObjetInterfacable)
     CV_INTERFACES(TServiceEssai, IServiceEssai, IServiceEssaiEtendu)
 
-    explicit TServiceEssai(const QString& ANom = QString()) : TObjetInterfacable(true), Nom(ANom) {}
+    explicit TServiceEssai(const QString& ANom = QString()) : TObjetInterfacable(TLiberation::ALaDerniereReference), Nom(ANom) {}
 
     Integer Calculer(Integer AEntree, QString& ATexte, Sortie<double> AMoyenne) override
     {
@@ -145,7 +145,7 @@ class TAppelsServiceEssai : public Base
 
 inline Ref<IBinaryFormatter> FormateurSur(TStream* AFlux)
 {
-    return Ref<IBinaryFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), AFlux));
+    return NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), AFlux);
 }
 
 // The classes the tests read back by name.

@@ -7,6 +7,8 @@
 
 #include "compat/rtl/Classes.h"
 
+#include "support/Octets.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,15 +20,8 @@
 
 namespace essai_valeurs {
 
-inline QByteArray Octets(const char* hex)
-{
-    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-}
-
-inline std::string Hex(const QByteArray& octets)
-{
-    return octets.toHex(' ').toUpper().toStdString();
-}
+using essai::Hex;
+using essai::Octets;
 
 // The length-prefixed UTF-8 form of a text, as hex.
 inline std::string HexChaine(const QString& texte)
@@ -56,7 +51,7 @@ QByteArray Ecrire(F ecrire)
 {
     TMemoryStream flux;
     {
-        Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+        Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
         ecrire(formateur.Get());
     }
     return QByteArray(static_cast<const char*>(flux.Memory()), qsizetype(flux.Size()));
@@ -70,7 +65,7 @@ auto Lire(const QByteArray& octets, F lire)
     TMemoryStream flux;
     flux.WriteBuffer(octets.constData(), octets.size());
     flux.SetPosition(0);
-    Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
     struct TFin
     {
         TMemoryStream& Flux;

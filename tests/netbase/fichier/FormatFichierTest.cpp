@@ -575,3 +575,55 @@ TEST(FormatFichier, EtageDeChiffrementDesArticles)
     Liberer(xi);
     Liberer(relu);
 }
+
+TEST(FormatFichier, ArticleNonConvertiEcritAnEcEtReluCommeNonEcrit)
+{
+    auto fabrique = [](TNetBase* ABase, TXiClientServeur_* AXi) {
+        return Nouveau<TNetTableTypee<TypeNetEssai, TypeArticleEssai>>(
+            ABase, AXi, QStringLiteral("MIXTE"), VersionDe({1}), [](IFormatter* f, const TypeNetEssai& n) { f->EcrireCardinal(n.Ident); },
+            [](IFormatter* f, TypeNetEssai& n) { f->LireCardinal(n.Ident); },
+            [](const TypeNetEssai& n, TypeArticleEssai& a) {
+                a.Ident = n.Ident;
+                return Ref<IResultat>();
+            },
+            [](const TypeArticleEssai& a, TypeNetEssai& n) -> Ref<IResultat> {
+                if (a.Valeur < 0)
+                    LeverErreurNet<EExceptionSerialisationArticle>(QStringLiteral("valeur négative"));
+                n.Ident = a.Ident;
+                return {};
+            });
+    };
+    Base source(QStringLiteral("AUTRE"));
+    source.Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    TXiEssai* xi = Nouveau<TXiEssai>();
+    for (Integer valeur : {1, -1}) {
+        TypeArticleEssai a;
+        a.Ident = Cardinal(valeur > 0 ? 1 : 2);
+        a.Valeur = valeur;
+        ASSERT_NE(xi->AppliquerCreation(&a), 0u);
+    }
+    source.Net->AjouterNetDonnee(fabrique(source.Net, xi));
+    TMemoryStream m;
+    // The article that cannot be converted is reported, not fatal.
+    Ref<IResultat> r = source.Net->EcrireBaseDansStream(&m, 0);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(TexteDuResultat(r.Get(), false, QStringLiteral("\n")).contains(QStringLiteral("valeur négative")));
+    const QByteArray o(static_cast<const char*>(m.Memory()), m.Size());
+    EXPECT_TRUE(o.endsWith(Hex("41 72 54 69 01 00 00 00 41 6E 45 63")));
+
+    Base cible(QStringLiteral("AUTRE"));
+    TXiEssai* relu = Nouveau<TXiEssai>();
+    cible.Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    cible.Net->AjouterNetDonnee(fabrique(cible.Net, relu));
+    Ref<IResultat> lu = LireFlux(cible, o);
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(TexteDuResultat(lu.Get(), false, QStringLiteral("\n")).contains(QStringLiteral("MIXTE - Article non écrit")));
+    EXPECT_TRUE(cible.Net->EtatDefini(EtatNetBase::ReecritureComplete));
+    EXPECT_EQ(relu->NbArticles(), 1u);
+    Liberer(cible.Net);
+    cible.Net = nullptr;
+    Liberer(relu);
+    Liberer(source.Net);
+    source.Net = nullptr;
+    Liberer(xi);
+}

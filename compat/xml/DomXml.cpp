@@ -1,8 +1,8 @@
 #include "compat/xml/DomXml.h"
+#include "compat/rtl/SysUtils.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -19,15 +19,6 @@ namespace {
 const xmlChar* X(const QByteArray& octets)
 {
     return reinterpret_cast<const xmlChar*>(octets.constData());
-}
-
-// UTF-8 from libxml2 as it stands: QString::fromUtf8 would drop a U+FEFF
-// that opens the text, which is a character of names and texts like any
-// other once the document is parsed.
-QString DepuisUtf8(QByteArrayView octets)
-{
-    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decodeur.decode(octets);
 }
 
 QString Q(const xmlChar* texte)

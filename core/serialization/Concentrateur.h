@@ -20,7 +20,7 @@
 //
 // Parameter kinds: by value (in); `const T&` (const); `T&` (var: in, out,
 // by reference); `Sortie<T>` (out); an object pointer `TObjet*` (passed by
-// address: in and out, its content travels back); `TTableauOuvert<T>` (a
+// address: in and out, its content travels back); `TTableauOuvertDistant<T>` (a
 // constant open array).
 //
 // A proxy is a TConcentrateur<I> whose overrides hand their arguments to

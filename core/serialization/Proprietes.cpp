@@ -1,4 +1,5 @@
 #include "core/serialization/Proprietes.h"
+#include "compat/rtl/SysUtils.h"
 
 #include "core/text/Chaines.h"
 
@@ -165,7 +166,7 @@ TDateTime TypeValeurProp::AsDateTime() const
 QString TypeValeurProp::AsString() const
 {
     VerifierType(*this, tvString);
-    return QString::fromUtf8(VString);
+    return DepuisUtf8(VString);
 }
 
 bool TypeValeurProp::AsBoolean() const
@@ -198,7 +199,7 @@ TStringDynArray TypeValeurProp::AsStrings() const
     if (!VProprietes)
         return r;
     for (const auto& entree : VProprietes->FProps)
-        r.append(QString::fromUtf8(entree.Valeur->FValeur.VString));
+        r.append(DepuisUtf8(entree.Valeur->FValeur.VString));
     return r;
 }
 
@@ -244,7 +245,7 @@ bool TypeValeurProp::Egales(const TypeValeurProp& A, const TypeValeurProp& B)
         return std::fabs(A.VDouble - B.VDouble) <= tolerance;
     }
     case tvString:
-        return ComparerTextes(QString::fromUtf8(A.VString), QString::fromUtf8(B.VString), 0) == 0;
+        return ComparerTextes(DepuisUtf8(A.VString), DepuisUtf8(B.VString), 0) == 0;
     case tvBoolean:
         // A stream may hold a byte of 2 for true: it is kept, and is true.
         return (A.VBoolean != 0) == (B.VBoolean != 0);

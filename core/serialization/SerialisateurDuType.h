@@ -51,7 +51,7 @@ struct EstTableauFixe<std::array<E, N>> : std::true_type
 template <class T>
 struct EstTableauOuvert : std::false_type {};
 template <class E>
-struct EstTableauOuvert<TTableauOuvert<E>> : std::true_type
+struct EstTableauOuvert<TTableauOuvertDistant<E>> : std::true_type
 {
     using Element = E;
 };

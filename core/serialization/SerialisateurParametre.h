@@ -39,16 +39,16 @@ struct TypeTableauOuvert
 
 // A constant open array of T as a parameter of a remote interface.
 template <class T>
-class TTableauOuvert
+class TTableauOuvertDistant
 {
 public:
-    TTableauOuvert() = default;
-    TTableauOuvert(const T* AElements, qsizetype ANombre)
+    TTableauOuvertDistant() = default;
+    TTableauOuvertDistant(const T* AElements, qsizetype ANombre)
     {
         FValeur.Elements = const_cast<T*>(AElements);
         FValeur.DernierIndice = Integer(ANombre) - 1;
     }
-    TTableauOuvert(const QList<T>& AListe) : TTableauOuvert(AListe.constData(), AListe.size()) {}
+    TTableauOuvertDistant(const QList<T>& AListe) : TTableauOuvertDistant(AListe.constData(), AListe.size()) {}
 
     Integer Nombre() const { return FValeur.DernierIndice + 1; }
     Integer DernierIndice() const { return FValeur.DernierIndice; }

@@ -182,7 +182,8 @@ private:
     TXiClientServeur_* FXi;
     TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
     Cardinal FArticlesParBloc;
-    Byte FCacheServeurOptimise;
+    // Given by the creator; read by the server side of the cache only.
+    [[maybe_unused]] Byte FCacheServeurOptimise;
     TCardinalDynArray FNumerosAEcrire;
 };
 

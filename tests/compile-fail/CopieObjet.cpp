@@ -1,5 +1,7 @@
-// Objects have an identity and cannot be copied; exceptions alone are values.
-// Each FAUTE_* macro puts one fault in; without any, this compiles.
+// Objects have an identity: they cannot be copied (exceptions alone are
+// values), and they are freed through their class, never through one of
+// their interfaces. Each FAUTE_* macro puts one fault in; without any, this
+// compiles.
 
 #include "core/object/ObjetInterfacable.h"
 
@@ -9,10 +11,18 @@ class TCompteEssai : public TObject
     Integer Solde = 0;
 };
 
-class TServiceEssai : public TObjetInterfacable
+struct IServiceEssai : virtual IInterface
+{
+    CV_INTERFACE(IServiceEssai, IInterface, "{4B7E2D90-3C1A-4E5F-8D6B-9A0C1E2F3D4B}")
+    virtual Integer Valeur() = 0;
+};
+
+class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai
 {
     CV_CLASSE(TServiceEssai, TObjetInterfacable)
+    CV_INTERFACES(TServiceEssai, IServiceEssai)
     TServiceEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    Integer Valeur() override { return 1; }
 };
 
 class EEssaiRefus : public EConvertError
@@ -35,11 +45,21 @@ TServiceEssai* Dupliquer(const TServiceEssai& AService)
 {
     return new TServiceEssai(AService);
 }
+#elif defined(FAUTE_LIBERATION_PAR_INTERFACE)
+void Fermer(IServiceEssai* AService)
+{
+    delete AService;
+}
 #endif
 
 TCompteEssai* Ouvrir()
 {
     return Nouveau<TCompteEssai>();
+}
+
+Ref<IServiceEssai> Servir()
+{
+    return NouveauRef<IServiceEssai, TServiceEssai>();
 }
 
 Exception* Conserver(const EEssaiRefus& AErreur)

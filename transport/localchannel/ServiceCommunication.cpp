@@ -7,8 +7,17 @@
 #include "compat/rtl/Format.h"
 #include "compat/win/Temps.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QObject>
+
+QString CheminServiceMiseAJourParDefaut()
+{
+    QString racine = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (racine.isEmpty())
+        racine = QDir::tempPath();
+    return QDir(racine).filePath(QStringLiteral("CalvernSystems/ServiceMiseAJour/v1.0"));
+}
 
 // ---------------------------------------------------------------------------
 // The condition of a start or a stop.
@@ -145,6 +154,11 @@ void TServiceCommunication::Demarrer()
 void TServiceCommunication::Ajouter(TEvenement AEvenement)
 {
     FEvenements.append(std::move(AEvenement));
+    PlanifierVidage();
+}
+
+void TServiceCommunication::PlanifierVidage()
+{
     if (FVidagePrevu)
         return;
     FVidagePrevu = true;
@@ -240,10 +254,7 @@ void TServiceCommunication::FinDuRun()
     socket->deleteLater();
     FTermine = true;
     // The end is reported by the drain, after every event before it.
-    if (!FVidagePrevu) {
-        FVidagePrevu = true;
-        QMetaObject::invokeMethod(FContexte.get(), [this] { Executer(); }, Qt::QueuedConnection);
-    }
+    PlanifierVidage();
 }
 
 void TServiceCommunication::DemanderArret(bool AForcerFermeture)
@@ -340,10 +351,8 @@ void TServiceCommunication::Executer()
         }
     } catch (const std::exception&) {
         // The events still waiting go with the next drain.
-        if (!FVidagePrevu && (!FEvenements.isEmpty() || FTermine)) {
-            FVidagePrevu = true;
-            QMetaObject::invokeMethod(FContexte.get(), [this] { Executer(); }, Qt::QueuedConnection);
-        }
+        if (!FEvenements.isEmpty() || FTermine)
+            PlanifierVidage();
     }
     --FImbrication;
 }
@@ -366,10 +375,15 @@ void TServiceCommunication::Activer(bool AActif)
             objet->VerifierErreur();
         } else {
             DemanderArret(false);
+            // A stop asked from inside a drain (a subscriber) needs a drain of
+            // its own to hear of the end.
+            if (FTermine || !FEvenements.isEmpty())
+                PlanifierVidage();
             objet->Armer(FDelaiArret);
             attente->Attendre(condition, FDelaiArret);
             if (EstActif()) {
                 DemanderArret(true);
+                PlanifierVidage();
                 objet->Armer(0);
                 attente->Attendre(condition, INFINITE);
             }

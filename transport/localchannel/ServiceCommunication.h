@@ -41,6 +41,11 @@ CV_RESOURCESTRING(ServiceCommunication, SCanalFerme, "Impossible d'accéder à u
 CV_RESOURCESTRING(ServiceCommunication, SEnteteIncorrecte, "Entête de message incorrect.")
 } // namespace RS_ServiceCommunication
 
+// Where the local update service listens unless a setting says otherwise:
+// "CalvernSystems/ServiceMiseAJour/v1.0" under $XDG_RUNTIME_DIR (the
+// temporary folder when it is not set).
+QString CheminServiceMiseAJourParDefaut();
+
 struct IAbonneServiceCommunication : virtual IInterface
 {
     CV_INTERFACE(IAbonneServiceCommunication, IInterface, "{581B698A-882A-4299-B450-C270CD3C26DA}")
@@ -164,6 +169,7 @@ private:
         QString Texte;
     };
     void Ajouter(TEvenement AEvenement);
+    void PlanifierVidage();
     void Diffuser(const TEvenement& AEvenement);
     void SurConnexion();
     void SurDeconnexion();

@@ -269,14 +269,14 @@ TEST_F(ConcentrateurTest, EnregistrementTableauOuvertEtListeVoyagentEnEntree)
     periode.Semaines = 3;
     periode.Libelle = QStringLiteral("Été");
     const QList<Integer> valeurs{4, -1, 9};
-    const QString resume = Proxy->Resumer(periode, TTableauOuvert<Integer>(valeurs), {QStringLiteral("x"), QStringLiteral("yé")});
+    const QString resume = Proxy->Resumer(periode, TTableauOuvertDistant<Integer>(valeurs), {QStringLiteral("x"), QStringLiteral("yé")});
     EXPECT_EQ(resume, QStringLiteral("45000.5 3 Été [4,-1,9] [x,yé]"));
     EXPECT_EQ(Executeur->Indices, QList<Integer>{5});
 }
 
 TEST_F(ConcentrateurTest, UnTableauOuvertVideVoyageCommeDernierIndiceMoinsUn)
 {
-    const QString resume = Proxy->Resumer(TypeEssaiPeriode{}, TTableauOuvert<Integer>(), {});
+    const QString resume = Proxy->Resumer(TypeEssaiPeriode{}, TTableauOuvertDistant<Integer>(), {});
     EXPECT_EQ(resume, QStringLiteral("0 0  [] []"));
 }
 

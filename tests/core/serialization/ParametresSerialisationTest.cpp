@@ -147,7 +147,7 @@ TEST_F(ParametresSerialisationTest, LeSerialiseurDUnTypeEtSesNombresStockes)
         {"tableau dynamique", &SerialisateurPour<QList<Integer>>, "TSerialisateurParametreTableauDynamique", 8, 8, true, false, 1},
         {"octets", &SerialisateurPour<QByteArray>, "TSerialisateurParametreTableauDynamique", 8, 8, true, false, 1},
         {"tableau fixe", &SerialisateurPour<std::array<Word, 3>>, "TSerialisateurParametreTableauTailleFixe", 6, 2, false, false, 1},
-        {"tableau ouvert", &SerialisateurPour<TTableauOuvert<double>>, "TSerialisateurParametreTableauOuvert", 16, 8, false, false, 2},
+        {"tableau ouvert", &SerialisateurPour<TTableauOuvertDistant<double>>, "TSerialisateurParametreTableauOuvert", 16, 8, false, false, 2},
         // Byte at 0, Integer at 4, string at 8, three words at 16: 22 rounded to 8.
         {"record", &SerialisateurPour<TypeEssaiMixte>, "TSerialisateurParametreRecord", 24, 8, true, false, 1},
         {"record période", &SerialisateurPour<TypeEssaiPeriode>, "TSerialisateurParametreRecord", 24, 8, true, false, 1},
@@ -220,10 +220,10 @@ TEST_F(ParametresSerialisationTest, LesValeursSimplesSuiventLaDispositionBinaire
     }
     {
         const QList<Integer> elements{5, 6};
-        const TTableauOuvert<Integer> v(elements);
-        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvert<Integer>>(), &v)), Hex("01 00 00 00 05 00 00 00 06 00 00 00"));
-        const TTableauOuvert<Integer> vide;
-        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvert<Integer>>(), &vide)), Hex("FF FF FF FF"));
+        const TTableauOuvertDistant<Integer> v(elements);
+        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvertDistant<Integer>>(), &v)), Hex("01 00 00 00 05 00 00 00 06 00 00 00"));
+        const TTableauOuvertDistant<Integer> vide;
+        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvertDistant<Integer>>(), &vide)), Hex("FF FF FF FF"));
     }
     {
         TypeEssaiMixte v;
@@ -320,7 +320,7 @@ TEST_F(ParametresSerialisationTest, UneLongueurDeTableauDynamiqueEstBorneeParLeF
 
 TEST_F(ParametresSerialisationTest, UnDernierIndiceDeTableauOuvertEstBorneParLeFlux)
 {
-    Ref<ISerialisateurParametre> s = SerialisateurPour<TTableauOuvert<Integer>>();
+    Ref<ISerialisateurParametre> s = SerialisateurPour<TTableauOuvertDistant<Integer>>();
     for (const char* hex : {"FE FF FF FF", "FF FF FF 7F", "40 00 00 00"}) {
         TConteneurTenu tenu(s);
         TMemoryStream flux;
@@ -562,7 +562,7 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
         {"record", SerialisateurPour<TypeEssaiPeriode>()},
         {"record avec tableau fixe", SerialisateurPour<TypeEssaiMixte>()},
         {"tableau dynamique", SerialisateurPour<QList<TypeEssaiPeriode>>()},
-        {"tableau ouvert", SerialisateurPour<TTableauOuvert<QString>>()},
+        {"tableau ouvert", SerialisateurPour<TTableauOuvertDistant<QString>>()},
         {"tableau fixe", SerialisateurPour<std::array<Word, 3>>()},
     };
     for (TypeClasseFormatSerialisation format : {static_cast<TypeClasseFormatSerialisation>(TFSTout::Format()),
@@ -619,12 +619,12 @@ TEST_F(ParametresSerialisationTest, UnSerialiseurReluTravailleSurSaPropreFormeDe
     TypeEssaiMixte mixte{9, -1, QStringLiteral("çà"), {1, 2, 3}};
     const QList<TypeEssaiPeriode> periodes{{TDateTime(2.5), 1, QStringLiteral("x")}, {TDateTime(3), 2, QStringLiteral("yz")}};
     const QList<QString> textes{QStringLiteral("a"), QStringLiteral("bé")};
-    const TTableauOuvert<QString> ouvert(textes);
+    const TTableauOuvertDistant<QString> ouvert(textes);
     const std::array<Word, 3> mots{4, 5, 6};
     const std::vector<Cas> cas = {
         {"record", SerialisateurPour<TypeEssaiMixte>(), EcrireValeur(SerialisateurPour<TypeEssaiMixte>(), &mixte)},
         {"tableau de records", SerialisateurPour<QList<TypeEssaiPeriode>>(), EcrireValeur(SerialisateurPour<QList<TypeEssaiPeriode>>(), &periodes)},
-        {"tableau ouvert", SerialisateurPour<TTableauOuvert<QString>>(), EcrireValeur(SerialisateurPour<TTableauOuvert<QString>>(), &ouvert)},
+        {"tableau ouvert", SerialisateurPour<TTableauOuvertDistant<QString>>(), EcrireValeur(SerialisateurPour<TTableauOuvertDistant<QString>>(), &ouvert)},
         {"tableau fixe", SerialisateurPour<std::array<Word, 3>>(), EcrireValeur(SerialisateurPour<std::array<Word, 3>>(), &mots)},
     };
     for (const Cas& c : cas) {

@@ -34,7 +34,7 @@ struct IEssaiDisposition : virtual IInterface
     virtual void RecordHuit(const TypeDeuxEntiers& R) = 0;
     virtual void RecordDouze(const TypeTroisEntiers& R) = 0;
     virtual double Moyenne(float A, double B, Integer C, double D) = 0;
-    virtual void TableauOuvert(TTableauOuvert<double> A, double B) = 0;
+    virtual void TableauOuvert(TTableauOuvertDistant<double> A, double B) = 0;
     virtual void References(Integer& A, Sortie<QString> B, TObjetEssaiContenu* C) = 0;
 };
 CV_OPERATIONS(IEssaiDisposition,

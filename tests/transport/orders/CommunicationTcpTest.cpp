@@ -151,7 +151,7 @@ TEST_F(CommunicationTcp, RelayOrdersBothWaysPlainThenEnciphered)
     FHub->ChiffrerReception(ident, cle);
     QByteArray grand(3 << 20, '\0');
     for (int i = 0; i < grand.size(); ++i)
-        grand[i] = char((i * 7919) >> 5);
+        grand[i] = char((quint32(i) * 7919u) >> 5);
     QByteArray copie = grand;
     FHub->EnvoyerOrdreReseau(TCommunicationTcpServeur::AuClient(ident), 0x800, copie);
     QByteArray retour("chiffré");

@@ -129,6 +129,9 @@ constexpr void VerifierParent()
 //   template <class T> class TXi : public TXiType<T, TXiCourant>
 //   { CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiType<T, TXiCourant>) };
 // gives "TXi<TypeSalle>". ExpressionNom is a QString, evaluated once.
+// CvAncetreDeclare_ is only named in the parent check's unevaluated
+// context, so it is never called: marked as such for classes in an
+// anonymous namespace, which clang would otherwise report.
 #define CV_CLASSE_NOMMEE(Nom, ExpressionNom, ...)                                                    \
 public:                                                                                              \
     using inherited = __VA_ARGS__;                                                                   \
@@ -140,7 +143,7 @@ public:                                                                         
         return &c;                                                                                   \
     }                                                                                                \
     TClass ClassType() const override { return Nom::Classe(); }                                      \
-    friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }                    \
+    [[maybe_unused]] friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }   \
                                                                                                      \
 public:
 

@@ -116,7 +116,7 @@ const QByteArray& Encodage(Forme forme)
     auto it = encodages.find(forme);
     if (it == encodages.end()) {
         TMemoryStream flux;
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
         Ecrire(f.Get(), forme);
         it = encodages.emplace(forme, QByteArray(static_cast<const char*>(flux.Memory()), qsizetype(flux.Size()))).first;
     }
@@ -140,7 +140,7 @@ void BM_Ecriture(benchmark::State& state, Forme forme)
     const QByteArray& attendu = Encodage(forme);
     TMemoryStream flux;
     flux.SetCapacity(attendu.size());
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
     for (auto _ : state) {
         flux.SetPosition(0);
         Ecrire(f.Get(), forme);
@@ -156,7 +156,7 @@ void BM_Lecture(benchmark::State& state, Forme forme)
     const QByteArray& source = Encodage(forme);
     TMemoryStream flux;
     flux.WriteBuffer(source.constData(), source.size());
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
     std::vector<TypeEnregistrement> cible(NombreEnregistrements);
     for (auto _ : state) {
         flux.SetPosition(0);
@@ -173,7 +173,7 @@ void BM_EcritureLecture(benchmark::State& state, Forme forme)
     const QByteArray& attendu = Encodage(forme);
     TMemoryStream flux;
     flux.SetCapacity(attendu.size());
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
     std::vector<TypeEnregistrement> cible(NombreEnregistrements);
     for (auto _ : state) {
         flux.SetPosition(0);

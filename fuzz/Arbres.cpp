@@ -9,12 +9,40 @@
 #include "compat/nls/Encodages.h"
 #include "compat/rtl/Classes.h"
 
+#include <cstring>
+
 namespace fuzz {
 
 namespace {
 
+// The tree's own equality, the truth of Booleans, and identical bits for
+// numbers it cannot compare (NaN, infinities).
+// The XML form writes line breaks as they stand and its reader makes every
+// one of them CR LF, as line breaks of XML texts are read: a lone CR or LF
+// comes back as CR LF.
+QString SautsEnCRLF(QString ATexte)
+{
+    ATexte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ATexte.replace(u'\r', u'\n');
+    return ATexte.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+bool MemesValeurs(const TProprietes::TypeValeurProp& A, const TProprietes::TypeValeurProp& B, bool AFormeXml)
+{
+    if (TProprietes::TypeValeurProp::Egales(A, B))
+        return true;
+    if (AFormeXml && A.TypeProp == TProprietes::tvString && B.TypeProp == TProprietes::tvString)
+        return SautsEnCRLF(A.AsString()) == B.AsString();
+    // A Boolean's byte may hold 2 in a stream; a text form says only true.
+    if (A.TypeProp == TProprietes::tvBoolean && B.TypeProp == TProprietes::tvBoolean)
+        return (A.VBoolean != 0) == (B.VBoolean != 0);
+    const bool nombres = A.TypeProp == B.TypeProp
+                         && (A.TypeProp == TProprietes::tvDouble || A.TypeProp == TProprietes::tvTDateTime);
+    return nombres && std::memcmp(&A.VDouble, &B.VDouble, sizeof(double)) == 0;
+}
+
 // The path of the first difference; empty when the trees are equal.
-QString Difference(const TProprietes* A, const TProprietes* B, const QString& AChemin)
+QString Difference(const TProprietes* A, const TProprietes* B, const QString& AChemin, bool AFormeXml)
 {
     if (A->NbProprietes() != B->NbProprietes())
         return AChemin + QStringLiteral(" (nombre d'entrées)");
@@ -29,10 +57,10 @@ QString Difference(const TProprietes* A, const TProprietes* B, const QString& AC
         if (a.TypeProp != b.TypeProp)
             return ici + QStringLiteral(" (genre)");
         if (a.TypeProp == TProprietes::tvProprietes) {
-            const QString d = Difference(a.VProprietes, b.VProprietes, ici);
+            const QString d = Difference(a.VProprietes, b.VProprietes, ici, AFormeXml);
             if (!d.isEmpty())
                 return d;
-        } else if (!TProprietes::TypeValeurProp::Egales(a, b)) {
+        } else if (!MemesValeurs(a, b, AFormeXml)) {
             return ici + QStringLiteral(" (valeur)");
         }
     }
@@ -92,7 +120,7 @@ void VerifierRelectures(TProprietes* AArbre)
         Remplir(flux, tlv);
         TArbre relu;
         TSauvegardeurTLV::LireTLV(relu.p, &flux);
-        const QString d = Difference(AArbre, relu.p, QString());
+        const QString d = Difference(AArbre, relu.p, QString(), false);
         if (!d.isEmpty())
             Echec("arbre relu autre depuis sa forme TLV :", d);
     }
@@ -111,7 +139,7 @@ void VerifierRelectures(TProprietes* AArbre)
     } catch (const Exception& e) {
         Echec("forme XML écrite puis refusée :", e.Message() + QStringLiteral("\n") + QString::fromUtf8(xml));
     }
-    const QString d = Difference(AArbre, relu.p, QString());
+    const QString d = Difference(AArbre, relu.p, QString(), true);
     if (!d.isEmpty())
         Echec("arbre relu autre depuis sa forme XML :", d + QStringLiteral("\n") + QString::fromUtf8(xml));
 }

@@ -50,7 +50,7 @@ TBaseFuzz* NouvelleBase()
 void EcrireGraines()
 {
     TBaseFuzz* base = NouvelleBase();
-    const Ref<TBaseTransMemoire> trans = NouveauRef<TBaseTransMemoire, TBaseTransMemoire>(base);
+    const Ref<TBaseTransMemoire> trans = NouveauRef<TBaseTransMemoire>(base);
     TBaseTransMemoire::Attacher(base, trans);
     TypeDomaine verrou;
     verrou.AjouterIntervalle(1, 3);

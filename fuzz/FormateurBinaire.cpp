@@ -59,6 +59,11 @@ void EcrireGraines()
     Graine(QStringLiteral("structures"), AvecTaille,
            {{fuzz::opDebutStructure, 0}, {fuzz::opLongInt, 0}, {fuzz::opDebutStructure, 0}, {fuzz::opString, 0},
             {fuzz::opFinStructure, 0}, {fuzz::opDouble, 0}, {fuzz::opFinStructure, 0}});
+    // Objects read by their plain pointer: one that frees itself at its
+    // last reference, one its reader must free.
+    Graine(QStringLiteral("reproducteur-lireobjet-autoliberation"), 0, {{fuzz::opObjet, 0}}, fuzz::Instance(QStringLiteral("TErreur")));
+    Graine(QStringLiteral("reproducteur-lireinterface-exception"), 0, {{fuzz::opInterface, 0}},
+           fuzz::Instance(QStringLiteral("EEtapeRefusee")));
     // One object of each class the registry can make, in the plain
     // formatter and in the general format.
     for (const QString& nom : fuzz::ClassesLisibles()) {

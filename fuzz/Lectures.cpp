@@ -194,14 +194,10 @@ void Lire(IFormatter* AFormateur, Byte AOperation, Byte AArgument)
         const Ref<IInterface> lu = AFormateur->LireInterface(FormatNumero(AArgument));
         break;
     }
-    case opObjet: {
-        // As its callers do: the object is theirs unless it frees itself.
-        TObject* lu = AFormateur->LireObjet(FormatNumero(AArgument));
-        auto* interfacable = dynamic_cast<TObjetInterfacable*>(lu);
-        if (!interfacable || !interfacable->AutoLiberation())
-            Liberer(lu);
+    case opObjet:
+        // The object read is its caller's.
+        Liberer(AFormateur->LireObjet(FormatNumero(AArgument)));
         break;
-    }
     default:
         break;
     }

@@ -99,6 +99,10 @@ void EcrireGraines()
         avecResultat.SetMessage(QStringLiteral("message"));
         graineException(QStringLiteral("exception-resultat"), avecResultat);
         graineException(QStringLiteral("exception-annulation"), EResultatAnnulation(QStringLiteral("annulé")));
+        // A result stream that names an exception class.
+        const Ref<IInterface> exception = fuzz::Instance(QStringLiteral("EExceptionRendueSerialisable"));
+        fuzz::Graine(QStringLiteral("reproducteur-exception-lue-comme-resultat") + suffixe,
+                     QByteArray(1, char(mode)) + Ecrire(mode, [&](IFormatter* f) { f->EcrireInterface(exception.Get(), TFSTout::Format()); }));
     }
 }
 

@@ -2,12 +2,49 @@
 
 #include "compat/nls/Nls.h"
 
+#include <cstring>
+
 TypeDomaine LireParametreDomaine(const TDictionnaireParametres* AParametres, const QString& ANom)
 {
     const Ref<ICustomParametre> parametre = AParametres->GetParametre(ANom);
     if (!parametre)
         AParametres->GetBooleen(ANom); // raises the dictionary's error for an absent name
     return parametre.Comme<IParametreDomaine>()->GetValeur();
+}
+
+// ---------------------------------------------------------------------------
+
+Integer ConvertirEnEntier(PTypeInfo AType, const void* AValeur)
+{
+    if (AType && AType->Kind == tkEnumeration) {
+        const Int64 ordinal = *static_cast<const quint8*>(AValeur);
+        if (ordinal < AType->MinValue || ordinal > AType->MaxValue)
+            throw ERangeError(QString(RS_Declarations::SValeurHorsLimites));
+        return Integer(ordinal);
+    }
+    if (AType && AType->Kind == tkSet && AType->TailleDelphi <= 4) {
+        quint32 octets = 0;
+        std::memcpy(&octets, AValeur, std::size_t(AType->TailleDelphi));
+        return Integer(octets);
+    }
+    throw EConvertError(QString(RS_Declarations::SPasEnumereNiEnsemble));
+}
+
+PTypeInfo cv_detail::CreerInfoTableauFixe(PTypeInfo AElement, int ANombre, PTypeInfo AIndice,
+                                          TOperationsValeur AOperations, int ATailleCpp)
+{
+    auto* info = new TTypeInfo;
+    info->Kind = tkArray;
+    info->ElemType = AElement;
+    info->NbElements = ANombre;
+    info->IndexType = AIndice;
+    info->Nom = AIndice ? QStringLiteral("array[%1] of %2").arg(AIndice->Nom, AElement->Nom)
+                        : QStringLiteral("array[0..%1] of %2").arg(ANombre - 1).arg(AElement->Nom);
+    info->TailleDelphi = AElement->TailleDelphi * ANombre;
+    info->AlignementDelphi = AElement->AlignementDelphi;
+    info->TailleCpp = ATailleCpp;
+    info->Operations = AOperations;
+    return info;
 }
 
 // ---------------------------------------------------------------------------

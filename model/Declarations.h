@@ -14,6 +14,7 @@
 #include "compat/rtl/Sets.h"
 
 #include <QHash>
+#include <array>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,7 @@ E EntierEnEnum(Integer AValeur)
 template <class S>
 Cardinal EnsembleEnCardinal(const S& AEnsemble)
 {
-    static_assert(S::BorneMax < 32, "un ensemble porté par un Cardinal a au plus 32 éléments");
+    static_assert(S::BorneMax < 32, "a set carried by a Cardinal has at most 32 elements");
     Cardinal resultat = 0;
     AEnsemble.PourChaque([&resultat](typename S::Element AElement) { resultat |= Cardinal(1) << int(AElement); });
     return resultat;
@@ -46,13 +47,89 @@ Cardinal EnsembleEnCardinal(const S& AEnsemble)
 template <class S>
 S CardinalEnEnsemble(Cardinal AValeur)
 {
-    static_assert(S::BorneMax < 32, "un ensemble porté par un Cardinal a au plus 32 éléments");
+    static_assert(S::BorneMax < 32, "a set carried by a Cardinal has at most 32 elements");
     S resultat;
     for (int v = S::BorneMin; v <= S::BorneMax; ++v)
         if (AValeur >> v & 1)
             resultat.Inclure(typename S::Element(v));
     return resultat;
 }
+
+// ---------------------------------------------------------------------------
+// Integer carriers of records' underscore fields.
+
+namespace RS_Declarations {
+CV_RESOURCESTRING(Declarations, SPasEnumereNiEnsemble, "AValeur doit être un énuméré ou un ensemble")
+CV_RESOURCESTRING(Declarations, SValeurHorsLimites, "Valeur hors limites")
+} // namespace RS_Declarations
+
+// The Integer stored for a value, checked through its type's description:
+// an enumeration gives its ordinal, a set (4 bytes at most) its bytes;
+// EConvertError "AValeur doit être un énuméré ou un ensemble" for any other
+// type, ERangeError "Valeur hors limites" for an ordinal the enumeration
+// does not have.
+Integer ConvertirEnEntier(PTypeInfo AType, const void* AValeur);
+
+// ---------------------------------------------------------------------------
+// Fixed arrays of records.
+
+namespace cv_detail {
+PTypeInfo CreerInfoTableauFixe(PTypeInfo AElement, int ANombre, PTypeInfo AIndice, TOperationsValeur AOperations,
+                               int ATailleCpp);
+} // namespace cv_detail
+
+// A fixed array over an enumeration, indexed by its values. Its field
+// descriptors are named after the values: "Autorisations[MCP_Net]".
+template <class E, class T>
+struct TTableauEnum : std::array<T, std::size_t(NombreValeursEnum<E>())>
+{
+    using TBase = std::array<T, std::size_t(NombreValeursEnum<E>())>;
+
+    T& operator[](E AIndice) { return TBase::at(std::size_t(AIndice)); }
+    const T& operator[](E AIndice) const { return TBase::at(std::size_t(AIndice)); }
+    // By position from 0, as the field descriptors count.
+    T& APosition(std::size_t APosition) { return TBase::at(APosition); }
+    const T& APosition(std::size_t APosition) const { return TBase::at(APosition); }
+
+    friend PTypeInfo cv_TypeInfoDe(TTableauEnum*)
+    {
+        static PTypeInfo info = cv_detail::CreerInfoTableauFixe(TypeInfo<T>(), NombreValeursEnum<E>(), TypeInfo<E>(),
+                                                                cv_detail::OperationsDe<TTableauEnum>(),
+                                                                int(sizeof(TTableauEnum)));
+        return info;
+    }
+};
+
+// A fixed array over AMin..AMax, indexed by those bounds; ERangeError
+// outside them. Its field descriptors count positions from 0, whatever the
+// bounds: "Texte[0]" is Texte[1] of an array over 1..5.
+template <int AMin, int AMax, class T>
+struct TTableauIntervalle : std::array<T, std::size_t(AMax - AMin + 1)>
+{
+    static_assert(AMin <= AMax);
+    using TBase = std::array<T, std::size_t(AMax - AMin + 1)>;
+
+    T& operator[](Integer AIndice) { return TBase::operator[](Position(AIndice)); }
+    const T& operator[](Integer AIndice) const { return TBase::operator[](Position(AIndice)); }
+    T& APosition(std::size_t APosition) { return TBase::at(APosition); }
+    const T& APosition(std::size_t APosition) const { return TBase::at(APosition); }
+
+    friend PTypeInfo cv_TypeInfoDe(TTableauIntervalle*)
+    {
+        static PTypeInfo info = cv_detail::CreerInfoTableauFixe(TypeInfo<T>(), AMax - AMin + 1, nullptr,
+                                                                cv_detail::OperationsDe<TTableauIntervalle>(),
+                                                                int(sizeof(TTableauIntervalle)));
+        return info;
+    }
+
+private:
+    static std::size_t Position(Integer AIndice)
+    {
+        if (AIndice < AMin || AIndice > AMax)
+            throw ERangeError();
+        return std::size_t(AIndice - AMin);
+    }
+};
 
 // The position of an index in an indexed field over AMin..AMax; ERangeError
 // outside, so that a bad index never reaches past the array.
@@ -214,6 +291,30 @@ struct TDeclarationChampParametres
     // The modification parameters of a value other than the field's zero
     // (an indexed field: its last index, then the value).
     TParametresModification (*Echantillon)() = nullptr;
+};
+
+// An enumeration of a description: what the description says of it, and
+// what the generated code answers, for the test that walks them all.
+struct TDeclarationEnumeration
+{
+    QString Description;
+    PTypeInfo Type = nullptr;
+    QStringList Valeurs;
+    // Labels: the texts and resource keys the description gives, and the
+    // generated functions (nullptr when it gives none).
+    QStringList Libelles;
+    QStringList Cles;
+    QString (*Libelle)(quint8 AOrdinal) = nullptr;
+    const TChaineRessource* (*Ressource)(quint8 AOrdinal) = nullptr;
+    QStringList Codes;
+    QString (*Code)(quint8 AOrdinal) = nullptr;
+    Integer (*Convertir)(quint8 AOrdinal) = nullptr;
+    // The set, when one is declared: its stored width, its C++ size, its
+    // type, and the Cardinal form there and back.
+    Integer TailleEnsemble = 0;
+    Integer TailleEnsembleCpp = 0;
+    PTypeInfo TypeEnsemble = nullptr;
+    Cardinal (*CardinalAllerRetour)(Cardinal AValeur) = nullptr;
 };
 
 struct TDeclarationParametres

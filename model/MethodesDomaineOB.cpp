@@ -129,7 +129,7 @@ QString TMethodesDomaineOB::ToStrDatesOB(const TypeDomaine& ADomaine, TDateTime 
 // TTranslateurDatesDomainesHebdomadairesOB
 
 TTranslateurDatesDomainesHebdomadairesOB::TTranslateurDatesDomainesHebdomadairesOB(TBaseXi* ABase)
-    : TTranslateurDatesDomainesHebdomadaires(false)
+    : TTranslateurDatesDomainesHebdomadaires(TLiberation::ParLeProprietaire)
 {
     if (!ABase)
         return;
@@ -143,7 +143,7 @@ TTranslateurDatesDomainesHebdomadairesOB::TTranslateurDatesDomainesHebdomadaires
 }
 
 TTranslateurDatesDomainesHebdomadairesOB::TTranslateurDatesDomainesHebdomadairesOB(TParametresTemps* AParametresTemps)
-    : TTranslateurDatesDomainesHebdomadaires(false), FParametresTemps(AParametresTemps)
+    : TTranslateurDatesDomainesHebdomadaires(TLiberation::ParLeProprietaire), FParametresTemps(AParametresTemps)
 {
 }
 

@@ -49,9 +49,6 @@ struct ITranslateurDomaineDate : virtual IInterface
     virtual TypeDomaine MoisEnDomaine(const TypeEnsembleMois& AMois) = 0;
     // The weeks of relative month AMois; empty outside 0..255.
     virtual TypeDomaine DomaineDuMois(Integer AMois) = 0;
-
-protected:
-    ~ITranslateurDomaineDate() = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -77,7 +74,10 @@ class TTranslateurDatesDomainesHebdomadaires : public TObjetInterfacable, public
     CV_CLASSE(TTranslateurDatesDomainesHebdomadaires, TObjetInterfacable)
     CV_INTERFACES(TTranslateurDatesDomainesHebdomadaires, ITranslateurDomaineDate)
 
-    explicit TTranslateurDatesDomainesHebdomadaires(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TTranslateurDatesDomainesHebdomadaires(TLiberation ALiberation = TLiberation::ALaDerniereReference)
+        : TObjetInterfacable(ALiberation)
+    {
+    }
 
     // Today's date.
     TDateTime GetPremiereDate() override;

@@ -1,4 +1,5 @@
 #include "compat/nls/Encodages.h"
+#include "compat/rtl/SysUtils.h"
 
 #include "compat/rtl/Exceptions.h"
 
@@ -8,7 +9,6 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
-#include <QStringDecoder>
 
 #include <memory>
 
@@ -284,8 +284,7 @@ QString TEncoding::GetString(const TBytes& octets, Integer index, Integer nombre
     if (FCodePage == CP_UTF8) {
         // A U+FEFF at the start is text like any other; taking the
         // byte-order mark off is the detection's business, not decoding's.
-        QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return decodeur.decode(QByteArrayView(debut, nombre));
+        return DepuisUtf8(QByteArrayView(debut, nombre));
     }
     if (EstUtf16(FCodePage))
         return OctetsVersUtf16(debut, nombre, FCodePage == CP_UTF16BE);

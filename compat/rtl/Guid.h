@@ -62,7 +62,7 @@ constexpr quint64 LireHexa(const char* s, int n)
 template <std::size_t N>
 constexpr TGUID GuidDe(const char (&s)[N])
 {
-    static_assert(N == 39, "un GUID s'écrit {8-4-4-4-12}");
+    static_assert(N == 39, "a GUID is written {8-4-4-4-12}");
     TGUID g;
     g.D1 = quint32(cv_detail::LireHexa(s + 1, 8));
     g.D2 = quint16(cv_detail::LireHexa(s + 10, 4));

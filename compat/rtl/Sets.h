@@ -16,7 +16,7 @@
 template <class E, int Min, int Max>
 class TSetOf
 {
-    static_assert(Min >= 0 && Max <= 255 && Min <= Max, "un ensemble couvre au plus 0..255");
+    static_assert(Min >= 0 && Max <= 255 && Min <= Max, "a set spans at most 0..255");
 
 public:
     static constexpr int TailleOctets = TailleEnsembleDelphi(Min, Max);

@@ -2,6 +2,8 @@
 
 #include "compat/rtl/Exceptions.h"
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -487,4 +489,10 @@ QString ChangeFileExt(const QString& nomFichier, const QString& extension)
 {
     const qsizetype p = PositionExtension(nomFichier);
     return (p < 0 ? nomFichier : nomFichier.left(p)) + extension;
+}
+
+QString DepuisUtf8(QByteArrayView octets)
+{
+    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decodeur.decode(octets);
 }

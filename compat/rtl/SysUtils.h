@@ -9,12 +9,18 @@
 #include "compat/rtl/TypInfo.h"
 #include "compat/rtl/Types.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <concepts>
 #include <type_traits>
 
 // Blanks are every character up to ' ' (controls included).
+// UTF-8 decoded as it stands: a U+FEFF that opens the bytes is a character
+// like any other (QString::fromUtf8 would drop it). Taking a byte-order mark
+// off is the business of whoever detects encodings, never of decoding.
+QString DepuisUtf8(QByteArrayView octets);
+
 QString Trim(const QString& s);
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);

@@ -36,7 +36,8 @@ struct TClasse
 
 namespace cv_detail {
 // Tag of the lookup of a class's nearest ancestor that declares CV_CLASSE:
-// every class that declares it adds a hidden friend taking `Sauf<X>`
+// every class that declares it adds a hidden friend (a template, so that
+// compilers do not report it unused) taking `Sauf<X>`
 // convertible from `Exclure<Y>` for every Y but itself, so that the call
 // made for X finds, by the ordinary derived-to-base ranking, the nearest
 // declared class strictly above X.
@@ -81,7 +82,11 @@ public:
     // Interface objects override it to keep their counting sound.
     virtual void DetruireInstance();
 
-    friend TObject* CvAncetreDeclare_(TObject*, cv_detail::Sauf<TObject>) { return nullptr; }
+    template <class = void>
+    friend TObject* CvAncetreDeclare_(TObject*, cv_detail::Sauf<TObject>)
+    {
+        return nullptr;
+    }
 };
 
 // Does T itself declare CV_CLASSE? A class that forgets it inherits its
@@ -122,16 +127,15 @@ constexpr void VerifierParent()
 // Inside the body of every class of the model, first:
 //   class TMaClasse : public TParent { CV_CLASSE(TMaClasse, TParent) ... };
 // Members that follow are public until another access section. The parent
-// must be the nearest ancestor that declares CV_CLASSE itself (checked).
+// must be the nearest ancestor that declares CV_CLASSE itself (checked). The
+// class is at namespace scope: a class inside a function cannot carry it.
 #define CV_CLASSE(Nom, ...) CV_CLASSE_NOMMEE(Nom, QStringLiteral(#Nom), __VA_ARGS__)
 
 // The same for a class template, whose instances need names of their own:
 //   template <class T> class TXi : public TXiType<T, TXiCourant>
-//   { CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiType<T, TXiCourant>) };
-// gives "TXi<TypeSalle>". ExpressionNom is a QString, evaluated once.
-// CvAncetreDeclare_ is only named in the parent check's unevaluated
-// context, so it is never called: marked as such for classes in an
-// anonymous namespace, which clang would otherwise report.
+//   { CV_CLASSE_NOMMEE(TXi, NomClasseGenerique<T>(u"TXi"), TXiCourant) };
+// gives "TXi<TypeSalle>". ExpressionNom is a QString, evaluated once; put it
+// in parentheses when it holds a comma.
 #define CV_CLASSE_NOMMEE(Nom, ExpressionNom, ...)                                                    \
 public:                                                                                              \
     using inherited = __VA_ARGS__;                                                                   \
@@ -143,7 +147,11 @@ public:                                                                         
         return &c;                                                                                   \
     }                                                                                                \
     TClass ClassType() const override { return Nom::Classe(); }                                      \
-    [[maybe_unused]] friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>) { return nullptr; }   \
+    template <class = void>                                                                          \
+    friend Nom* CvAncetreDeclare_(Nom*, cv_detail::Sauf<Nom>)                                        \
+    {                                                                                                \
+        return nullptr;                                                                              \
+    }                                                                                                \
                                                                                                      \
 public:
 

@@ -1,4 +1,5 @@
 #include "compat/xml/DomXml.h"
+#include "compat/rtl/SysUtils.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ const xmlChar* X(const QByteArray& octets)
 
 QString Q(const xmlChar* texte)
 {
-    return texte ? QString::fromUtf8(reinterpret_cast<const char*>(texte)) : QString();
+    return texte ? DepuisUtf8(QByteArrayView(reinterpret_cast<const char*>(texte))) : QString();
 }
 
 // The libxml2 copy of a text, freed after use.
@@ -734,7 +735,7 @@ QString TNoeudXml::Xml() const
         return TDocumentXml(n, FDocument).XmlPourEncodage(QString());
     QByteArray sortie;
     EcrireNoeud(sortie, n);
-    return QString::fromUtf8(sortie);
+    return DepuisUtf8(sortie);
 }
 
 // ---------------------------------------------------------------------------
@@ -920,7 +921,7 @@ QString TDocumentXml::XmlPourEncodage(const QString& ANomEncodage) const
         EcrireNoeud(sortie, c);
         sortie += "\r\n";
     }
-    return QString::fromUtf8(sortie);
+    return DepuisUtf8(sortie);
 }
 
 bool TDocumentXml::ProhibitDTD() const

@@ -42,7 +42,7 @@ inline constexpr UInt64 MasqueBits1a63 = ~UInt64(1);
 
 // The set's stored image is the word itself (bit n of byte n div 8 is bit n
 // of the little-endian word), so the two views convert by copying the bytes.
-static_assert(std::endian::native == std::endian::little, "les domaines supposent un mot petit-boutiste");
+static_assert(std::endian::native == std::endian::little, "domains assume a little-endian word");
 constexpr UInt64 MotDe(const TypeNumerosCycles& cycles) { return std::bit_cast<UInt64>(cycles); }
 constexpr TypeNumerosCycles CyclesDe(UInt64 mot) { return std::bit_cast<TypeNumerosCycles>(mot); }
 

@@ -178,7 +178,7 @@ public:
 
 protected:
     TAssociationModele(Boolean AProprietaire, const V& AValeurNulle, Boolean AAvecIndexParValeur)
-        : TObjetInterfacable(false), FProprietaire(AProprietaire), FValeurNulle(AValeurNulle)
+        : TObjetInterfacable(TLiberation::ParLeProprietaire), FProprietaire(AProprietaire), FValeurNulle(AValeurNulle)
     {
         FTable.AvecLookupInverse = AAvecIndexParValeur && TTable::OrdreDesValeurs;
     }

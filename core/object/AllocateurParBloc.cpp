@@ -4,7 +4,7 @@
 
 namespace {
 constexpr Integer TailleEnTete = Integer(sizeof(TypeBlocMemoire));
-static_assert(sizeof(TypeBlocMemoire) == 24, "en-tête de bloc de trois mots");
+static_assert(sizeof(TypeBlocMemoire) == 24, "a block header is three words");
 
 Integer ArrondirA8(Integer n)
 {

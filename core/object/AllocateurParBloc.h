@@ -85,7 +85,7 @@ public:
     TAllocateurRawObjects(Integer tailleBlocInitial, bool destructeurNecessaire)
         : TAllocateurParBloc(Integer(sizeof(T)), tailleBlocInitial), FDestructeurNecessaire(destructeurNecessaire)
     {
-        static_assert(alignof(T) <= 8, "les éléments sont alignés sur 8 octets");
+        static_assert(alignof(T) <= 8, "elements are aligned on at most 8 bytes");
         if (FDestructeurNecessaire || FCleanupNecessaire)
             AjouterSlotProprietaire(Integer(sizeof(T)));
     }

@@ -17,7 +17,7 @@ class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanci
     CV_CLASSE(TCustomInstanciateur, TObjetInterfacable)
     CV_INTERFACES(TCustomInstanciateur, IInstanciateur)
 
-    explicit TCustomInstanciateur(TClass classe) : TObjetInterfacable(true), FClasse(classe) {}
+    explicit TCustomInstanciateur(TClass classe) : TObjetInterfacable(TLiberation::ALaDerniereReference), FClasse(classe) {}
 
     TObject* CreerInstance() override = 0;
     Ref<IInterface> CreerInstanceInterface() override;

@@ -11,6 +11,10 @@
 //       virtual QString GetMessage() = 0;
 //   };
 //
+// CV_INTERFACE gives the interface a protected destructor: an object is
+// freed through its class (Liberer, or its last release), never through one
+// of its interfaces.
+//
 // Classes implement interfaces with `public virtual IX` and list them with
 // CV_INTERFACES (see ObjetInterfacable.h). Only the listed interfaces are
 // found by QueryInterface, not their ancestors.
@@ -64,6 +68,9 @@ public:                                                                         
             cv_detail::CreerInfoInterface(#Nom, IID, NomParent::TypeInfoInterface()));                \
         return info;                                                                                 \
     }                                                                                                \
+                                                                                                     \
+protected:                                                                                           \
+    ~Nom() = default;                                                                                \
                                                                                                      \
 public:
 

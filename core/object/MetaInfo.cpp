@@ -2,7 +2,7 @@
 
 
 TMetaInfo::TMetaInfo(const TGUID& guid, Integer marqueur, const QString& nom)
-    : TObjetInterfacableExtensible(true), FGuid(guid), FMarqueur(marqueur), FNom(nom)
+    : TObjetInterfacableExtensible(TLiberation::ALaDerniereReference), FGuid(guid), FMarqueur(marqueur), FNom(nom)
 {
 }
 
@@ -47,7 +47,7 @@ Ref<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& guid, const QString& nom
     auto it = FAssocGuidInterface.constFind(guid);
     if (it != FAssocGuidInterface.cend())
         return *it;
-    Ref<IMetaInfo> info(Nouveau<TMetaInfo>(guid, 1, nom));
+    Ref<IMetaInfo> info = NouveauRef<IMetaInfo, TMetaInfo>(guid, 1, nom);
     FAssocGuidInterface.insert(guid, info);
     ListeDuNom(nom).append(info);
     for (const QString& autre : autresNoms)
@@ -65,7 +65,7 @@ Ref<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClass classe)
             return mic;
     }
     Ref<IMetaInfoClasse> parent = GetMetaInfoClasse(classe->Parent);
-    Ref<IMetaInfoClasse> info(Nouveau<TMetaInfoClasse>(classe, parent));
+    Ref<IMetaInfoClasse> info = NouveauRef<IMetaInfoClasse, TMetaInfoClasse>(classe, parent);
     ListeDuNom(classe->Nom).append(info);
     return info;
 }

@@ -55,9 +55,9 @@ Integer TCompteurObjet::LibererReference()
 
 // ---------------------------------------------------------------------------
 
-TObjetInterfacable::TObjetInterfacable(bool ALiberationAutomatique) : FCompteur(new TCompteurObjet(this))
+TObjetInterfacable::TObjetInterfacable(TLiberation ALiberation) : FCompteur(new TCompteurObjet(this))
 {
-    FCompteur->AutoLiberation = ALiberationAutomatique;
+    FCompteur->AutoLiberation = ALiberation == TLiberation::ALaDerniereReference;
 }
 
 TObjetInterfacable::~TObjetInterfacable()

@@ -64,11 +64,7 @@ class TObjetInterfacable : public TObject, public virtual IAvecConteneur
 {
     CV_CLASSE(TObjetInterfacable, TObject)
 
-    explicit TObjetInterfacable(TLiberation ALiberation)
-        : TObjetInterfacable(ALiberation == TLiberation::ALaDerniereReference)
-    {
-    }
-    explicit TObjetInterfacable(bool ALiberationAutomatique);
+    explicit TObjetInterfacable(TLiberation ALiberation);
     ~TObjetInterfacable() override;
     TObjetInterfacable(const TObjetInterfacable&) = delete;
     TObjetInterfacable& operator=(const TObjetInterfacable&) = delete;
@@ -116,7 +112,6 @@ class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual I
     CV_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
 
     explicit TObjetInterfacableExtensible(TLiberation ALiberation) : TObjetInterfacable(ALiberation) {}
-    explicit TObjetInterfacableExtensible(bool ALiberationAutomatique) : TObjetInterfacable(ALiberationAutomatique) {}
     ~TObjetInterfacableExtensible() override;
 
     bool AjouterExtension(const TGUID& iid, IAvecConteneur* extension) override;
@@ -167,8 +162,9 @@ public:
 void FinaliserClasses();
 
 // `Ref<I> x(Nouveau<T>(...))` in one step: the object is made as Nouveau
-// makes it and handed out as a counted reference of interface I.
-template <class I, class T, class... A>
+// makes it and handed out as a counted reference of interface I (or of the
+// class itself: NouveauRef<TMaClasse>(...)).
+template <class I, class T = I, class... A>
     requires std::is_convertible_v<T*, I*>
 Ref<I> NouveauRef(A&&... args)
 {

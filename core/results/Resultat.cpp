@@ -65,7 +65,7 @@ void TResultat::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisati
 void TErreur_::AjouterAErreur(Ref<IErreur>& AErreur, const QString& AMessage)
 {
     if (!AErreur)
-        AErreur = Ref<IErreur>(Nouveau<TErreur>(AMessage));
+        AErreur = NouveauRef<IErreur, TErreur>(AMessage);
     AErreur->AjouterResultat(this);
 }
 
@@ -272,7 +272,7 @@ Ref<IResultat> ResultatDeException(const Exception& E)
     if (const Ref<IExceptionAvecResultat> avecResultat = Supports<IExceptionAvecResultat>(i))
         if (Ref<IResultat> resultat = avecResultat->GetResultat())
             return resultat;
-    return Ref<IResultat>(Nouveau<TErreur>(E.Message()));
+    return NouveauRef<IResultat, TErreur>(E.Message());
 }
 
 QString TexteDuResultat(IResultat* AResultat, Boolean AAvecTitres, const QString& ASeparateur)

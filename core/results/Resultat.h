@@ -44,18 +44,12 @@ struct IResultat : virtual IInterface
     // nil is ignored.
     virtual void AjouterResultat(IResultat* AResultat) = 0;
     virtual void AjouterAuResultat(IResultat* AParent) = 0;
-
-protected:
-    ~IResultat() = default;
 };
 
 struct IResultatAvecTitre : virtual IInterface
 {
     CV_INTERFACE(IResultatAvecTitre, IInterface, "{1EAFF3FC-B25F-42B0-81AA-AFA9D7773B01}")
     virtual QString GetTitre() = 0;
-
-protected:
-    ~IResultatAvecTitre() = default;
 };
 
 struct IErreur : virtual IResultat
@@ -64,9 +58,6 @@ struct IErreur : virtual IResultat
     // Adds this error under AErreur, first creating there a TErreur with
     // AMessage when it is nil.
     virtual void AjouterAErreur(Ref<IErreur>& AErreur, const QString& AMessage) = 0;
-
-protected:
-    ~IErreur() = default;
 };
 
 struct IErreurStatut : virtual IErreur
@@ -78,18 +69,12 @@ struct IErreurStatut : virtual IErreur
     virtual Boolean TestStatut80() = 0;
     virtual Boolean TestStatut20() = 0;
     virtual Boolean TestSansStatut34() = 0;
-
-protected:
-    ~IErreurStatut() = default;
 };
 
 struct IExceptionAvecResultat : virtual IInterface
 {
     CV_INTERFACE(IExceptionAvecResultat, IInterface, "{C275F90D-68F5-418E-82DF-A3280560C496}")
     virtual Ref<IResultat> GetResultat() = 0;
-
-protected:
-    ~IExceptionAvecResultat() = default;
 };
 
 struct IResultatOperationTableau : virtual IResultat
@@ -99,9 +84,6 @@ struct IResultatOperationTableau : virtual IResultat
     virtual TypeListeCardinal GetElementsEnEchec() = 0;
     virtual TypeListeCardinal GetElementsAnnules() = 0;
     virtual Integer GetNombreEchecs() = 0;
-
-protected:
-    ~IResultatOperationTableau() = default;
 };
 
 // What a result of an operation on many articles needs of their typed table:
@@ -153,9 +135,6 @@ struct IEditionResultatOperationTableau : virtual IInterface
     virtual void SetIdentTolerant(Boolean AValeur) = 0;
     // Not owned.
     virtual void SetTable(ITableElementsResultat* ATable) = 0;
-
-protected:
-    ~IEditionResultatOperationTableau() = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -166,7 +145,7 @@ class TResultat : public TObjetSerialisable, public virtual IResultat
     CV_INTERFACES(TResultat, IResultat)
 
     // Self-freeing, whatever flag an instanciator asks for.
-    TResultat() : TObjetSerialisable(true) {}
+    TResultat() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 
     QString GetMessage() override { return {}; }
     Boolean EstErreur() override { return false; }

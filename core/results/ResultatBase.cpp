@@ -4,7 +4,7 @@ namespace {
 template <class C>
 Ref<IEditionResultatOperationTableau> NouveauResultatTableau(Boolean AIdentTolerant)
 {
-    Ref<IEditionResultatOperationTableau> resultat(Nouveau<C>());
+    Ref<IEditionResultatOperationTableau> resultat = NouveauRef<IEditionResultatOperationTableau, C>();
     resultat->SetIdentTolerant(AIdentTolerant);
     return resultat;
 }

@@ -41,9 +41,6 @@ class TResultatBase : public TErreur_
 struct IResultatDroitsInsuffisant : virtual IInterface
 {
     CV_INTERFACE(IResultatDroitsInsuffisant, IInterface, "{CFEC5AD5-A0C1-4902-93B7-CBCD2F51D278}")
-
-protected:
-    ~IResultatDroitsInsuffisant() = default;
 };
 
 // A result class that differs from its base only by its message (and, where

@@ -20,7 +20,7 @@
 //
 // Parameter kinds: by value (in); `const T&` (const); `T&` (var: in, out,
 // by reference); `Sortie<T>` (out); an object pointer `TObjet*` (passed by
-// address: in and out, its content travels back); `TTableauOuvert<T>` (a
+// address: in and out, its content travels back); `TTableauOuvertDistant<T>` (a
 // constant open array).
 //
 // A proxy is a TConcentrateur<I> whose overrides hand their arguments to
@@ -247,7 +247,8 @@ struct TPositionOp<M, std::tuple<Ops...>>
         static constexpr auto Liste = std::make_tuple(__VA_ARGS__);                                 \
     };                                                                                               \
     static_assert(::cv_detail::NomsComplets(cv_Operations_##Interface::Liste),                       \
-                  "chaque paramètre d'une opération de " #Interface " doit être nommé");              \
+                  "every parameter of an operation of " #Interface                                   \
+                  " must be named, one name per parameter of its signature");                        \
     [[maybe_unused]] inline constexpr cv_Operations_##Interface cv_OperationsDe(Interface*) { return {}; }
 
 #define CV_OP(Methode, ...) ::cv_detail::TOp<&TypeInterface::Methode>{#Methode, {__VA_ARGS__}}
@@ -281,7 +282,7 @@ template <class I, auto M>
 constexpr Integer IndiceOperation()
 {
     constexpr int position = cv_detail::TPositionOp<M, decltype(ListeOperations<I>())>::Valeur;
-    static_assert(position >= 0, "la méthode n'est pas dans la liste des opérations de l'interface");
+    static_assert(position >= 0, "the method is not in the interface's operation list (CV_OPERATIONS)");
     return 3 + position;
 }
 
@@ -302,7 +303,7 @@ TDescriptionInterface DescriptionInterface()
 template <class I>
 Ref<IInfoServiceInvocable> CreerInfoServiceInvocable()
 {
-    return Ref<IInfoServiceInvocable>(Nouveau<TInfoServiceInvocableAuto>(DescriptionInterface<I>()));
+    return NouveauRef<IInfoServiceInvocable, TInfoServiceInvocableAuto>(DescriptionInterface<I>());
 }
 
 // Calls operation AIndice of ACible with the arguments of ACadre (the
@@ -328,7 +329,7 @@ class TConcentrateurDInterface : public TObjetInterfacable
 {
     CV_CLASSE(TConcentrateurDInterface, TObjetInterfacable)
 
-    explicit TConcentrateurDInterface(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TConcentrateurDInterface(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TObjetInterfacable(ALiberation) {}
 
     // Keeps the description of the interface that the object implements.
     void DefinirInterface(const Ref<IInfoServiceInvocable>& ADescription) { FDescription = ADescription; }
@@ -365,7 +366,7 @@ template <class I>
 class TConcentrateur : public TConcentrateurDInterface, public virtual I
 {
     CV_CLASSE_NOMMEE(TConcentrateur, NomClasseGenerique<I>(u"TConcentrateur"), TConcentrateurDInterface)
-    explicit TConcentrateur(bool ALiberationAutomatique = true) : TConcentrateurDInterface(ALiberationAutomatique) {}
+    explicit TConcentrateur(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TConcentrateurDInterface(ALiberation) {}
 
     Ref<I> GetInterface() { return Ref<I>(static_cast<I*>(this)); }
 
@@ -377,7 +378,7 @@ protected:
     {
         using S = cv_detail::TSignature<decltype(M)>;
         using R = typename S::Resultat;
-        static_assert(sizeof...(A) == S::Nombre, "nombre d'arguments incorrect");
+        static_assert(sizeof...(A) == S::Nombre, "wrong number of arguments");
         constexpr Integer indice = IndiceOperation<I, M>();
         std::array<void*, S::Nombre + 1> cadre{};
         [&]<std::size_t... k>(std::index_sequence<k...>) {

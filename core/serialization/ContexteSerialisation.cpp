@@ -1,6 +1,7 @@
 #include "core/serialization/ContexteSerialisation.h"
 
-TContexteSerialisation::TContexteSerialisation(const Ref<IInterface>& AMemoJetonLogin) : TObjetInterfacable(true)
+TContexteSerialisation::TContexteSerialisation(const Ref<IInterface>& AMemoJetonLogin)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference)
 {
     if (AMemoJetonLogin)
         FInterfaces.insert(QStringLiteral("MemoJetonLogin"), AMemoJetonLogin);

@@ -174,9 +174,6 @@ struct IFormateurTypesSimples : virtual IInterface
             AValeur = bool(b);
         return n;
     }
-
-protected:
-    ~IFormateurTypesSimples() = default;
 };
 
 struct IFormatter : virtual IFormateurTypesSimples
@@ -203,9 +200,6 @@ struct IFormatter : virtual IFormateurTypesSimples
     // over: it is freed and the read raises EReadError. When its content
     // cannot be read, the new object is freed and the exception goes on.
     virtual TObject* LireObjet(TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFormatter() = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -255,18 +249,12 @@ struct IFSTout : virtual IInterface
     CV_INTERFACE(IFSTout, IInterface, "{F6766612-2D48-4121-A057-46E58AF0585A}")
     virtual void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSTout() = default;
 };
 
 struct IFSPourTrace : virtual IInterface
 {
     CV_INTERFACE(IFSPourTrace, IInterface, "{D4A6F564-CD4E-408B-98B6-96CCB6025934}")
     virtual void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSPourTrace() = default;
 };
 
 struct IFSSerialisationGeneriqueV1 : virtual IInterface
@@ -274,9 +262,6 @@ struct IFSSerialisationGeneriqueV1 : virtual IInterface
     CV_INTERFACE(IFSSerialisationGeneriqueV1, IInterface, "{A6E66493-A0F3-40A1-B608-D3DE6A9E895D}")
     virtual void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSSerialisationGeneriqueV1() = default;
 };
 
 struct IFSSerialisationGeneriqueV1SousParametre : virtual IInterface
@@ -284,9 +269,6 @@ struct IFSSerialisationGeneriqueV1SousParametre : virtual IInterface
     CV_INTERFACE(IFSSerialisationGeneriqueV1SousParametre, IInterface, "{F18F7CF8-43DF-40B9-A7EB-CBDA817A9AE6}")
     virtual void SerialiserSousParametre(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void DeserialiserSousParametre(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSSerialisationGeneriqueV1SousParametre() = default;
 };
 
 struct IFSElements : virtual IInterface
@@ -294,9 +276,6 @@ struct IFSElements : virtual IInterface
     CV_INTERFACE(IFSElements, IInterface, "{AAFF827C-3801-422D-9B48-C8EE525F3E50}")
     virtual void SerialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void DeserialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSElements() = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -318,7 +297,7 @@ class TCustomFormatSerialisation : public TObjetInterfacable
     virtual void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormateur) const = 0;
 
 protected:
-    TCustomFormatSerialisation() : TObjetInterfacable(false) {}
+    TCustomFormatSerialisation() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 };
 
 // Inside the body of a format class, first:

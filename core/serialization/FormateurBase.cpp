@@ -86,8 +86,8 @@ Integer TMethodesParametreesCustomFormateur::LireValeur(void* AValeur, PTypeInfo
 
 // ---------------------------------------------------------------------------
 
-TCustomFormateur::TCustomFormateur(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, bool ALiberationAutomatique)
-    : TObjetInterfacable(ALiberationAutomatique),
+TCustomFormateur::TCustomFormateur(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, TLiberation ALiberation)
+    : TObjetInterfacable(ALiberation),
       FMethodesParametrees(Nouveau<TMethodesParametreesCustomFormateur>(this)),
       FProprietaireFlux(AProprietaireFlux),
       FFlux(AFlux),

@@ -47,9 +47,9 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter
     // With no stream the formatter makes its own empty memory stream and
     // owns it, whatever AProprietaireFlux says. The encoding is not owned.
     // A formatter handed out through interfaces frees itself at its last
-    // release unless ALiberationAutomatique is false.
+    // release unless ALiberation says its owner frees it.
     explicit TCustomFormateur(TEncoding* AEncodage, TStream* AFlux = nullptr, bool AProprietaireFlux = false,
-                              bool ALiberationAutomatique = true);
+                              TLiberation ALiberation = TLiberation::ALaDerniereReference);
     ~TCustomFormateur() override;
 
     // Write and read of a value of any supported kind by its type information;

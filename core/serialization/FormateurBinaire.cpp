@@ -125,8 +125,8 @@ PTypeInfo TypeElements(PTypeInfo ATypeInfo)
 
 // ---------------------------------------------------------------------------
 
-TBinaryFormatter::TBinaryFormatter(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, bool ALiberationAutomatique)
-    : TCustomFormateur(AEncodage ? AEncodage : TEncoding::UTF8(), AFlux, AProprietaireFlux, ALiberationAutomatique)
+TBinaryFormatter::TBinaryFormatter(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, TLiberation ALiberation)
+    : TCustomFormateur(AEncodage ? AEncodage : TEncoding::UTF8(), AFlux, AProprietaireFlux, ALiberation)
 {
 }
 
@@ -472,8 +472,8 @@ Integer TBinaryFormatter::Read(void* AValeur, PTypeInfo ATypeInfo)
 // ---------------------------------------------------------------------------
 
 TBinaryFormatterWithSize::TBinaryFormatterWithSize(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux,
-                                                   bool ALiberationAutomatique)
-    : TBinaryFormatter(AEncodage, AFlux, AProprietaireFlux, ALiberationAutomatique)
+                                                   TLiberation ALiberation)
+    : TBinaryFormatter(AEncodage, AFlux, AProprietaireFlux, ALiberation)
 {
     FSansElementsObjet = true;
 }

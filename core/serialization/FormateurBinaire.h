@@ -11,7 +11,7 @@
 // reader can detect a value of the wrong size and skip it.
 //
 //   TMemoryStream flux;
-//   Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+//   Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
 //   f->EcrireLongInt(1);           // 01 00 00 00
 //   f->EcrireString(u"abc"_s);     // 03 00 00 00 61 62 63
 //
@@ -40,9 +40,6 @@ struct IBinaryFormatter : virtual IFormatter
     // reads as empty; a count past the end of the data raises EReadError in
     // every error mode.
     virtual Integer LireFlux(TStream* AFlux) = 0;
-
-protected:
-    ~IBinaryFormatter() = default;
 };
 
 class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatter
@@ -52,7 +49,7 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
 
     // Strings in UTF-8 unless another encoding is given.
     explicit TBinaryFormatter(TEncoding* AEncodage = nullptr, TStream* AFlux = nullptr, bool AProprietaireFlux = false,
-                              bool ALiberationAutomatique = true);
+                              TLiberation ALiberation = TLiberation::ALaDerniereReference);
 
     Integer Write(const void* AValeur, PTypeInfo ATypeInfo) override;
     Integer Read(void* AValeur, PTypeInfo ATypeInfo) override;
@@ -205,7 +202,7 @@ class TBinaryFormatterWithSize : public TBinaryFormatter
     CV_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
 
     explicit TBinaryFormatterWithSize(TEncoding* AEncodage = nullptr, TStream* AFlux = nullptr, bool AProprietaireFlux = false,
-                                      bool ALiberationAutomatique = true);
+                                      TLiberation ALiberation = TLiberation::ALaDerniereReference);
     ~TBinaryFormatterWithSize() override;
 
     // The stored size, then the bytes; a stored size other than ACount

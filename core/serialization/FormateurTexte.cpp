@@ -267,8 +267,8 @@ const QString Faux = QStringLiteral("false");
 // ---------------------------------------------------------------------------
 
 TCustomFormateurTexte::TCustomFormateurTexte(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, const QString& AEntete,
-                                             bool ALiberationAutomatique)
-    : TCustomFormateur(AEncodage ? AEncodage : TEncoding::UTF8(), AFlux, AProprietaireFlux, ALiberationAutomatique),
+                                             TLiberation ALiberation)
+    : TCustomFormateur(AEncodage ? AEncodage : TEncoding::UTF8(), AFlux, AProprietaireFlux, ALiberation),
       FEntete(AEntete)
 {
     FReglagesNombres.DecimalSeparator = u'.';
@@ -455,8 +455,8 @@ Integer TCustomFormateurTexte::LireGUID(TGUID& AValeur)
 // ---------------------------------------------------------------------------
 
 TFormateurTexte::TFormateurTexte(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, const QString& AEntete,
-                                 const QString& AUniteIndentation, bool ALiberationAutomatique)
-    : TCustomFormateurTexte(AEncodage, AFlux, AProprietaireFlux, AEntete, ALiberationAutomatique),
+                                 const QString& AUniteIndentation, TLiberation ALiberation)
+    : TCustomFormateurTexte(AEncodage, AFlux, AProprietaireFlux, AEntete, ALiberation),
       FUniteIndentation(AUniteIndentation)
 {
 }
@@ -524,8 +524,7 @@ Ref<IFormatter> TCacheFormateurFichierTexte::GetFormateur(const QString& ANomFic
     TFileStream* flux = Nouveau<TFileStream>(ANomFichier, Word(fmOpenWrite | fmShareDenyWrite));
     try {
         flux->Seek(0, TSeekOrigin::soEnd);
-        FFormateur = Ref<IFormatter>(
-            Nouveau<TFormateurTexte>(TEncoding::UTF8(), flux, true, FEntete, QStringLiteral("  ")));
+        FFormateur = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), flux, true, FEntete, QStringLiteral("  "));
     } catch (...) {
         Liberer(flux);
         throw;

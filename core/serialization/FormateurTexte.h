@@ -36,7 +36,7 @@ class TCustomFormateurTexte : public TCustomFormateur
 
     // Strings in UTF-8 unless another encoding is given.
     TCustomFormateurTexte(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, const QString& AEntete,
-                          bool ALiberationAutomatique = true);
+                          TLiberation ALiberation = TLiberation::ALaDerniereReference);
 
     // Enumerations travel by the names of their values (compared without
     // regard to case when read); the other kinds as in every formatter.
@@ -104,7 +104,7 @@ class TFormateurTexte : public TCustomFormateurTexte
     CV_CLASSE(TFormateurTexte, TCustomFormateurTexte)
 
     TFormateurTexte(TEncoding* AEncodage, TStream* AFlux, bool AProprietaireFlux, const QString& AEntete,
-                    const QString& AUniteIndentation, bool ALiberationAutomatique = true);
+                    const QString& AUniteIndentation, TLiberation ALiberation = TLiberation::ALaDerniereReference);
 
     Integer EcrireJeton(const QString& AJeton) override;
 

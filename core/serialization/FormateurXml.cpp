@@ -11,8 +11,8 @@ QString EnteteXml()
 }
 } // namespace
 
-TFormateurXml::TFormateurXml(TStream* AFlux, bool AProprietaireFlux, bool ALiberationAutomatique)
-    : TCustomFormateurTexte(TEncoding::UTF8(), AFlux, AProprietaireFlux, EnteteXml(), ALiberationAutomatique)
+TFormateurXml::TFormateurXml(TStream* AFlux, bool AProprietaireFlux, TLiberation ALiberation)
+    : TCustomFormateurTexte(TEncoding::UTF8(), AFlux, AProprietaireFlux, EnteteXml(), ALiberation)
 {
 }
 

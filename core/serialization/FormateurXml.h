@@ -30,7 +30,8 @@ class TFormateurXml : public TCustomFormateurTexte
     CV_CLASSE(TFormateurXml, TCustomFormateurTexte)
 
     // UTF-8; with no stream, the formatter makes its own.
-    explicit TFormateurXml(TStream* AFlux = nullptr, bool AProprietaireFlux = false, bool ALiberationAutomatique = true);
+    explicit TFormateurXml(TStream* AFlux = nullptr, bool AProprietaireFlux = false,
+                           TLiberation ALiberation = TLiberation::ALaDerniereReference);
 
     // The text of the next node when it is a text node (entities resolved);
     // otherwise the empty token, and the node stays for the next read.

@@ -25,9 +25,12 @@ TObjetSerialisable::TDeclarationInstanciateurs DeclarationDe(TClass classe)
 
 } // namespace
 
-TObjetSerialisable::TObjetSerialisable() : TObjetInterfacable(std::exchange(tAutoLiberationDemandee, false)) {}
+TObjetSerialisable::TObjetSerialisable()
+    : TObjetInterfacable(std::exchange(tAutoLiberationDemandee, false) ? TLiberation::ALaDerniereReference : TLiberation::ParLeProprietaire)
+{
+}
 
-TObjetSerialisable::TObjetSerialisable(bool AAutoLiberation) : TObjetInterfacable(AAutoLiberation)
+TObjetSerialisable::TObjetSerialisable(TLiberation ALiberation) : TObjetInterfacable(ALiberation)
 {
     // A descendant that imposes its flag still uses up the one asked for,
     // which must not reach the objects its constructor makes.

@@ -17,8 +17,9 @@
 // The virtual constructor: a descendant keeps a default constructor. When an
 // instanciator creates the object, TObjetSerialisable's default constructor
 // receives the self-freeing flag the instanciator was asked for; a
-// descendant that always frees itself at its last release passes true to
-// TObjetSerialisable(bool) instead, whatever was asked.
+// descendant that always frees itself at its last release passes
+// TLiberation::ALaDerniereReference to TObjetSerialisable instead, whatever
+// was asked.
 
 #include "core/serialization/Formateur.h"
 
@@ -32,9 +33,6 @@ struct IInstanciateurObjetSerialisable : virtual IInterface
     // A new instance of the instanciator's class, made by its virtual
     // constructor with the given flag.
     virtual TObject* InstancierObjetSerialisable(bool AAutoLiberation) = 0;
-
-protected:
-    ~IInstanciateurObjetSerialisable() = default;
 };
 
 class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, public virtual IAvecMetaInfoClasse
@@ -44,7 +42,7 @@ class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, pu
 
     // The flag of the instanciation in progress, false when made directly.
     TObjetSerialisable();
-    explicit TObjetSerialisable(bool AAutoLiberation);
+    explicit TObjetSerialisable(TLiberation ALiberation);
 
     // Nothing here: an object that does not override them travels as its
     // class identity alone.

@@ -93,7 +93,7 @@ class TOptionsWrapper : public TObject
         requires std::is_enum_v<E>
     void BindEnum(const QString& APath, E& AVariable, E ADefaut, const QString& ADescription, TypeModeLiaison AMode)
     {
-        static_assert(sizeof(E) == 1, "une énumération d'un octet");
+        static_assert(sizeof(E) == 1, "a one-byte enumeration");
         BindEnum(APath, reinterpret_cast<Byte&>(AVariable), Byte(ADefaut), ADescription, TypeInfo<E>(), AMode);
     }
     // A set of ATaille bytes; with the set type's information, the option

@@ -1,9 +1,11 @@
 #include "core/serialization/Proprietes.h"
+#include "compat/rtl/SysUtils.h"
 
 #include "core/text/Chaines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 using TypeValeurProp = TProprietes::TypeValeurProp;
@@ -164,7 +166,7 @@ TDateTime TypeValeurProp::AsDateTime() const
 QString TypeValeurProp::AsString() const
 {
     VerifierType(*this, tvString);
-    return QString::fromUtf8(VString);
+    return DepuisUtf8(VString);
 }
 
 bool TypeValeurProp::AsBoolean() const
@@ -197,7 +199,7 @@ TStringDynArray TypeValeurProp::AsStrings() const
     if (!VProprietes)
         return r;
     for (const auto& entree : VProprietes->FProps)
-        r.append(QString::fromUtf8(entree.Valeur->FValeur.VString));
+        r.append(DepuisUtf8(entree.Valeur->FValeur.VString));
     return r;
 }
 
@@ -236,15 +238,21 @@ bool TypeValeurProp::Egales(const TypeValeurProp& A, const TypeValeurProp& B)
     case tvInt64: return A.VInt64 == B.VInt64;
     case tvProprietes: return A.VProprietes == B.VProprietes;
     case tvDouble: {
+        // Identical bits are one value, a NaN (a special grade's payload) included.
+        if (std::memcmp(&A.VDouble, &B.VDouble, sizeof A.VDouble) == 0)
+            return true;
         const double tolerance = std::max(1e-12, 1e-12 * std::min(std::fabs(A.VDouble), std::fabs(B.VDouble)));
         return std::fabs(A.VDouble - B.VDouble) <= tolerance;
     }
     case tvString:
-        return ComparerTextes(QString::fromUtf8(A.VString), QString::fromUtf8(B.VString), 0) == 0;
-    case tvBoolean: return A.VBoolean == B.VBoolean;
+        return ComparerTextes(DepuisUtf8(A.VString), DepuisUtf8(B.VString), 0) == 0;
+    case tvBoolean:
+        // A stream may hold a byte of 2 for true: it is kept, and is true.
+        return (A.VBoolean != 0) == (B.VBoolean != 0);
     case tvSet: return std::memcmp(A.VSet, B.VSet, sizeof A.VSet) == 0;
     case tvBlob: return A.VBlob == B.VBlob;
-    case tvTDateTime: return A.VTDateTime == B.VTDateTime;
+    case tvTDateTime:
+        return A.VTDateTime == B.VTDateTime || std::memcmp(&A.VTDateTime, &B.VTDateTime, sizeof A.VTDateTime) == 0;
     }
     return false;
 }

@@ -282,7 +282,7 @@ class TProprietes : public TObject
         requires std::is_enum_v<E>
     void LierEnum(const QString& APath, E& AVariable, TypeSensLiaison ASens)
     {
-        static_assert(sizeof(E) == 1, "une énumération d'un octet");
+        static_assert(sizeof(E) == 1, "a one-byte enumeration");
         LierEnum(APath, reinterpret_cast<Byte&>(AVariable), ASens);
     }
     void LierSet(const QString& APath, void* ASet, Integer ATaille, TypeSensLiaison ASens);

@@ -1,4 +1,5 @@
 #include "core/serialization/SauvegardeurTLV.h"
+#include "compat/rtl/SysUtils.h"
 
 #include <QtEndian>
 
@@ -84,7 +85,7 @@ Integer TSauvegardeurTLV::LireBloc(TProprietes* AProps, Integer AProfondeur)
         const Integer longueurNom = LireEntier(FSTream);
         if (longueurNom <= 0)
             throw EExceptionSauvegardeurTLV(RS_SauvegardeurTLV::SCorruptionNom);
-        const QString nom = QString::fromUtf8(LireOctets(FSTream, longueurNom));
+        const QString nom = DepuisUtf8(LireOctets(FSTream, longueurNom));
         Byte tag = 0;
         FSTream->ReadBuffer(&tag, 1);
         if (tag == TProprietes::tvProprietes) {
@@ -122,7 +123,7 @@ Integer TSauvegardeurTLV::LireBloc(TProprietes* AProps, Integer AProfondeur)
                     valeur.VInt64 = qint64(qFromLittleEndian<quint64>(octets));
             }
         } else if (tag == TProprietes::tvString) {
-            valeur = TypeValeurProp(QString::fromUtf8(LireOctets(FSTream, taille)));
+            valeur = TypeValeurProp(DepuisUtf8(LireOctets(FSTream, taille)));
         } else if (tag == TProprietes::tvBlob) {
             valeur = TypeValeurProp::DeBlob(LireOctets(FSTream, taille));
         } else {

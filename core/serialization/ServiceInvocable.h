@@ -94,9 +94,6 @@ struct ISerialisateurParametre : virtual IInterface
     virtual std::size_t GetAlignementMemoire() = 0;
     virtual void ConstruireValeur(void* AValeur) = 0;
     virtual void DetruireValeur(void* AValeur) = 0;
-
-protected:
-    ~ISerialisateurParametre() = default;
 };
 
 // Serializers with sub-parameters (record fields, array elements) resolve
@@ -106,9 +103,6 @@ struct ISerialisateurAvecSousParametres : virtual IInterface
 {
     CV_INTERFACE(ISerialisateurAvecSousParametres, IInterface, "{1813DCA9-0DCF-4B26-9565-28A6EE57BDB8}")
     virtual void GetListeInfoParametreDeNom(const QString& AChemin, TypeListeInfoParametresServiceInvocable& AResultat) = 0;
-
-protected:
-    ~ISerialisateurAvecSousParametres() = default;
 };
 
 // Serializers that need a second parameter to write their value.
@@ -116,9 +110,6 @@ struct ISerialisateurAvecCouplage : virtual IInterface
 {
     CV_INTERFACE(ISerialisateurAvecCouplage, IInterface, "{06AC2CF6-185F-44F1-9684-6DB1AB0EE729}")
     virtual void Coupler(const TypeListeInfoParametresServiceInvocable& AListeUtilise) = 0;
-
-protected:
-    ~ISerialisateurAvecCouplage() = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -135,7 +126,7 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
     CV_INTERFACES(TInfoParametreServiceInvocable, IFSTout, IFSSerialisationGeneriqueV1,
                   IFSSerialisationGeneriqueV1SousParametre, IFSPourTrace)
 
-    TInfoParametreServiceInvocable() : TObjetInterfacable(false) {}
+    TInfoParametreServiceInvocable() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 
     QString Nom;
     // Position in the other side's frame; a field's position in its record;
@@ -252,7 +243,7 @@ class TInfoMethodeServiceInvocable : public TObjetInterfacable,
     CV_CLASSE(TInfoMethodeServiceInvocable, TObjetInterfacable)
     CV_INTERFACES(TInfoMethodeServiceInvocable, IFSTout, IFSSerialisationGeneriqueV1, IFSPourTrace)
 
-    TInfoMethodeServiceInvocable() : TObjetInterfacable(false) { Parametres.FProprietaireInfoParametres = true; }
+    TInfoMethodeServiceInvocable() : TObjetInterfacable(TLiberation::ParLeProprietaire) { Parametres.FProprietaireInfoParametres = true; }
     ~TInfoMethodeServiceInvocable() override;
 
     QString Nom;
@@ -314,9 +305,6 @@ struct IInfoServiceInvocable : virtual IInterface
     // False when some parameter has mpSortant in Modes and either
     // AInclureEntreesSorties or it lacks mpEntrant.
     virtual bool SansParametreSortant(bool AInclureEntreesSorties) = 0;
-
-protected:
-    ~IInfoServiceInvocable() = default;
 };
 
 // Answered by the generic proxies and the multicast invokers.
@@ -324,9 +312,6 @@ struct IAvecInfoServiceInvocable : virtual IInterface
 {
     CV_INTERFACE(IAvecInfoServiceInvocable, IInterface, "{AFF270EC-4244-46DB-965F-6E11AC8CDDD3}")
     virtual Ref<IInfoServiceInvocable> GetInfoServiceInvocable() = 0;
-
-protected:
-    ~IAvecInfoServiceInvocable() = default;
 };
 
 class TInfoServiceInvocable : public TObjetInterfacable,
@@ -337,7 +322,7 @@ class TInfoServiceInvocable : public TObjetInterfacable,
     CV_CLASSE(TInfoServiceInvocable, TObjetInterfacable)
     CV_INTERFACES(TInfoServiceInvocable, IFSPourTrace, IFSTout, IInfoServiceInvocable)
 
-    TInfoServiceInvocable() : TObjetInterfacable(true) {}
+    TInfoServiceInvocable() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     ~TInfoServiceInvocable() override;
 
     // Frees the operations from ANombre on and creates empty ones up to ANombre.

@@ -125,7 +125,7 @@ bool EstValeurScalaire(Int64 v)
 // ---------------------------------------------------------------------------
 
 TEntiteSgml::TEntiteSgml(Cardinal ACaractere, const QString& ANom)
-    : TObjetInterfacable(true),
+    : TObjetInterfacable(TLiberation::ALaDerniereReference),
       FCaractere(ACaractere),
       FTexte(TexteDuCaractere(ACaractere)),
       FEntiteNumerique(ReferenceNumerique(ACaractere))
@@ -145,7 +145,7 @@ void TEntitesSgml::AjouterEntite(Cardinal ACaractere, const QString& ANom)
 {
     if (FDictParCaractere.contains(ACaractere) || FDictParNom.contains(ANom))
         throw EListError(RS_SysConst::SDuplicateItem);
-    const Ref<IEntiteSgml> entite(Nouveau<TEntiteSgml>(ACaractere, ANom));
+    const Ref<IEntiteSgml> entite = NouveauRef<IEntiteSgml, TEntiteSgml>(ACaractere, ANom);
     FDictParCaractere.insert(ACaractere, entite);
     FDictParNom.insert(ANom, entite);
 }
@@ -155,7 +155,7 @@ Ref<IEntiteSgml> TEntitesSgml::ChercherEntiteParCaractere(Cardinal ACaractere) c
     const auto it = FDictParCaractere.constFind(ACaractere);
     if (it != FDictParCaractere.cend())
         return *it;
-    return Ref<IEntiteSgml>(Nouveau<TEntiteSgml>(ACaractere));
+    return NouveauRef<IEntiteSgml, TEntiteSgml>(ACaractere);
 }
 
 bool TEntitesSgml::TryChercherEntiteParNom(const QString& ANom, Ref<IEntiteSgml>& AEntite) const

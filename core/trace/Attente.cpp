@@ -35,7 +35,7 @@ private:
 // Waits
 
 TConditionAttenteDelai::TConditionAttenteDelai(Cardinal ADelaiMs)
-    : TObjetInterfacable(true), FDelaiMs(ADelaiMs), FTickDebut(GetTickCount())
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FDelaiMs(ADelaiMs), FTickDebut(GetTickCount())
 {
 }
 
@@ -113,7 +113,7 @@ void TAttenteApplicationConsole::TraiterMessages()
 
 void AttendreDelai(const Ref<IAttente>& AAttente, Cardinal ADelaiMs)
 {
-    AAttente->Attendre(Ref<IConditionFinDAttente>(Nouveau<TConditionAttenteDelai>(ADelaiMs)), ADelaiMs);
+    AAttente->Attendre(NouveauRef<IConditionFinDAttente, TConditionAttenteDelai>(ADelaiMs), ADelaiMs);
 }
 
 EAbort CreerExceptionArretApplication()

@@ -89,7 +89,7 @@ class TAttenteBloquante : public TObjetInterfacable, public virtual IAttente
     CV_CLASSE(TAttenteBloquante, TObjetInterfacable)
     CV_INTERFACES(TAttenteBloquante, IAttente)
 
-    TAttenteBloquante() : TObjetInterfacable(true) {}
+    TAttenteBloquante() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     void Attendre(const Ref<IConditionFinDAttente>& ACondition, Cardinal ADelaiMs) override;
     bool EnAttente() override { return FNbAttentes > 0; }

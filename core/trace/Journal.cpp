@@ -74,8 +74,8 @@ void JournaliserMessageException(const QString& AContexte, const QString& ATexte
 // TCustomJournal
 
 TCustomJournal::TCustomJournal(const QString& ANom, const QString& ANomFichier, Byte AOrdreFichiers, bool AActif,
-                               Integer ATailleMaxMo, bool AOptionAdministration, bool ALiberationAutomatique)
-    : TObjetInterfacable(ALiberationAutomatique),
+                               Integer ATailleMaxMo, bool AOptionAdministration, TLiberation ALiberation)
+    : TObjetInterfacable(ALiberation),
       FNom(ANom),
       FNomFichier(ANomFichier),
       FActif(AActif),

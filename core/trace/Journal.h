@@ -90,7 +90,7 @@ class TCustomJournal : public TObjetInterfacable, public virtual ICustomJournal,
     // with a name enters the registry, in place of any journal registered
     // under that name before. A budget of 0 (or less) means none.
     TCustomJournal(const QString& ANom, const QString& ANomFichier, Byte AOrdreFichiers, bool AActif,
-                   Integer ATailleMaxMo, bool AOptionAdministration, bool ALiberationAutomatique = false);
+                   Integer ATailleMaxMo, bool AOptionAdministration, TLiberation ALiberation = TLiberation::ParLeProprietaire);
     // Closes the current file; leaves the registry when the entry of its
     // name is this journal.
     ~TCustomJournal() override;

@@ -93,7 +93,8 @@ QString CategorieFiltree(const QString& ACategorie)
 
 TAdminServeurJournalEvenement::TAdminServeurJournalEvenement(const Ref<IDossierSpecial>& ADossierSpecial,
                                                              THorlogeJournalAdmin AHorloge)
-    : TObjetInterfacable(true), FModeleArchive(QStringLiteral("JournalAdmin_%d.xml")), FHorloge(std::move(AHorloge))
+    : TObjetInterfacable(TLiberation::ALaDerniereReference),
+      FModeleArchive(QStringLiteral("JournalAdmin_%d.xml")), FHorloge(std::move(AHorloge))
 {
     if (!ADossierSpecial)
         throw EIntfCastError();

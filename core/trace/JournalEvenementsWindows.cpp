@@ -56,7 +56,7 @@ void TEventLogger::EcrireMessageEchecSecurite(const QString& AMessage, Integer A
 // TJournalEvenementsWindows
 
 TJournalEvenementsWindows::TJournalEvenementsWindows(const Ref<IInformationApplication>& AInformationApplication)
-    : TObjetInterfacable(true),
+    : TObjetInterfacable(TLiberation::ALaDerniereReference),
       FEventLogger(Nouveau<TEventLogger>(NomFichierProgramme(),
                                        AInformationApplication ? AInformationApplication->GetMillesime() : QString()))
 {

@@ -31,9 +31,6 @@ struct IComparateurEgaliteLoginChiffre : virtual IInterface
     CV_INTERFACE(IComparateurEgaliteLoginChiffre, IInterface, "{6B1F0F2E-4C1D-4E58-9A83-2E7C5D0B9A41}")
     virtual Boolean Equals(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite) = 0;
     virtual Integer GetHashCode(const TypeLoginChiffre& AValeur) = 0;
-
-protected:
-    ~IComparateurEgaliteLoginChiffre() = default;
 };
 
 class TComparateurLoginsChiffres : public TObjetInterfacable, public virtual IComparateurEgaliteLoginChiffre
@@ -42,7 +39,7 @@ class TComparateurLoginsChiffres : public TObjetInterfacable, public virtual ICo
     CV_INTERFACES(TComparateurLoginsChiffres, IComparateurEgaliteLoginChiffre)
 
     // Frees itself with its last reference.
-    TComparateurLoginsChiffres() : TObjetInterfacable(true) {}
+    TComparateurLoginsChiffres() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     // TypeLoginChiffre::ComparerPourIndex with mode 0 answers 0.
     Boolean Equals(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite) override;

@@ -50,33 +50,6 @@ Ref<IMetaInfo> MetaInfoType(const TGUID& guid, const QString& nom, const QString
 
 // ---------------------------------------------------------------------------
 
-void TMethodesBooleen::Vider(Boolean& AValeur, Boolean)
-{
-    AValeur = false;
-}
-
-Boolean TMethodesBooleen::EstValeurNulle(Boolean)
-{
-    return false;
-}
-
-Integer TMethodesBooleen::Comparer(Boolean AValeur1, Boolean AValeur2, Integer AMode, const Ref<IInterface>&)
-{
-    return SelonMode(Integer(AValeur1) - Integer(AValeur2), AMode);
-}
-
-void TMethodesBooleen::Serialiser(Boolean AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireBooleen(TBooleenOctet(AValeur));
-}
-
-Boolean TMethodesBooleen::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    bool valeur = false;
-    AFormateur->LireBooleen(valeur);
-    return valeur;
-}
-
 Ref<IMetaInfo> TMethodesBooleen::DeclarerMetaInfo()
 {
     return MetaInfoType(GuidDe("{D5381AE6-CC50-4DE4-A078-91796D74706F}"), QStringLiteral("BOOLEAN"));
@@ -110,33 +83,6 @@ Ref<IMetaInfo> TMethodesByteArray::DeclarerMetaInfo()
 
 // ---------------------------------------------------------------------------
 
-void TMethodesCardinal::Vider(Cardinal& AValeur, Boolean)
-{
-    AValeur = 0;
-}
-
-Boolean TMethodesCardinal::EstValeurNulle(Cardinal)
-{
-    return false;
-}
-
-Integer TMethodesCardinal::Comparer(Cardinal AValeur1, Cardinal AValeur2, Integer AMode, const Ref<IInterface>&)
-{
-    return SelonMode(Ordre(AValeur1, AValeur2), AMode);
-}
-
-void TMethodesCardinal::Serialiser(Cardinal AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireCardinal(AValeur);
-}
-
-Cardinal TMethodesCardinal::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    Cardinal valeur = 0;
-    AFormateur->LireCardinal(valeur);
-    return valeur;
-}
-
 Ref<IMetaInfo> TMethodesCardinal::DeclarerMetaInfo()
 {
     return MetaInfoType(GuidDe("{D4B4E294-DF27-413D-9616-D75D69765B60}"), QStringLiteral("CARDINAL"),
@@ -167,46 +113,12 @@ Ref<IMetaInfo> TMethodesCardinalArray::DeclarerMetaInfo()
 
 // ---------------------------------------------------------------------------
 
-void TMethodesDateTime::Vider(TDateTime& AValeur, Boolean)
-{
-    AValeur = TDateTime();
-}
-
-void TMethodesDateTime::Serialiser(TDateTime AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireDateTime(AValeur);
-}
-
-TDateTime TMethodesDateTime::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    TDateTime valeur;
-    AFormateur->LireDateTime(valeur);
-    return valeur;
-}
-
 Ref<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo()
 {
     return MetaInfoType(GuidDe("{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}"), QStringLiteral("TDateTime"));
 }
 
 // ---------------------------------------------------------------------------
-
-void TMethodesDouble::Vider(double& AValeur, Boolean)
-{
-    AValeur = 0;
-}
-
-void TMethodesDouble::Serialiser(double AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireDouble(AValeur);
-}
-
-double TMethodesDouble::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    double valeur = 0;
-    AFormateur->LireDouble(valeur);
-    return valeur;
-}
 
 Ref<IMetaInfo> TMethodesDouble::DeclarerMetaInfo()
 {
@@ -215,56 +127,12 @@ Ref<IMetaInfo> TMethodesDouble::DeclarerMetaInfo()
 
 // ---------------------------------------------------------------------------
 
-void TMethodesInt64::Vider(Int64& AValeur, Boolean)
-{
-    AValeur = 0;
-}
-
-void TMethodesInt64::Serialiser(Int64 AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireInt64(AValeur);
-}
-
-Int64 TMethodesInt64::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    Int64 valeur = 0;
-    AFormateur->LireInt64(valeur);
-    return valeur;
-}
-
 Ref<IMetaInfo> TMethodesInt64::DeclarerMetaInfo()
 {
     return MetaInfoType(GuidDe("{D15B85B0-D6DE-4430-BC7C-300B6B69116C}"), QStringLiteral("INT64"));
 }
 
 // ---------------------------------------------------------------------------
-
-void TMethodesInteger::Vider(Integer& AValeur, Boolean)
-{
-    AValeur = 0;
-}
-
-Boolean TMethodesInteger::EstValeurNulle(Integer)
-{
-    return false;
-}
-
-Integer TMethodesInteger::Comparer(Integer AValeur1, Integer AValeur2, Integer AMode, const Ref<IInterface>&)
-{
-    return SelonMode(Ordre(AValeur1, AValeur2), AMode);
-}
-
-void TMethodesInteger::Serialiser(Integer AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireEntier(AValeur);
-}
-
-Integer TMethodesInteger::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    Integer valeur = 0;
-    AFormateur->LireEntier(valeur);
-    return valeur;
-}
 
 Ref<IMetaInfo> TMethodesInteger::DeclarerMetaInfo()
 {
@@ -295,11 +163,6 @@ Ref<IMetaInfo> TMethodesIntegerArray::DeclarerMetaInfo()
 
 // ---------------------------------------------------------------------------
 
-void TMethodesString::Vider(QString& AValeur, Boolean)
-{
-    AValeur = QString();
-}
-
 Boolean TMethodesString::EstValeurNulle(const QString& AValeur)
 {
     return AValeur.isEmpty();
@@ -326,18 +189,6 @@ Integer TMethodesString::Comparer(const QString& AValeur1, const QString& AValeu
     return SelonMode(resultat, AMode);
 }
 
-void TMethodesString::Serialiser(const QString& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    AFormateur->EcrireString(AValeur);
-}
-
-QString TMethodesString::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
-{
-    QString valeur;
-    AFormateur->LireString(valeur);
-    return valeur;
-}
-
 Ref<IMetaInfo> TMethodesString::DeclarerMetaInfo()
 {
     return MetaInfoType(GuidDe("{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}"), QStringLiteral("STRING"));
@@ -346,7 +197,8 @@ Ref<IMetaInfo> TMethodesString::DeclarerMetaInfo()
 // ---------------------------------------------------------------------------
 
 TAvecMetaInfoTypeDonnee::TAvecMetaInfoTypeDonnee(const Ref<IMetaInfo>& AMetaInfo, IMetaInfoClasse* AProprietaire)
-    : TObjetInterfacable(true), FMetaInfo(AMetaInfo), FProprietaire(AProprietaire ? static_cast<IInterface*>(AProprietaire) : nullptr)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference),
+      FMetaInfo(AMetaInfo), FProprietaire(AProprietaire ? static_cast<IInterface*>(AProprietaire) : nullptr)
 {
 }
 
@@ -443,7 +295,7 @@ Ref<ICustomParametre> TDictionnaireParametres::GetParametre(const QString& ANomP
 
 void TDictionnaireParametres::LeverNomInconnu()
 {
-    const Ref<IResultat> erreur(Nouveau<TErreur>(QString(RS_ParametresTypes::SNomParametreInconnu)));
+    const Ref<IResultat> erreur = NouveauRef<IResultat, TErreur>(QString(RS_ParametresTypes::SNomParametreInconnu));
     throw EExceptionLectureFichier(erreur.Get());
 }
 

@@ -39,17 +39,63 @@ class TCustomMethodes : public TClasseNonInstanciable
 {
 };
 
-class TMethodesBooleen : public TCustomMethodes
+namespace cv_valeurs {
+// The formatter's operations of each scalar type.
+inline void EcrireScalaire(IFormatter* AFormateur, Boolean AValeur) { AFormateur->EcrireBooleen(TBooleenOctet(AValeur)); }
+inline void LireScalaire(IFormatter* AFormateur, Boolean& AValeur) { AFormateur->LireBooleen(AValeur); }
+inline void EcrireScalaire(IFormatter* AFormateur, Cardinal AValeur) { AFormateur->EcrireCardinal(AValeur); }
+inline void LireScalaire(IFormatter* AFormateur, Cardinal& AValeur) { AFormateur->LireCardinal(AValeur); }
+inline void EcrireScalaire(IFormatter* AFormateur, Integer AValeur) { AFormateur->EcrireEntier(AValeur); }
+inline void LireScalaire(IFormatter* AFormateur, Integer& AValeur) { AFormateur->LireEntier(AValeur); }
+inline void EcrireScalaire(IFormatter* AFormateur, Int64 AValeur) { AFormateur->EcrireInt64(AValeur); }
+inline void LireScalaire(IFormatter* AFormateur, Int64& AValeur) { AFormateur->LireInt64(AValeur); }
+inline void EcrireScalaire(IFormatter* AFormateur, double AValeur) { AFormateur->EcrireDouble(AValeur); }
+inline void LireScalaire(IFormatter* AFormateur, double& AValeur) { AFormateur->LireDouble(AValeur); }
+inline void EcrireScalaire(IFormatter* AFormateur, TDateTime AValeur) { AFormateur->EcrireDateTime(AValeur); }
+inline void LireScalaire(IFormatter* AFormateur, TDateTime& AValeur) { AFormateur->LireDateTime(AValeur); }
+inline void EcrireScalaire(IFormatter* AFormateur, const QString& AValeur) { AFormateur->EcrireString(AValeur); }
+inline void LireScalaire(IFormatter* AFormateur, QString& AValeur) { AFormateur->LireString(AValeur); }
+} // namespace cv_valeurs
+
+// The class-level operations of a scalar type: its empty value is the
+// type's default, it travels through the formatter's operation for the type
+// (a value the stream cannot give reads as the empty value). An ordered type
+// (AOrdonne) also compares in its order, reversed for mode 1, and has no
+// null value. Each type adds its meta-information (DeclarerMetaInfo).
+template <class T, bool AOrdonne>
+class TMethodesScalaire : public TCustomMethodes
 {
 public:
-    using TypeValeur = Boolean;
-    static void Vider(Boolean& AValeur, Boolean ALiberer);
-    // Never: false is a value.
-    static Boolean EstValeurNulle(Boolean AValeur);
-    // False before true.
-    static Integer Comparer(Boolean AValeur1, Boolean AValeur2, Integer AMode, const Ref<IInterface>& AParam);
-    static void Serialiser(Boolean AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static Boolean Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
+    using TypeValeur = T;
+    static void Vider(T& AValeur, Boolean) { AValeur = T(); }
+    // Never: every value of an ordered type is one.
+    static Boolean EstValeurNulle(const T&)
+        requires AOrdonne
+    {
+        return false;
+    }
+    static Integer Comparer(const T& AValeur1, const T& AValeur2, Integer AMode, const Ref<IInterface>&)
+        requires AOrdonne
+    {
+        const Integer resultat = AValeur1 < AValeur2 ? -1 : (AValeur2 < AValeur1 ? 1 : 0);
+        return AMode == 1 ? -resultat : resultat;
+    }
+    static void Serialiser(const T& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation)
+    {
+        cv_valeurs::EcrireScalaire(AFormateur, AValeur);
+    }
+    static T Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
+    {
+        T valeur = T();
+        cv_valeurs::LireScalaire(AFormateur, valeur);
+        return valeur;
+    }
+};
+
+// False before true.
+class TMethodesBooleen : public TMethodesScalaire<Boolean, true>
+{
+public:
     // "BOOLEAN".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
@@ -66,16 +112,9 @@ public:
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesCardinal : public TCustomMethodes
+class TMethodesCardinal : public TMethodesScalaire<Cardinal, true>
 {
 public:
-    using TypeValeur = Cardinal;
-    static void Vider(Cardinal& AValeur, Boolean ALiberer);
-    // Never: 0 is a value.
-    static Boolean EstValeurNulle(Cardinal AValeur);
-    static Integer Comparer(Cardinal AValeur1, Cardinal AValeur2, Integer AMode, const Ref<IInterface>& AParam);
-    static void Serialiser(Cardinal AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static Cardinal Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     // "CARDINAL", also "LONGWORD", "LONGCARD", "UINT32".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
@@ -91,49 +130,30 @@ public:
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesDateTime : public TCustomMethodes
+class TMethodesDateTime : public TMethodesScalaire<TDateTime, false>
 {
 public:
-    using TypeValeur = TDateTime;
-    static void Vider(TDateTime& AValeur, Boolean ALiberer);
-    static void Serialiser(TDateTime AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static TDateTime Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     // "TDateTime".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesDouble : public TCustomMethodes
+class TMethodesDouble : public TMethodesScalaire<double, false>
 {
 public:
-    using TypeValeur = double;
-    static void Vider(double& AValeur, Boolean ALiberer);
-    static void Serialiser(double AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static double Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     // "DOUBLE", also "REAL".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesInt64 : public TCustomMethodes
+class TMethodesInt64 : public TMethodesScalaire<Int64, false>
 {
 public:
-    using TypeValeur = Int64;
-    static void Vider(Int64& AValeur, Boolean ALiberer);
-    static void Serialiser(Int64 AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static Int64 Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     // "INT64".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesInteger : public TCustomMethodes
+class TMethodesInteger : public TMethodesScalaire<Integer, true>
 {
 public:
-    using TypeValeur = Integer;
-    static void Vider(Integer& AValeur, Boolean ALiberer);
-    // Never: 0 is a value.
-    static Boolean EstValeurNulle(Integer AValeur);
-    static Integer Comparer(Integer AValeur1, Integer AValeur2, Integer AMode, const Ref<IInterface>& AParam);
-    static void Serialiser(Integer AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static Integer Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     // "INTEGER", also "LONGINT".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
@@ -149,17 +169,13 @@ public:
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
 
-class TMethodesString : public TCustomMethodes
+class TMethodesString : public TMethodesScalaire<QString, false>
 {
 public:
-    using TypeValeur = QString;
-    static void Vider(QString& AValeur, Boolean ALiberer);
     // The empty text.
     static Boolean EstValeurNulle(const QString& AValeur);
     // Under the user's locale, without regard to case.
     static Integer Comparer(const QString& AValeur1, const QString& AValeur2, Integer AMode, const Ref<IInterface>& AParam);
-    static void Serialiser(const QString& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
-    static QString Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     // "STRING".
     static Ref<IMetaInfo> DeclarerMetaInfo();
 };
@@ -175,9 +191,6 @@ struct IAvecMetaInfoTypeDonnee : virtual IInterface
     CV_INTERFACE(IAvecMetaInfoTypeDonnee, IInterface, "{562E19EB-E9DE-4043-8C4C-C79148289B61}")
     virtual Ref<IMetaInfo> GetMetaInfoTypeDonnee() = 0;
     virtual void SetMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) = 0;
-
-protected:
-    ~IAvecMetaInfoTypeDonnee() = default;
 };
 
 // Extension of a value type's meta-information: the meta-information of the
@@ -189,9 +202,6 @@ struct IAvecClasseParametre : virtual IInterface
     virtual void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) = 0;
     // Another parameter class declared for the type: the first one stays.
     virtual void DeclarerAutreClasseParametre(IMetaInfoClasse* AMetaInfo) = 0;
-
-protected:
-    ~IAvecClasseParametre() = default;
 };
 
 class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee
@@ -217,7 +227,10 @@ class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClas
     CV_CLASSE(TAvecClasseParametre, TObjetInterfacable)
     CV_INTERFACES(TAvecClasseParametre, IAvecClasseParametre)
 
-    explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
+    explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfo)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FMetaInfo(AMetaInfo)
+    {
+    }
     ~TAvecClasseParametre() override { FMetaInfo = nullptr; }
 
     Ref<IMetaInfoClasse> GetMetaInfoClasseParametre() override { return Ref<IMetaInfoClasse>(FMetaInfo); }
@@ -264,9 +277,6 @@ struct ICustomParametre : virtual IInterface
     // Name, flag and value of a parameter of the same kind; another kind
     // raises EIntfCastError.
     virtual void Assigner(ICustomParametre* ASource) = 0;
-
-protected:
-    ~ICustomParametre() = default;
 };
 
 #define CV_INTERFACE_PARAMETRE(Nom, TypeValeur, TexteGuid)                                           \
@@ -275,9 +285,6 @@ protected:
         CV_INTERFACE(Nom, ICustomParametre, TexteGuid)                                               \
         virtual TypeValeur GetValeur() = 0;                                                          \
         virtual void SetValeur(const TypeValeur& AValeur) = 0;                                       \
-                                                                                                     \
-    protected:                                                                                       \
-        ~Nom() = default;                                                                            \
     };
 
 CV_INTERFACE_PARAMETRE(IParametreBooleen, Boolean, "{BB724B66-4DB2-412F-97E0-C83D40888493}")
@@ -301,7 +308,7 @@ class TCustomParametre : public TObjetSerialisable,
 
     // Parameters travel as interfaces: they free themselves with their last
     // reference, also when a reader made them.
-    TCustomParametre() : TObjetSerialisable(true) {}
+    TCustomParametre() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 
     QString GetNom() override { return FNom; }
     void SetNom(const QString& ANom) override { FNom = ANom; }
@@ -403,7 +410,7 @@ protected:
         Nom() = default;                                                                             \
         static Ref<Interface> Creer(const typename Methodes::TypeValeur& AValeur, const QString& ANom) \
         {                                                                                            \
-            Ref<Interface> p(Nouveau<Nom>());                                                        \
+            Ref<Interface> p = NouveauRef<Interface, Nom>();                                         \
             p->SetValeur(AValeur);                                                                   \
             p->SetNom(ANom);                                                                         \
             return p;                                                                                \

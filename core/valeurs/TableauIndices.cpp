@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
-TTableauIndices::TTableauIndices(Integer AIncrementTaille) : TObjetSerialisable(false), FIncrementTaille(AIncrementTaille) {}
+TTableauIndices::TTableauIndices(Integer AIncrementTaille)
+    : TObjetSerialisable(TLiberation::ParLeProprietaire), FIncrementTaille(AIncrementTaille)
+{
+}
 
 TTableauIndices::~TTableauIndices()
 {

@@ -3,7 +3,8 @@
 #include "core/valeurs/LectureBornee.h"
 
 TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(const Ref<IMetaInfo>& AMetaInfo, IMetaInfoClasse* AProprietaire)
-    : TObjetInterfacable(true), FMetaInfo(AMetaInfo), FProprietaire(AProprietaire ? static_cast<IInterface*>(AProprietaire) : nullptr)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference),
+      FMetaInfo(AMetaInfo), FProprietaire(AProprietaire ? static_cast<IInterface*>(AProprietaire) : nullptr)
 {
 }
 
@@ -15,7 +16,7 @@ TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements()
 // ---------------------------------------------------------------------------
 
 TCustomArray::TCustomArray(Integer ATaille, Integer AIncrementTaille)
-    : TObjetSerialisable(false), FTaille(ATaille > 0 ? ATaille : 0), FIncrementTaille(AIncrementTaille)
+    : TObjetSerialisable(TLiberation::ParLeProprietaire), FTaille(ATaille > 0 ? ATaille : 0), FIncrementTaille(AIncrementTaille)
 {
 }
 

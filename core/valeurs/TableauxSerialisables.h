@@ -41,9 +41,6 @@ struct IInstanciateurArray : virtual IInterface
     CV_INTERFACE(IInstanciateurArray, IInterface, "{B9AD983F-083C-4B52-9A4A-45B3A69D1595}")
     // A new array of the class with the given capacity and growth.
     virtual TObject* CreerArray(Integer ATaille, Integer AIncrementTaille) = 0;
-
-protected:
-    ~IInstanciateurArray() = default;
 };
 
 // Extension of an array class's meta-information: its element type's.
@@ -52,9 +49,6 @@ struct IAvecMetaInfoTypeElements : virtual IInterface
     CV_INTERFACE(IAvecMetaInfoTypeElements, IInterface, "{34FF173C-9476-45CB-9B80-4FC4BFC1BC8F}")
     virtual Ref<IMetaInfo> GetMetaInfoTypeElements() = 0;
     virtual void SetMetaInfoTypeElements(IMetaInfo* AMetaInfo) = 0;
-
-protected:
-    ~IAvecMetaInfoTypeElements() = default;
 };
 
 // Extension of an element type's meta-information: the first array class
@@ -66,9 +60,6 @@ struct IAvecClasseArray : virtual IInterface
     virtual void SetMetaInfoClasseArray(IMetaInfoClasse* AMetaInfo) = 0;
     // Another array class of the same elements: the first one stays.
     virtual void DeclarerAutreClasseArray(IMetaInfoClasse* AMetaInfo) = 0;
-
-protected:
-    ~IAvecClasseArray() = default;
 };
 
 class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements
@@ -94,7 +85,7 @@ class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseAr
     CV_CLASSE(TAvecClasseArray, TObjetInterfacable)
     CV_INTERFACES(TAvecClasseArray, IAvecClasseArray)
 
-    explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(true), FMetaInfo(AMetaInfo) {}
+    explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfo) : TObjetInterfacable(TLiberation::ALaDerniereReference), FMetaInfo(AMetaInfo) {}
     ~TAvecClasseArray() override { FMetaInfo = nullptr; }
 
     Ref<IMetaInfoClasse> GetMetaInfoClasseArray() override { return Ref<IMetaInfoClasse>(FMetaInfo); }

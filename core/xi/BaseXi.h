@@ -49,7 +49,7 @@ class TRequetesXi : public TObjetInterfacable
     CV_CLASSE(TRequetesXi, TObjetInterfacable)
 
     // The base's list owns its request objects.
-    TRequetesXi() : TObjetInterfacable(false) {}
+    TRequetesXi() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 
     virtual void SetExtensions(TDictionnaireExtensions* ADictionnaire) { FExtensions = ADictionnaire; }
     // The objects of this request object that take part in the base's

@@ -5,7 +5,7 @@
 
 TTransactionBaseMemoire::TTransactionBaseMemoire(TBaseTransMemoire* AFournisseur, const Ref<ITransactionBase>& AParent,
                                                  TypeCasSimuRollback ACas)
-    : TObjetInterfacable(true), FFournisseur(AFournisseur), FParent(AParent), FCas(ACas)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FFournisseur(AFournisseur), FParent(AParent), FCas(ACas)
 {
     if (FParent)
         FNiveau = FParent->Niveau() + 1;
@@ -116,7 +116,7 @@ void TBaseTransMemoire::Attacher(TBaseXi* ABase, const Ref<TBaseTransMemoire>& A
     for (TParametresBase* p : ABase->Parametres()) {
         p->SetTransactions(ATransactions);
         if (ATransactions)
-            p->SetPersistance(Ref<IPersistanceParametresBase>(Nouveau<TPersistanceParametresBaseMemoire>(ATransactions.Get(), p)));
+            p->SetPersistance(NouveauRef<IPersistanceParametresBase, TPersistanceParametresBaseMemoire>(ATransactions.Get(), p));
         else
             p->SetPersistance(nullptr);
     }
@@ -173,7 +173,7 @@ TypeCommandeSerialisee TCommandeParametresBase::Commande(const QString& ANomClas
 QByteArray TCommandeParametresBase::Ecrire(const QString& ANomClasse, Integer AIndice, const TParametresModification& AParametres)
 {
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     f->EcrireString(ANomClasse);
     f->EcrireLongInt(AIndice);
     f->EcrireLongInt(Integer(AParametres.size()));
@@ -188,7 +188,7 @@ void TCommandeParametresBase::Lire(const QByteArray& ACommande, QString& ANomCla
                                    TDictionnaireParametres* AParametres)
 {
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     flux->Write(ACommande.constData(), ACommande.size());
     flux->SetPosition(0);
     f->LireString(ANomClasse);

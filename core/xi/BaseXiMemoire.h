@@ -7,7 +7,7 @@
 // collect the modification commands of the parameter objects; the outermost
 // commit hands them to the provider, which keeps them in order.
 //
-//   Ref<TBaseTransMemoire> trans(Nouveau<TBaseTransMemoire>(base));
+//   Ref<TBaseTransMemoire> trans = NouveauRef<TBaseTransMemoire>(base);
 //   TBaseTransMemoire::Attacher(base, trans);      // provider and persistences
 //   Ref<ITransactionBase> t = base->DebuterTransaction(true);
 //   ... changes ...
@@ -79,7 +79,7 @@ class TBaseTransMemoire : public TObjetInterfacable, public virtual IBaseTrans
     CV_CLASSE(TBaseTransMemoire, TObjetInterfacable)
     CV_INTERFACES(TBaseTransMemoire, IBaseTrans)
 
-    explicit TBaseTransMemoire(TBaseXi* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+    explicit TBaseTransMemoire(TBaseXi* ABase) : TObjetInterfacable(TLiberation::ALaDerniereReference), FBase(ABase) {}
 
     // Wires the provider into the base and a persistence into each of its
     // parameter objects; nil unwires them.
@@ -115,7 +115,7 @@ class TPersistanceParametresBaseMemoire : public TObjetInterfacable, public virt
     CV_INTERFACES(TPersistanceParametresBaseMemoire, IPersistanceParametresBase)
 
     TPersistanceParametresBaseMemoire(TBaseTransMemoire* ATransactions, TParametresBase* AParametres)
-        : TObjetInterfacable(true), FTransactions(ATransactions), FParametres(AParametres)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FTransactions(ATransactions), FParametres(AParametres)
     {
     }
 

@@ -35,9 +35,6 @@ struct IGestionDonneesAnnexes : virtual IInterface
     // The caller's context on the executing side, held during the execution.
     virtual Ref<IInterface> OuvrirContexte(const QByteArray& ADonneesAnnexes, Cardinal AAutorisations) = 0;
     virtual void FermerContexte(const Ref<IInterface>& AContexte, bool ASucces) = 0;
-
-protected:
-    ~IGestionDonneesAnnexes() = default;
 };
 
 // The remote invoker through which a proxy has a peer execute an operation.
@@ -53,9 +50,6 @@ struct IInvocateurService : virtual IInterface
     virtual Ref<IContexteSerialisation> GetContexteSerialisation() = 0;
     virtual Ref<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() = 0;
     virtual void SetGestionDonneesAnnexes(const Ref<IGestionDonneesAnnexes>& AGestion) = 0;
-
-protected:
-    ~IInvocateurService() = default;
 };
 
 // The proxy of one service: it executes requests that arrive as bytes on the
@@ -73,9 +67,6 @@ struct IProxyServiceInvocable : virtual IInterface
     virtual void SetInvocateur(const Ref<IInvocateurService>& AInvocateur) = 0;
     virtual QByteArray ExecuterRequete(Integer AIndiceMethode, const Ref<IContexteSerialisation>& AContexte,
                                        const QByteArray& AParametres) = 0;
-
-protected:
-    ~IProxyServiceInvocable() = default;
 };
 
 using TypeTableauProxies = QList<Ref<IProxyServiceInvocable>>;
@@ -153,7 +144,4 @@ struct ICanalServices : virtual IInterface
 {
     CV_INTERFACE(ICanalServices, IInterface, "{C640A461-F550-4FBD-ABE2-6E8E772916E2}")
     virtual TListeProxiesServicesInvocables* GetListeProxies() = 0;
-
-protected:
-    ~ICanalServices() = default;
 };

@@ -35,7 +35,7 @@ TInfoChamp* ChampNomme(TCustomXi* ATable, const QString& ANom)
 // TChampTri
 
 TChampTri::TChampTri(TCustomXi* ATable, TInfoChamp* AChampRang, const TComparaisonEnregistrements& AComparaison)
-    : TObjetInterfacable(true), FTable(ATable), FChampRang(AChampRang), FComparaison(AComparaison)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FTable(ATable), FChampRang(AChampRang), FComparaison(AComparaison)
 {
 }
 
@@ -163,7 +163,7 @@ void TChampTriAvecParente::ApresMiseAJour()
 // TCalculChampBool
 
 TCalculChampBool::TCalculChampBool(TCustomXi* ATable, TInfoChamp* AChampBool, const TPredicatArticleXi& APredicat)
-    : TObjetInterfacable(true), FTable(ATable), FChampBool(AChampBool), FPredicat(APredicat)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FTable(ATable), FChampBool(AChampBool), FPredicat(APredicat)
 {
 }
 
@@ -237,24 +237,24 @@ void TCalculChampBoolAvecParente::Parcourir()
 
 Ref<IChampTri> CreerChampTri(TCustomXi* ATable, TInfoChamp* AChampRang, const TComparaisonEnregistrements& AComparaison)
 {
-    return Ref<IChampTri>(Nouveau<TChampTri>(ATable, AChampRang, AComparaison));
+    return NouveauRef<IChampTri, TChampTri>(ATable, AChampRang, AComparaison);
 }
 
 Ref<IChampTri> CreerChampTriAvecParente(TCustomXi* ATable, TInfoChamp* AChampRang, TInfoChamp* AChampParent,
                                         const TComparateurContenu_& AComparaisonFreres)
 {
-    return Ref<IChampTri>(Nouveau<TChampTriAvecParente>(ATable, AChampRang, AChampParent, AComparaisonFreres));
+    return NouveauRef<IChampTri, TChampTriAvecParente>(ATable, AChampRang, AChampParent, AComparaisonFreres);
 }
 
 Ref<IMajChampBool> CreerCalculChampBool(TCustomXi* ATable, TInfoChamp* AChampBool, const TPredicatArticleXi& APredicat)
 {
-    return Ref<IMajChampBool>(Nouveau<TCalculChampBool>(ATable, AChampBool, APredicat));
+    return NouveauRef<IMajChampBool, TCalculChampBool>(ATable, AChampBool, APredicat);
 }
 
 Ref<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi* ATable, TInfoChamp* AChampBool, TInfoChamp* AChampParent,
                                                    const TPredicatArticleXi& APredicat)
 {
-    return Ref<IMajChampBool>(Nouveau<TCalculChampBoolAvecParente>(ATable, AChampBool, AChampParent, APredicat));
+    return NouveauRef<IMajChampBool, TCalculChampBoolAvecParente>(ATable, AChampBool, AChampParent, APredicat);
 }
 
 Ref<IChampTri> CreerChampTri(TCustomXi* ATable, const QString& AChampRang, const TComparaisonEnregistrements& AComparaison)

@@ -20,18 +20,12 @@ struct IChampTri : virtual IInterface
 {
     CV_INTERFACE(IChampTri, IInterface, "{B2AA5DAD-EEF1-4960-BDFF-1587D550BBC6}")
     virtual void MettreAJour() = 0;
-
-protected:
-    ~IChampTri() = default;
 };
 
 struct IMajChampBool : virtual IInterface
 {
     CV_INTERFACE(IMajChampBool, IInterface, "{E91F686F-54AF-44E2-A6E2-406450699C37}")
     virtual void MettreAJour() = 0;
-
-protected:
-    ~IMajChampBool() = default;
 };
 
 // A predicate of an article: (number, record).

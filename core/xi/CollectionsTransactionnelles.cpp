@@ -17,7 +17,7 @@ struct TEnteteMemoire
     std::size_t Taille;
     std::size_t Projete;
 };
-static_assert(sizeof(TEnteteMemoire) == cv_xi::CTailleEnTeteMemoire, "en-tête de 16 octets");
+static_assert(sizeof(TEnteteMemoire) == cv_xi::CTailleEnTeteMemoire, "a 16-byte header");
 
 std::atomic<std::size_t> GOctetsProjetes{0};
 

@@ -92,7 +92,7 @@ struct TypeChargeRestauration
 template <class T>
 class TCollection_Transactionnelle : public TObject
 {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8, "valeurs simples seulement");
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8, "plain values only");
 
 public:
     CV_CLASSE(TCollection_Transactionnelle, TObject)
@@ -264,7 +264,7 @@ extern template class TCollection_Transactionnelle<TArticleXi_*>;
 template <class T>
 struct THashSet
 {
-    static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "entiers de 32 bits au plus");
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "integers of at most 32 bits");
 
     struct TItem
     {

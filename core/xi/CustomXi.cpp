@@ -54,7 +54,7 @@ void TAllocateurArticlesXi::Clear()
 // ---------------------------------------------------------------------------
 // THookXi
 
-THookXi::THookXi(TCustomXi* ATable) : TObjetInterfacable(false), FTable(ATable) {}
+THookXi::THookXi(TCustomXi* ATable) : TObjetInterfacable(TLiberation::ParLeProprietaire), FTable(ATable) {}
 
 THookXi::~THookXi()
 {
@@ -85,7 +85,7 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* ATable
 // TCustomXi: construction
 
 TCustomXi::TCustomXi(const TypeDescriptionEnregistrement& ADescription)
-    : TObjetInterfacable(false), FDescription(ADescription)
+    : TObjetInterfacable(TLiberation::ParLeProprietaire), FDescription(ADescription)
 {
     FAllocateurArticles = new TAllocateurArticlesXi(&FDescription, 10);
     FAllocateurBackups = new TAllocateurBackups(&FDescription, 5);

@@ -99,7 +99,7 @@ struct TArticleXi_
         return const_cast<TArticleXi_*>(static_cast<const TArticleXi_*>(AContenu) - 1);
     }
 };
-static_assert(sizeof(TArticleXi_) == 16, "en-tête d'article de 16 octets");
+static_assert(sizeof(TArticleXi_) == 16, "a 16-byte article header");
 
 // What the engine knows of a record type.
 struct TypeDescriptionEnregistrement
@@ -151,7 +151,7 @@ struct TypeDescriptionEnregistrement
 template <class T>
 TypeDescriptionEnregistrement DecrireEnregistrement()
 {
-    static_assert(alignof(T) <= 8, "les enregistrements sont alignés sur 8 octets au plus");
+    static_assert(alignof(T) <= 8, "records are aligned on at most 8 bytes");
     TypeDescriptionEnregistrement d;
     d.TypeInfo = ::TypeInfo<T>();
     d.TailleEnregistrement = sizeof(T);

@@ -74,7 +74,7 @@ TInfosRollbackParametresBase::TInfosRollbackParametresBase(const QString& ANom, 
     : FParametres(AParametres), FFlux(Nouveau<TMemoryStream>())
 {
     FNom = ANom;
-    FFormateur = Ref<IBinaryFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), FFlux, true));
+    FFormateur = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), FFlux, true);
 }
 
 void TInfosRollbackParametresBase::SerialiserParametres()

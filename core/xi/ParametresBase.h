@@ -44,9 +44,6 @@ struct IPersistanceParametresBase : virtual IInterface
     virtual void NotifierModification(Integer AIndice, const TParametresModification& AParametres, bool AOption) = 0;
     // No command is to be recorded.
     virtual bool ModificationSansCommande() = 0;
-
-protected:
-    ~IPersistanceParametresBase() = default;
 };
 
 // Saving and restoring for a transaction rollback.
@@ -55,9 +52,6 @@ struct IFSRollbackTransaction : virtual IFSElements
     CV_INTERFACE(IFSRollbackTransaction, IFSElements, "{950F3C2A-D23D-4E2A-8E52-F6DE9C56AF95}")
     virtual void SerialiserRollback(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void DeserialiserRollback(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSRollbackTransaction() = default;
 };
 
 // Reading from a base file.
@@ -65,9 +59,6 @@ struct IFSPersistanceParametresBase : virtual IFSElements
 {
     CV_INTERFACE(IFSPersistanceParametresBase, IFSElements, "{E211CD26-B586-4000-8FB5-59DD884B73DD}")
     virtual void DeserialiserPersistance(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-
-protected:
-    ~IFSPersistanceParametresBase() = default;
 };
 
 // Rollback snapshots: IFSRollbackTransaction, else as TFSElements.
@@ -96,7 +87,7 @@ class TParametresBase : public TObjetInterfacable,
     CV_INTERFACES(TParametresBase, IFSElements, IFSRollbackTransaction, IFSPersistanceParametresBase)
 
     // The base's list owns its parameter objects.
-    TParametresBase() : TObjetInterfacable(false) {}
+    TParametresBase() : TObjetInterfacable(TLiberation::ParLeProprietaire) {}
 
     // --- What descendants write and replay ---
 

@@ -25,9 +25,6 @@ struct IMajGlobalesTablesXi : virtual IInterface
     // Every global declared for ARang (and element ARang of every array of
     // globals) receives ABase; nil when the base of that rank is closed.
     virtual void MettreAJour(Integer ARang, TBaseXi* ABase) = 0;
-
-protected:
-    ~IMajGlobalesTablesXi() = default;
 };
 
 class TMajGlobalesTablesXi : public TObjetInterfacable, public virtual IMajGlobalesTablesXi
@@ -49,7 +46,7 @@ class TMajGlobalesTablesXi : public TObjetInterfacable, public virtual IMajGloba
         Integer NbElements = 1;
     };
 
-    explicit TMajGlobalesTablesXi(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TMajGlobalesTablesXi(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TObjetInterfacable(ALiberation) {}
 
     // Runs DeclarerGlobales.
     void Initialiser() override;
@@ -84,7 +81,7 @@ class TMajGlobalesTablesXiOB : public TMajGlobalesTablesXi
 {
     CV_CLASSE(TMajGlobalesTablesXiOB, TMajGlobalesTablesXi)
 
-    explicit TMajGlobalesTablesXiOB(bool ALiberationAutomatique = true) : TMajGlobalesTablesXi(ALiberationAutomatique) {}
+    explicit TMajGlobalesTablesXiOB(TLiberation ALiberation = TLiberation::ALaDerniereReference) : TMajGlobalesTablesXi(ALiberation) {}
 
 protected:
     void DeclarerGlobales() override { DeclarerGlobale(0, &GBaseXiOB); }

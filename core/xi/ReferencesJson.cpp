@@ -136,7 +136,7 @@ Ref<ILibellesRequetesVisu> LibellesRequetesVisu(TBaseXi* ABaseXi)
     Ref<ILibellesRequetesVisu> libelles;
     if (ABaseXi && ABaseXi->Extensions() && ABaseXi->Extensions()->TryGet(libelles))
         return libelles;
-    return Ref<ILibellesRequetesVisu>(Nouveau<TLibellesRequetesVisuParDefaut>(ABaseXi));
+    return NouveauRef<ILibellesRequetesVisu, TLibellesRequetesVisuParDefaut>(ABaseXi);
 }
 
 // ---------------------------------------------------------------------------

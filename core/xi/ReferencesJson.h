@@ -69,9 +69,6 @@ struct ICryptageXml : virtual IInterface
     CV_INTERFACE(ICryptageXml, IInterface, "{6F4A5143-E2C4-404B-A80E-0BC8E543EB5B}")
     // The text sent for an identifier of the table of that class.
     virtual QString CrypterIdent(Cardinal AIdent, const QString& ANomClasseTable) = 0;
-
-protected:
-    ~ICryptageXml() = default;
 };
 
 class EExceptionCryptageDechiffrement : public EExceptionSerialisable
@@ -91,9 +88,6 @@ struct ILibellesRequetesVisu : virtual IInterface
     virtual QString NomCompletResponsable(Cardinal ANumero, Integer AFormat) = 0;
     virtual QString LibelleFamille(Cardinal ANumero) = 0;
     virtual QString LibelleSousFamille(Cardinal ANumero) = 0;
-
-protected:
-    ~ILibellesRequetesVisu() = default;
 };
 
 // The texts composed from the records themselves, whatever the format: a
@@ -105,7 +99,7 @@ class TLibellesRequetesVisuParDefaut : public TObjetInterfacable, public virtual
     CV_CLASSE(TLibellesRequetesVisuParDefaut, TObjetInterfacable)
     CV_INTERFACES(TLibellesRequetesVisuParDefaut, ILibellesRequetesVisu)
 
-    explicit TLibellesRequetesVisuParDefaut(TBaseXi* ABaseXi) : TObjetInterfacable(true), FBaseXi(ABaseXi) {}
+    explicit TLibellesRequetesVisuParDefaut(TBaseXi* ABaseXi) : TObjetInterfacable(TLiberation::ALaDerniereReference), FBaseXi(ABaseXi) {}
 
     QString NomCompletEleve(Cardinal ANumero, Integer AFormat) override;
     QString NomCompletMaitreDeStage(Cardinal ANumero, Integer AFormat) override;
@@ -514,9 +508,6 @@ private:
 struct IConteneurHttp : virtual IInterface
 {
     CV_INTERFACE(IConteneurHttp, IInterface, "{34B19015-DF67-44A6-B3CC-B822F1B5D0B5}")
-
-protected:
-    ~IConteneurHttp() = default;
 };
 
 class TConteneurHttp : public TObjetInterfacable, public virtual IConteneurHttp
@@ -524,7 +515,10 @@ class TConteneurHttp : public TObjetInterfacable, public virtual IConteneurHttp
     CV_CLASSE(TConteneurHttp, TObjetInterfacable)
     CV_INTERFACES(TConteneurHttp, IConteneurHttp)
 
-    TConteneurHttp(TBaseXi* ABaseXi, TXmlDonnee* AXmlDonnee) : TObjetInterfacable(true), FBaseXi(ABaseXi), FXmlDonnee(AXmlDonnee) {}
+    TConteneurHttp(TBaseXi* ABaseXi, TXmlDonnee* AXmlDonnee)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FBaseXi(ABaseXi), FXmlDonnee(AXmlDonnee)
+    {
+    }
 
     TBaseXi* BaseXi() const { return FBaseXi; }
     TXmlDonnee* XmlDonnee() const { return FXmlDonnee; }

@@ -80,9 +80,6 @@ struct ITransactionBase : virtual IInterface
     // nil for an outermost transaction.
     virtual Ref<ITransactionBase> TransactionParente() = 0;
     virtual Boolean EstSimulation() = 0;
-
-protected:
-    ~ITransactionBase() = default;
 };
 
 struct ITransactionNetBase : virtual ITransactionBase
@@ -90,9 +87,6 @@ struct ITransactionNetBase : virtual ITransactionBase
     CV_INTERFACE(ITransactionNetBase, ITransactionBase, "{4EFC033F-B288-4A2A-9452-AB8150493605}")
     // After those already collected, in order.
     virtual void AjouterCommandes(const QList<TypeCommandeSerialisee>& ACommandes) = 0;
-
-protected:
-    ~ITransactionNetBase() = default;
 };
 
 // The event of a transaction, multicast by the provider's event dispatcher.
@@ -113,9 +107,6 @@ struct IBaseTrans : virtual IInterface
     virtual void SetTransactionCourante(const Ref<ITransactionBase>& ATransaction) = 0;
     virtual Boolean EnTransaction() = 0;
     virtual TGestionnaireInvocateursMultiples* GestionnaireEvenements() = 0;
-
-protected:
-    ~IBaseTrans() = default;
 };
 
 struct INetBaseTrans : virtual IBaseTrans
@@ -125,9 +116,6 @@ struct INetBaseTrans : virtual IBaseTrans
     virtual void TerminerExecutionLocale() = 0;
     virtual void CommitCommandes(const QList<TypeCommandeSerialisee>& ACommandes, Boolean ARetenter, Boolean AForcer) = 0;
     virtual void EcrireBaseDansFichiers() = 0;
-
-protected:
-    ~INetBaseTrans() = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -145,7 +133,7 @@ class TObjetTransactionnel : public TObjetInterfacable
 {
     CV_CLASSE(TObjetTransactionnel, TObjetInterfacable)
 
-    explicit TObjetTransactionnel(bool ALiberationAutomatique = false) : TObjetInterfacable(ALiberationAutomatique) {}
+    explicit TObjetTransactionnel(TLiberation ALiberation = TLiberation::ParLeProprietaire) : TObjetInterfacable(ALiberation) {}
 
     // A rollback with no copy: the state is the one from before the levels.
     virtual void RestaurerSansCopie() {}
@@ -213,9 +201,6 @@ struct IContexteArticlesInitiaux : virtual IInterface
 {
     CV_INTERFACE(IContexteArticlesInitiaux, IInterface, "{3DADBE41-BB92-42A7-829A-663DCD88860A}")
     virtual Boolean AvecFichiersExternes() = 0;
-
-protected:
-    ~IContexteArticlesInitiaux() = default;
 };
 
 class TContexteArticlesInitiaux : public TObjetInterfacable, public virtual IContexteArticlesInitiaux
@@ -223,7 +208,7 @@ class TContexteArticlesInitiaux : public TObjetInterfacable, public virtual ICon
     CV_CLASSE(TContexteArticlesInitiaux, TObjetInterfacable)
     CV_INTERFACES(TContexteArticlesInitiaux, IContexteArticlesInitiaux)
 
-    explicit TContexteArticlesInitiaux(Boolean AValeur = false) : TObjetInterfacable(true), FValeur(AValeur) {}
+    explicit TContexteArticlesInitiaux(Boolean AValeur = false) : TObjetInterfacable(TLiberation::ALaDerniereReference), FValeur(AValeur) {}
 
     Boolean AvecFichiersExternes() override { return FValeur; }
 
@@ -243,9 +228,6 @@ struct IGestionnaireArticlesInitiaux : virtual IInterface
     virtual void CompleterArticles(Cardinal ANombreArticlesAvant) = 0;
     // nil removes it.
     virtual void SetContexte(const Ref<IContexteArticlesInitiaux>& AContexte) = 0;
-
-protected:
-    ~IGestionnaireArticlesInitiaux() = default;
 };
 
 // The base of the per-table managers: the three steps do nothing.
@@ -254,7 +236,7 @@ class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual 
     CV_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
     CV_INTERFACES(TGestionnaireArticlesInitiaux, IGestionnaireArticlesInitiaux)
 
-    TGestionnaireArticlesInitiaux() : TObjetInterfacable(true) {}
+    TGestionnaireArticlesInitiaux() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     void PreparerArticlesInitiaux(Boolean) override {}
     void InitialiserArticles(Boolean) override {}

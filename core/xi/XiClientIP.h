@@ -44,6 +44,30 @@ struct TypeVersion
 };
 CV_ENREGISTREMENT(TypeVersion, Numeros)
 
+// Version rules. Numbers are compared one by one from the first; the first
+// difference decides; when one version is the beginning of the other, the
+// shorter one is the older. Answers -1, 0 or 1.
+Integer ComparerVersions(const TypeVersion& A, const TypeVersion& B);
+// The version cut or padded with zeros to ANombre numbers.
+TypeVersion VersionTronquee(const TypeVersion& AVersion, Integer ANombre);
+// Both sides cut or padded to their first three numbers first.
+inline Integer ComparerVersionsTroisNumeros(const TypeVersion& A, const TypeVersion& B)
+{
+    return ComparerVersions(VersionTronquee(A, 3), VersionTronquee(B, 3));
+}
+inline TypeVersion VersionDe(std::initializer_list<Cardinal> ANumeros)
+{
+    return TypeVersion{TCardinalDynArray(ANumeros)};
+}
+inline bool VersionVide(const TypeVersion& AVersion) { return AVersion.Numeros.isEmpty(); }
+inline bool operator==(const TypeVersion& A, const TypeVersion& B) { return A.Numeros == B.Numeros; }
+inline bool operator<(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) < 0; }
+inline bool operator>(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) > 0; }
+inline bool operator<=(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) <= 0; }
+inline bool operator>=(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) >= 0; }
+// "7.5.0.3"; AMinimum numbers at least (padded with zeros).
+QString TexteVersion(const TypeVersion& AVersion, Integer AMinimum = 0);
+
 struct TypeInfosReceptionFichier
 {
     Cardinal Taille = 0;

@@ -31,9 +31,6 @@ struct IPersistanceXi : virtual IInterface
     virtual bool Modifier(Cardinal ANumero, const void* AEnregistrement) = 0;
     virtual void Supprimer(const TCardinalDynArray& ANumeros) = 0;
     virtual QString GetNomPersistance() = 0;
-
-protected:
-    ~IPersistanceXi() = default;
 };
 
 struct IXiClientServeur : virtual IInterface
@@ -41,9 +38,6 @@ struct IXiClientServeur : virtual IInterface
     CV_INTERFACE(IXiClientServeur, IInterface, "{A2413BD6-3364-4962-806E-9F975AB2BE78}")
     virtual Ref<IPersistanceXi> GetPersistance() = 0;
     virtual void SetPersistance(const Ref<IPersistanceXi>& APersistance) = 0;
-
-protected:
-    ~IXiClientServeur() = default;
 };
 
 // The tables indexed by the values of each genre enumeration (position = the

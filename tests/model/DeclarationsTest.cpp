@@ -112,7 +112,7 @@ protected:
 QByteArray Ecrire(TParametresBase* AParametres, bool ARollback)
 {
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     if (ARollback)
         AParametres->SerialiserRollback(f.Get(), TFSRollbackTransaction::Format());
     else
@@ -123,7 +123,7 @@ QByteArray Ecrire(TParametresBase* AParametres, bool ARollback)
 void Lire(TParametresBase* AParametres, const QByteArray& AOctets, bool ARollback)
 {
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     flux->Write(AOctets.constData(), AOctets.size());
     flux->SetPosition(0);
     if (ARollback)
@@ -137,7 +137,7 @@ void Lire(TParametresBase* AParametres, const QByteArray& AOctets, bool ARollbac
 struct BaseDeclarations : ::testing::Test
 {
     TBaseDeclarations* Base = Nouveau<TBaseDeclarations>();
-    Ref<TBaseTransMemoire> Trans{Nouveau<TBaseTransMemoire>(Base)};
+    Ref<TBaseTransMemoire> Trans = NouveauRef<TBaseTransMemoire>(Base);
     QStringList Evenements;
 
     BaseDeclarations()
@@ -422,13 +422,16 @@ TEST_F(TablesEssai, ReferencesVerifiees)
         // By kind: a user's number is a country here, a resource's a place.
         {"author user", [](TypeLieuEssai& l, Cardinal p, Cardinal, Cardinal) {
              l.Auteur = {TypeGenreAuteurEssai::gaUtilisateur, p};
-         }, true},
+         },
+         true},
         {"author resource", [](TypeLieuEssai& l, Cardinal, Cardinal n, Cardinal) {
              l.Auteur = {TypeGenreAuteurEssai::gaRessource, n};
-         }, true},
+         },
+         true},
         {"author user missing", [](TypeLieuEssai& l, Cardinal, Cardinal n, Cardinal) {
              l.Auteur = {TypeGenreAuteurEssai::gaUtilisateur, n + 9};
-         }, false},
+         },
+         false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -523,6 +526,133 @@ TEST(DeclarationsEnumerations, NomsEtConversionsDEnsembles)
     EXPECT_THROW(EntierEnEnum<TypeOptionEssai>(-1), ERangeError);
 }
 
+// Every enumeration of the model and of the test descriptions: its names,
+// labels and their resource keys, codes, the empty text outside the range,
+// the Integer carrier, and its set's stored width and Cardinal form.
+TEST(DeclarationsEnumerations, ChaqueEnumerationDeclaree)
+{
+    const QList<TDeclarationEnumeration> declarations =
+        DeclarationsEnumerations_model() + DeclarationsEnumerations_tests_model();
+    ASSERT_FALSE(declarations.isEmpty());
+    for (const TDeclarationEnumeration& d : declarations) {
+        ASSERT_NE(d.Type, nullptr);
+        SCOPED_TRACE((d.Description + u" "_s + d.Type->Nom).toStdString());
+        const int n = int(d.Valeurs.size());
+        ASSERT_EQ(d.Type->Kind, tkEnumeration);
+        EXPECT_EQ(d.Type->MinValue, 0);
+        EXPECT_EQ(d.Type->MaxValue, n - 1);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(d.Type->NomValeur(i), d.Valeurs.at(i));
+        EXPECT_EQ(d.Type->NomValeur(n), QString());
+        // Ordinals outside the enumeration, up to what its byte holds.
+        const QList<int> dehors = n < 256 ? QList<int>{n, 255} : QList<int>{};
+        if (d.Libelle) {
+            ASSERT_EQ(d.Libelles.size(), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(d.Libelle(quint8(i)), d.Libelles.at(i)) << i;
+                ASSERT_NE(d.Ressource(quint8(i)), nullptr);
+                EXPECT_EQ(d.Ressource(quint8(i))->Cle(), d.Cles.at(i));
+            }
+            for (int o : dehors) {
+                EXPECT_EQ(d.Libelle(quint8(o)), QString()) << o;
+                EXPECT_EQ(d.Ressource(quint8(o)), nullptr) << o;
+            }
+        }
+        if (d.Code) {
+            ASSERT_EQ(d.Codes.size(), n);
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(d.Code(quint8(i)), d.Codes.at(i)) << i;
+            for (int o : dehors)
+                EXPECT_EQ(d.Code(quint8(o)), QString()) << o;
+        }
+        if (d.Convertir) {
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(d.Convertir(quint8(i)), i);
+            for (int o : dehors) {
+                try {
+                    d.Convertir(quint8(o));
+                    ADD_FAILURE() << "no ERangeError for " << o;
+                } catch (const ERangeError& e) {
+                    EXPECT_EQ(e.Message(), u"Valeur hors limites"_s);
+                }
+            }
+        }
+        if (d.TypeEnsemble) {
+            // The stored width of Delphi's set: 1, 2, 4... bytes for up to 8, 16, 32... values.
+            EXPECT_EQ(d.TailleEnsemble, TailleEnsembleDelphi(0, n - 1));
+            EXPECT_EQ(d.TailleEnsembleCpp, d.TailleEnsemble);
+            EXPECT_EQ(d.TypeEnsemble->Kind, tkSet);
+        }
+        if (d.CardinalAllerRetour) {
+            const Cardinal tous = n >= 32 ? 0xFFFFFFFFu : (Cardinal(1) << n) - 1;
+            EXPECT_EQ(d.CardinalAllerRetour(0xFFFFFFFFu), tous);
+            EXPECT_EQ(d.CardinalAllerRetour(0), 0u);
+            EXPECT_EQ(d.CardinalAllerRetour(1u << (n - 1)), 1u << (n - 1));
+        }
+    }
+}
+
+TEST(DeclarationsEnumerations, LibellesCodesEtConversion)
+{
+    EXPECT_EQ(LibelleCanalEssai(TypeCanalEssai::ceMobile), u"Application \"mobile\""_s);
+    EXPECT_EQ(LibelleCanalEssai(TypeCanalEssai::ceSms), QString());
+    EXPECT_EQ(RS_DeclarationsTest::ceNet.Cle(), u"DeclarationsTest.ceNet"_s);
+    EXPECT_EQ(CodeCanalEssai(TypeCanalEssai::ceNet), u"Toujours posé"_s);
+    EXPECT_EQ(Convertir(TypeCanalEssai::ceSms), 2);
+    // Through the type's description: sets pass as their bytes, other types
+    // are refused.
+    const TypeCanauxEssai canaux{TypeCanalEssai::ceNet, TypeCanalEssai::ceSms};
+    EXPECT_EQ(ConvertirEnEntier(TypeInfo<TypeCanauxEssai>(), &canaux), 5);
+    const QString texte = u"x"_s;
+    try {
+        ConvertirEnEntier(TypeInfo<QString>(), &texte);
+        ADD_FAILURE() << "no EConvertError";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), u"AValeur doit être un énuméré ou un ensemble"_s);
+    }
+    const Integer entier = 3;
+    EXPECT_THROW(ConvertirEnEntier(TypeInfo<Integer>(), &entier), EConvertError);
+}
+
+// ---------------------------------------------------------------------------
+// Fixed arrays of records.
+
+TEST_F(BaseDeclarations, TableauxFixesNommesCommeLesDescripteurs)
+{
+    auto* entetes = Base->GetTable<TXiEnteteEssai_Base>();
+    TInfosChamps* infos = entetes->GetInfosChamps();
+    const QStringList noms = infos->GetNomChamps();
+    for (const QString& nom : {u"Texte[0]"_s, u"Texte[4]"_s, u"Autorisations[ceNet]"_s, u"Autorisations[ceSms]"_s})
+        EXPECT_TRUE(noms.contains(nom)) << nom.toStdString();
+    EXPECT_FALSE(noms.contains(u"Texte[5]"_s));
+    EXPECT_EQ(infos->GetInfoChamp(u"Texte[0]"_s)->FOffset, Integer(offsetof(TypeEnteteEssai, Texte)));
+    EXPECT_EQ(infos->GetInfoChamp(u"Autorisations[ceSms]"_s)->FOffset,
+              Integer(offsetof(TypeEnteteEssai, Autorisations)) + 2);
+
+    // Texte[0] of the descriptors is the first line, Texte[1] in the code.
+    TypeEnteteEssai e;
+    entetes->InitialiserEnregistrement(e);
+    EXPECT_EQ(e.Texte[5], u"fin"_s);
+    EXPECT_TRUE(e.Autorisations[TypeCanalEssai::ceSms]);
+    EXPECT_FALSE(e.Autorisations[TypeCanalEssai::ceNet]);
+    EXPECT_THROW(e.Texte[0], ERangeError);
+    EXPECT_THROW(e.Texte[6], ERangeError);
+    e.Texte[1] = u"Première"_s;
+    e.Autorisations[TypeCanalEssai::ceNet] = true;
+    const Cardinal a = entetes->Creer(e);
+    e.Texte[1] = u"Seconde"_s;
+    e.Autorisations[TypeCanalEssai::ceNet] = false;
+    const Cardinal b = entetes->Creer(e);
+
+    EXPECT_EQ(entetes->NumeroParPremiereLigne(u"Première"_s), a);
+    EXPECT_EQ(entetes->NumeroParPremiereLigne(u"Seconde"_s), b);
+    EXPECT_EQ(entetes->ListeParNet(true, u"fin"_s), TCardinalDynArray({a}));
+    EXPECT_EQ(entetes->ListeParNet(false, u"fin"_s), TCardinalDynArray({b}));
+    EXPECT_EQ(entetes->GetPremiereLigne(b), u"Seconde"_s);
+    EXPECT_TRUE(entetes->EstAutoriseNet(a));
+    EXPECT_FALSE(entetes->EstAutoriseNet(b + 7));
+}
+
 // ---------------------------------------------------------------------------
 // Parameter sets.
 
@@ -559,13 +689,15 @@ TEST_F(ParametresEssai, ChaqueTypeSeCompareAvantDEtreChange)
         // A special mark (a NaN payload) equals itself, as every setter of the base compares.
         {"NaN date-time", [](TParametresEssai_Base* p) {
              p->SetDebut(TDateTime(std::numeric_limits<double>::quiet_NaN()));
-         }, 1},
+         },
+         1},
         {"NaN double", [](TParametresEssai_Base* p) { p->SetTaux(std::numeric_limits<double>::quiet_NaN()); }, 1},
         {"two NaN payloads differ", [](TParametresEssai_Base* p) {
              const quint64 autre = DoubleEnBits(p->GetTaux()) == 0x7FF8000000000011ull ? 0x7FF8000000000012ull
-                                                                                        : 0x7FF8000000000011ull;
+                                                                                       : 0x7FF8000000000011ull;
              p->SetTaux(BitsEnDouble(autre));
-         }, 2},
+         },
+         2},
         {"domain", [](TParametresEssai_Base* p) { p->SetSemaines(TypeDomaine(UInt64(0x6))); }, 1},
         {"domain carried as Int64", [](TParametresEssai_Base* p) { p->SetVerrous(TypeDomaine(UInt64(0x6))); }, 1},
         {"enumeration", [](TParametresEssai_Base* p) { p->SetGenre(TypeGenreAuteurEssai::gaRessource); }, 1},

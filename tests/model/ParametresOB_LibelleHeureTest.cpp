@@ -322,7 +322,7 @@ TEST_F(LibellesHeure, OrdreDeLaFormeEcrite)
     libelles->SetHoraire(F, 1, u"D"_s);
     libelles->SetVisibleImpressionKrt(F, 2, true);
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     TFSElements::Format()->Serialiser(libelles, f.Get());
     flux->SetPosition(0);
     QStringList textes;
@@ -347,7 +347,7 @@ TEST_F(LibellesHeure, FormeEcriteEtSnapshot)
     Libelles()->SetHoraire(F, 144, u"23h59"_s);
     Libelles()->SetVisibleImpressionKrt(D, 1, true);
     auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     TFSElements::Format()->Serialiser(Libelles(), f.Get());
     // 290 texts (length and UTF-8), then 4 x 290 Booleans of one byte.
     Int64 textes = 0;

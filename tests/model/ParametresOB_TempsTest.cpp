@@ -381,7 +381,7 @@ TEST(ParametresTempsFormes, LeSnapshotEstLaFormeEcriteSuivieDesJoursOuvres)
     for (const TypeClasseFormatSerialisation format : std::vector<TypeClasseFormatSerialisation>{TFSElements::Format(), TFSRollbackTransaction::Format()}) {
         const bool rollback = format == TFSRollbackTransaction::Format();
         auto* flux = Nouveau<TMemoryStream>();
-        const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+        const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
         format->Serialiser(source.Temps, f.Get());
         // 8 + 8 + 1 + 8 + 3 x 4 bytes, and the working days as 4 more.
         EXPECT_EQ(flux->Size(), rollback ? 41 : 37);

@@ -50,7 +50,7 @@ inline TypeParametresTempsInitiaux Cadre(TDateTime APremiereDate, Cardinal AJour
 struct TBaseTempsFixture : ::testing::Test
 {
     TBaseTempsTest* Base = Nouveau<TBaseTempsTest>();
-    Ref<TBaseTransMemoire> Trans{Nouveau<TBaseTransMemoire>(Base)};
+    Ref<TBaseTransMemoire> Trans = NouveauRef<TBaseTransMemoire>(Base);
     QStringList Evenements;
 
     TBaseTempsFixture()

@@ -242,7 +242,7 @@ TEST(UtilitaireDatesDomainesHebdomadaires, MoisDesDomaines)
 
 TEST(TranslateurDatesDomaines, TranslateurHebdomadaire)
 {
-    const Ref<ITranslateurDomaineDate> t(Nouveau<TTranslateurDatesDomainesHebdomadaires>());
+    const Ref<ITranslateurDomaineDate> t = NouveauRef<ITranslateurDomaineDate, TTranslateurDatesDomainesHebdomadaires>();
     const TDateTime premiere = t->GetPremiereDate();
     EXPECT_EQ(premiere, Date());
     EXPECT_EQ(t->GetDerniereDate(), premiere + 363.0);

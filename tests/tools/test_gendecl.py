@@ -39,6 +39,20 @@ champs = [
 """
 
 
+ENUMERATION = """
+[[enumeration]]
+nom = "TypeCanal"
+valeurs = ["cNet", "cSms"]
+"""
+
+ENTETE = """
+[[table]]
+nom = "Entete"
+champs = [
+  { nom = "Ident", type = "Cardinal" },
+"""
+
+
 class Dossier:
     """A temporary source root holding description files."""
 
@@ -168,6 +182,23 @@ class DescriptionsRefusees(unittest.TestCase):
          "record TypeR: field #1: key 'nom' missing"),
         ("parameter set without its name", '[[parametres]]\nchamps = []\n', "parameter set #1: key 'nom' missing"),
         ("header outside the root", 'entetes = ["../x.h"]\n' + TABLE, "is not a header named from the source root"),
+        ("labels not one per value", ENUMERATION + 'libelles = ["Un"]\n', "enumeration TypeCanal: 1 libelles for 2 values"),
+        ("labels not texts", ENUMERATION + 'libelles = ["Un", 2]\n', "'libelles' must be an array of texts"),
+        ("label function without labels", ENUMERATION + 'libelle = "LibelleCanal"\n', "give the labels"),
+        ("code function without codes", ENUMERATION + 'code = "CodeCanal"\n', "give the codes"),
+        ("label key given twice in a unit",
+         ENUMERATION + 'libelles = ["Un", "Deux"]\n[[enumeration]]\nnom = "TypeAutre"\nvaleurs = ["cNet"]\n'
+                       'libelles = ["Réseau"]\n', "the key Essai.cNet would be given twice"),
+        ("array over an unknown enumeration", ENTETE + '  { nom = "A", type = "Boolean", indice = { type = "TypeX" } },\n]\n',
+         "field A: indice: unknown type 'TypeX'"),
+        ("array with reversed bounds", ENTETE + '  { nom = "T", type = "QString", indice = { min = 5, max = 1 } },\n]\n',
+         "field T: indice: give an enumeration ('type') or integer bounds min <= max"),
+        ("array element past its last position",
+         ENTETE + '  { nom = "T", type = "QString", indice = { min = 1, max = 5 } },\n]\n'
+                  'index = [{ nom = "T", champs = ["T[5]"], unique = false }]\n', "unknown field 'T[5]'"),
+        ("array element that is no value",
+         ENUMERATION + ENTETE + '  { nom = "A", type = "Boolean", indice = { type = "TypeCanal" } },\n]\n'
+                                'index = [{ nom = "A", champs = ["A[cFax]"], unique = false }]\n', "unknown field 'A[cFax]'"),
     ]
 
     def setUp(self) -> None:
@@ -423,6 +454,33 @@ class Generation(unittest.TestCase):
         self.assertIn('AEnregistrement.Nom = u"L\'\\"été\\"\\n"_s;', source)
         self.assertIn("AEnregistrement.NumeroCapitale = 0x808080;", source)
         self.assertIn("return article ? article->NumeroCapitale : 7;", source)
+
+
+    def test_libelles_codes_et_tableaux_fixes(self) -> None:
+        d = self.dossier.lire("model/Type_Canal.decl.toml", ENUMERATION + """
+            libelles = ["Réseau \\"net\\"", ""]
+            libelle = "LibelleCanal"
+            codes = ["Toujours posé", "S"]
+            convertir = true
+            """ + ENTETE + """
+              { nom = "Texte", type = "QString", indice = { min = 1, max = 5 } },
+              { nom = "Autorisations", type = "Boolean", indice = { type = "TypeCanal" } },
+            ]
+            index = [{ nom = "Net", champs = ["Autorisations[cNet]", "Texte[0]"], unique = false, cherche = "ChercherNet" }]
+            defauts = { "Texte[4]" = "fin" }
+            """)
+        entete = ecrire_entete(d)
+        self.assertIn('CV_RESOURCESTRING(Type_Canal, cNet, "Réseau \\"net\\"")', entete)
+        self.assertIn("inline QString LibelleCanal(TypeCanal AValeur) { return LibelleValeur(AValeur); }", entete)
+        self.assertIn('    u"Toujours posé",', entete)
+        self.assertIn("inline Integer Convertir(TypeCanal AValeur)", entete)
+        self.assertIn("TTableauIntervalle<1, 5, QString> Texte{};", entete)
+        self.assertIn("TTableauEnum<TypeCanal, Boolean> Autorisations{};", entete)
+        self.assertIn("Cardinal ChercherNet(Boolean AAutorisationscNet, const QString& ATexte0) const;", entete)
+        source = ecrire_source(d)
+        self.assertIn("cle.Autorisations[TypeCanal::cNet] = AAutorisationscNet;", source)
+        self.assertIn("cle.Texte.APosition(0) = ATexte0;", source)
+        self.assertIn('AEnregistrement.Texte.APosition(4) = u"fin"_s;', source)
 
 
 class LigneDeCommande(unittest.TestCase):

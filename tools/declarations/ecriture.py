@@ -66,8 +66,13 @@ def nom_argument(chemin: str, autres: list[str]) -> str:
     name, with its parents' names when another argument ends alike."""
     dernier = chemin.split(".")[-1]
     if sum(1 for a in autres if a.split(".")[-1] == dernier) > 1:
-        return "A" + chemin.replace(".", "")
-    return "A" + dernier
+        return "A" + identifiant(chemin)
+    return "A" + identifiant(dernier)
+
+
+def identifiant(chemin: str) -> str:
+    """A field name as a C++ name: "Autorisations[MCP_Net]" -> AutorisationsMCP_Net."""
+    return "".join(c for c in chemin if c.isalnum() or c == "_")
 
 
 def entete_genere(source: str, a_modifier: str = "the description") -> list[str]:

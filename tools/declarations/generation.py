@@ -53,6 +53,8 @@ def ecrire_entete(description: Description) -> str:
     systeme = ["QString"]
     if any(c.indices for p in description.parametres for c in p.champs):
         systeme.append("array")
+    if any(e.libelles is not None or e.codes is not None for e in description.enumerations):
+        systeme.append("iterator")
     h.vide()
     for s in systeme:
         h(f"#include <{s}>")

@@ -12,8 +12,8 @@ from pathlib import Path
 from typing import Any
 
 from .modele import (Accesseur, ChampEnregistrement, ChampParametres, Description, Enregistrement, Enumeration,
-                     ErreurDescription, Garde, Index, Indice, Lieu, Parametres, Recherche, Reference, RemplirListe,
-                     Table, Valeur)
+                     ErreurDescription, Garde, Index, Indice, IndiceTableau, Lieu, Parametres, Recherche, Reference,
+                     RemplirListe, Table, Valeur)
 from .types import CONNUS, Types, normaliser
 
 IDENTIFIANT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -190,6 +190,13 @@ class Source:
         return None
 
 
+def type_tableau(indice: IndiceTableau, element: str) -> str:
+    """The C++ type of a fixed array of a record (model/Declarations.h)."""
+    if indice.type is not None:
+        return f"TTableauEnum<{indice.type}, {element}>"
+    return f"TTableauIntervalle<{indice.min}, {indice.max}, {element}>"
+
+
 def designation(genre: str, d: object, rang: int, cle: str = "nom") -> str:
     """How a message names an item: by its name, or by its rank (from 1)
     among its kind when it has no usable name."""
@@ -208,6 +215,8 @@ class _LectureFichier:
         self.types = Types()
         self.noms_types: dict[str, str] = {}
         self.entetes: list[str] = []
+        # The values of this unit that have a label, with their enumeration.
+        self.libelles_unite: dict[str, str] = {}
 
     # --- Places ---
 
@@ -375,7 +384,8 @@ class _LectureFichier:
     # --- Enumerations and records ---
 
     def enumeration(self, e: object, ou: Lieu) -> Enumeration:
-        e = self.cles(e, ou, ("nom", "valeurs"), ("ensemble", "methodes"))
+        e = self.cles(e, ou, ("nom", "valeurs"), ("ensemble", "methodes", "libelles", "libelle", "codes", "code",
+                                                  "convertir"))
         nom = self.identifiant_requis(e, "nom", ou)
         valeurs = self.liste(e, "valeurs", ou)
         if not valeurs:
@@ -396,9 +406,40 @@ class _LectureFichier:
         self.declarer_type(nom, ou)
         if ensemble:
             self.declarer_type(ensemble, ou)
-        enumeration = Enumeration(nom, list(valeurs), ensemble, methodes)
+        libelles = self.textes_par_valeur(e, "libelles", valeurs, ou)
+        codes = self.textes_par_valeur(e, "codes", valeurs, ou)
+        fonction_libelle = self.identifiant(e, "libelle", ou)
+        if fonction_libelle and libelles is None:
+            raise ErreurDescription(f"{self.ligne_cle(ou, 'libelle')}: 'libelle' names the function of 'libelles': "
+                                    f"give the labels")
+        fonction_code = self.identifiant(e, "code", ou)
+        if fonction_code and codes is None:
+            raise ErreurDescription(f"{self.ligne_cle(ou, 'code')}: 'code' names the function of 'codes': give the codes")
+        convertir = self.booleen(e, "convertir", ou, False)
+        unite = Path(self.nom).name[: -len(".decl.toml")]
+        if libelles is not None:
+            # The labels are resource strings named by the unit and the value.
+            for v in valeurs:
+                autre = self.libelles_unite.get(v)
+                if autre is not None:
+                    raise ErreurDescription(f"{self.ligne_cle(ou, 'libelles')}: the value {v!r} already has a label "
+                                            f"in {autre} of this unit (the key {unite}.{v} would be given twice)")
+                self.libelles_unite[v] = nom
+        enumeration = Enumeration(nom, list(valeurs), ensemble, methodes, unite, libelles, fonction_libelle, codes,
+                                  fonction_code, convertir)
         self.types.ajouter_enumeration(enumeration)
         return enumeration
+
+    def textes_par_valeur(self, e: Dict, cle: str, valeurs: list[Any], ou: Lieu) -> list[str] | None:
+        if cle not in e:
+            return None
+        textes = e[cle]
+        ou_cle = self.ligne_cle(ou, cle)
+        if not isinstance(textes, list) or not all(isinstance(t, str) for t in textes):
+            raise ErreurDescription(f"{ou_cle}: {cle!r} must be an array of texts, one per value")
+        if len(textes) != len(valeurs):
+            raise ErreurDescription(f"{ou_cle}: {len(textes)} {cle} for {len(valeurs)} values")
+        return list(textes)
 
     def enregistrement(self, r: object, ou: Lieu) -> Enregistrement:
         r = self.cles(r, ou, ("nom", "champs"))
@@ -412,7 +453,7 @@ class _LectureFichier:
         for rang, c in enumerate(champs, 1):
             ou_champ = self.element(ou, designation("field", c, rang), "champs", "nom",
                                     c.get("nom") if isinstance(c, dict) else None)
-            c = self.cles(c, ou_champ, ("nom", "type"))
+            c = self.cles(c, ou_champ, ("nom", "type"), ("indice",))
             nom_champ = self.identifiant_requis(c, "nom", ou_champ)
             type_ = self.texte_requis(c, "type", ou_champ)
             if not type_.strip():
@@ -420,11 +461,35 @@ class _LectureFichier:
             if any(x.nom == nom_champ for x in lus):
                 raise ErreurDescription(f"{ou_champ}: declared twice")
             self.verifier_type(normaliser(type_), ou_champ)
-            lus.append(ChampEnregistrement(nom_champ, normaliser(type_)))
+            if "indice" in c:
+                indice = self.indice_tableau(c["indice"], self.ligne_cle(ou_champ, "indice").sous("indice"))
+                element = normaliser(type_)
+                lus.append(ChampEnregistrement(nom_champ, type_tableau(indice, element), indice, element))
+            else:
+                lus.append(ChampEnregistrement(nom_champ, normaliser(type_)))
         self.declarer_type(nom, ou)
         enregistrement = Enregistrement(nom, lus)
         self.types.enregistrements[nom] = enregistrement
         return enregistrement
+
+    def indice_tableau(self, i: object, ou: Lieu) -> IndiceTableau:
+        """The index of a fixed array of a record: { type = "TypeEnumeration" }
+        or { min = 1, max = 5 }."""
+        i = self.cles(i, ou, (), ("type", "min", "max"))
+        if "type" in i:
+            if "min" in i or "max" in i:
+                raise ErreurDescription(f"{ou}: an enumeration ('type') or bounds ('min', 'max'), not both")
+            type_ = self.identifiant_requis(i, "type", ou)
+            if type_ not in self.types.enumerations:
+                self.verifier_type(type_, ou)
+            return IndiceTableau(type_)
+        mini, maxi = i.get("min"), i.get("max")
+        if not isinstance(mini, int) or not isinstance(maxi, int) or isinstance(mini, bool) or isinstance(maxi, bool) \
+                or mini > maxi:
+            raise ErreurDescription(f"{ou}: give an enumeration ('type') or integer bounds min <= max")
+        if maxi - mini >= 1 << 16:
+            raise ErreurDescription(f"{ou}: {maxi - mini + 1} elements are too many for a record")
+        return IndiceTableau(None, mini, maxi)
 
     # --- Tables ---
 

@@ -50,12 +50,38 @@ class Enumeration:
     valeurs: list[str]
     ensemble: str | None = None
     methodes: str | None = None
+    # The unit whose resource strings hold the labels (the description's
+    # file name without its extension).
+    unite: str = ""
+    # One label per value (resource strings), with the name of the
+    # function that gives it, if the code calls it by another name than
+    # LibelleValeur.
+    libelles: list[str] | None = None
+    fonction_libelle: str | None = None
+    # One fixed text per value (codes, not translated).
+    codes: list[str] | None = None
+    fonction_code: str | None = None
+    # Convertir(value): the Integer that carries the value in a record.
+    convertir: bool = False
+
+
+@dataclass
+class IndiceTableau:
+    """The index of a fixed array in a record: an enumeration, or min..max."""
+
+    type: str | None
+    min: int = 0
+    max: int = 0
 
 
 @dataclass
 class ChampEnregistrement:
     nom: str
     type: str
+    # A fixed array: `type` is then the C++ array type, `element` the type
+    # of its elements.
+    indice: IndiceTableau | None = None
+    element: str | None = None
 
 
 @dataclass

@@ -126,18 +126,12 @@ def ecrire_interfaces(h: Code, p: Parametres, types: Types) -> None:
         h(f'CV_INTERFACE({p.interface_lecture}, IInterface, "{p.guid_lecture}")')
         for m in champs:
             h(f"virtual {m.champ.type} Get{m.champ.nom}({m.arguments_getter()}) const = 0;")
-        h.vide()
-        h.acces("protected")
-        h(f"~{p.interface_lecture}() = default;")
     h.vide()
     h.commentaire("The write interface: one setter per field, in the same order.")
     with h.bloc(f"struct {p.interface_ecriture} : virtual {p.interface_lecture}", "};"):
         h(f'CV_INTERFACE({p.interface_ecriture}, {p.interface_lecture}, "{p.guid_ecriture}")')
         for m in champs:
             h(f"virtual void Set{m.champ.nom}({m.arguments_setter()}) = 0;")
-        h.vide()
-        h.acces("protected")
-        h(f"~{p.interface_ecriture}() = default;")
     h.vide()
 
 

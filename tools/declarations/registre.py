@@ -15,6 +15,10 @@ def fonctions(nom: str) -> tuple[str, str]:
     return f"DeclarationsTables_{nom}", f"DeclarationsParametres_{nom}"
 
 
+def fonction_enumerations(nom: str) -> str:
+    return f"DeclarationsEnumerations_{nom}"
+
+
 def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
     tables, parametres = fonctions(nom)
     h = Code()
@@ -27,6 +31,8 @@ def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
     h.commentaire(f"Every table and parameter set declared in the descriptions of {nom}.")
     h(f"QList<TDeclarationTable> {tables}();")
     h(f"QList<TDeclarationParametres> {parametres}();")
+    h.commentaire(f"Every enumeration declared in the descriptions of {nom}.")
+    h(f"QList<TDeclarationEnumeration> {fonction_enumerations(nom)}();")
     return h.texte()
 
 
@@ -42,6 +48,8 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
         for x in d.tables + d.parametres:
             entetes.append(x.entete)
             entetes += [g.entete for g in x.gardes]
+        if d.enumerations:
+            entetes.append(d.entete_genere)
     for e in dict.fromkeys(entetes):
         c(f'#include "{e}"')
     c.vide()
@@ -101,7 +109,41 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                     ecrire_fabrique(c, "p", "TParametresBase", p.classe, p.gardes)
                     c("parametres.append(p);")
         c("return parametres;")
+    c.vide()
+    ecrire_enumerations(c, nom, descriptions)
     return c.texte()
+
+
+def ecrire_enumerations(c: Code, nom: str, descriptions: list[Description]) -> None:
+    with c.bloc(f"QList<TDeclarationEnumeration> {fonction_enumerations(nom)}()"):
+        c("QList<TDeclarationEnumeration> enumerations;")
+        for d in descriptions:
+            for e in d.enumerations:
+                with c.bloc(""):
+                    c("TDeclarationEnumeration e;")
+                    c(f"e.Description = {chaine_cpp(d.chemin)};")
+                    c(f"e.Type = TypeInfo<{e.nom}>();")
+                    c(f"e.Valeurs = {{{', '.join(chaine_cpp(v) for v in e.valeurs)}}};")
+                    if e.libelles is not None:
+                        c(f"e.Libelles = {{{', '.join(chaine_cpp(x) for x in e.libelles)}}};")
+                        c(f"e.Libelle = [](quint8 AOrdinal) {{ return LibelleValeur({e.nom}(AOrdinal)); }};")
+                        c(f"e.Cles = {{{', '.join(chaine_cpp(f'{e.unite}.{v}') for v in e.valeurs)}}};")
+                        c(f"e.Ressource = [](quint8 AOrdinal) {{ return RessourceLibelle({e.nom}(AOrdinal)); }};")
+                    if e.codes is not None:
+                        c(f"e.Codes = {{{', '.join(chaine_cpp(x) for x in e.codes)}}};")
+                        c(f"e.Code = [](quint8 AOrdinal) {{ return CodeValeur({e.nom}(AOrdinal)); }};")
+                    if e.convertir:
+                        c(f"e.Convertir = [](quint8 AOrdinal) {{ return Convertir({e.nom}(AOrdinal)); }};")
+                    if e.ensemble:
+                        c(f"e.TailleEnsemble = {e.ensemble}::TailleOctets;")
+                        c(f"e.TailleEnsembleCpp = Integer(sizeof({e.ensemble}));")
+                        c(f"e.TypeEnsemble = TypeInfo<{e.ensemble}>();")
+                    if e.methodes:
+                        c(f"e.CardinalAllerRetour = [](Cardinal AValeur) {{")
+                        c(f"    return {e.methodes}::EnsembleEnCardinal({e.methodes}::CardinalEnEnsemble(AValeur));")
+                        c("};")
+                    c("enumerations.append(e);")
+        c("return enumerations;")
 
 
 def ecrire_fabrique(c: Code, variable: str, resultat: str, classe: str, gardes: list[Garde]) -> None:

@@ -154,7 +154,7 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
             c(f"AEnregistrement = {t}();")
             for champ, valeur in table.defauts:
                 type_ = types.type_champ_connu(table.enregistrement, champ)
-                c(f"AEnregistrement.{champ} = {types.valeur(type_, valeur, champ)};")
+                c(f"AEnregistrement.{types.acces_cpp(table.enregistrement, champ)} = {types.valeur(type_, valeur, champ)};")
         c.vide()
     for i in table.index:
         for recherche in i.recherches:
@@ -162,7 +162,7 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
             with c.bloc(signature_recherche(table, i, recherche, types, True)):
                 c(f"{t} cle;")
                 for champ in cles:
-                    c(f"cle.{champ} = {nom_argument(champ, cles)};")
+                    c(f"cle.{types.acces_cpp(table.enregistrement, champ)} = {nom_argument(champ, cles)};")
                 niveau = f", {recherche.nb_champs}" if recherche.nb_champs else ""
                 operation = "GetNumerosArticles" if recherche.liste else "ChercherNumero"
                 c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
@@ -172,7 +172,7 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
         absent = types.valeur(type_, a.absent, a.nom) if a.absent else types.zero(type_)
         with c.bloc(f"{type_} {base}::{a.nom}(Cardinal ANumero) const"):
             c(f"const {t}* article = Contenu(ANumero);")
-            c(f"return article ? article->{a.champ} : {absent};")
+            c(f"return article ? article->{types.acces_cpp(table.enregistrement, a.champ)} : {absent};")
         c.vide()
     for i in table.index:
         if i.mode:

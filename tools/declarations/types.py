@@ -6,7 +6,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass
 
-from .modele import Description, Enregistrement, Enumeration, ErreurDescription, Valeur
+from .modele import ChampEnregistrement, Description, Enregistrement, Enumeration, ErreurDescription, Valeur
 
 
 @dataclass(frozen=True)
@@ -131,15 +131,61 @@ class Types:
         actuel: Enregistrement | None = enregistrement
         parties = chemin.split(".")
         for i, partie in enumerate(parties):
-            if actuel is None or "[" in partie:
+            if actuel is None:
                 return None
-            champ = actuel.champ(partie)
+            champ = actuel.champ(partie.split("[", 1)[0])
             if champ is None:
                 return None
+            type_ = normaliser(champ.type)
+            if "[" in partie:
+                # An element of a fixed array declared here; None for any
+                # other array, or a position the array does not have.
+                element = self.element_tableau(champ, partie)
+                if element is None:
+                    return None
+                type_ = element
             if i == len(parties) - 1:
-                return normaliser(champ.type)
-            actuel = self.enregistrements.get(normaliser(champ.type))
+                return type_
+            actuel = self.enregistrements.get(type_)
         return None
+
+    def acces_cpp(self, enregistrement: Enregistrement, chemin: str) -> str:
+        """The C++ member access of a field named as the descriptors name it:
+        "Autorisations[MCP_Net]" is Autorisations[TypeX::MCP_Net], "Texte[0]"
+        the first element of an array over 1..5, whatever its bounds."""
+        actuel: Enregistrement | None = enregistrement
+        parties = []
+        for partie in chemin.split("."):
+            nom = partie.split("[", 1)[0]
+            champ = actuel.champ(nom) if actuel is not None else None
+            if champ is not None and champ.indice is not None and "[" in partie:
+                position = partie[partie.index("[") + 1: -1]
+                if champ.indice.type is not None:
+                    parties.append(f"{nom}[{champ.indice.type}::{position}]")
+                else:
+                    parties.append(f"{nom}.APosition({position})")
+                actuel = self.enregistrements.get(normaliser(champ.element or ""))
+            else:
+                parties.append(partie)
+                actuel = self.enregistrements.get(normaliser(champ.type)) if champ is not None else None
+        return ".".join(parties)
+
+    def element_tableau(self, champ: ChampEnregistrement, partie: str) -> str | None:
+        """The element type of `Champ[position]` when the field is a fixed
+        array declared in a description and the position is one its field
+        descriptors name: a value of the enumeration, or 0 to the count - 1
+        for an array over min..max (descriptors count from 0)."""
+        if champ.indice is None or champ.element is None or not partie.endswith("]"):
+            return None
+        position = partie[partie.index("[") + 1: -1]
+        indice = champ.indice
+        if indice.type is not None:
+            e = self.enumerations.get(indice.type)
+            if e is not None and position not in e.valeurs:
+                return None
+        elif not position.isdigit() or int(position) > indice.max - indice.min:
+            return None
+        return normaliser(champ.element)
 
     def type_champ_connu(self, enregistrement: Enregistrement, chemin: str) -> str:
         """The type of a field that the reading has already checked."""
@@ -160,6 +206,8 @@ class Types:
             if champ is None:
                 return False
             if "[" in partie:
+                if champ.indice is not None:
+                    return self.element_tableau(champ, partie) is not None
                 return True
             actuel = self.enregistrements.get(normaliser(champ.type))
         return True

@@ -70,9 +70,6 @@ class EInterruptionAttenteReponse : public EExceptionSerialisable
 struct IArretServeurNecessaire : virtual IInterface
 {
     CV_INTERFACE(IArretServeurNecessaire, IInterface, "{2B7D9C41-6E3A-4F85-B0D2-1C9E8A7F5634}")
-
-protected:
-    ~IArretServeurNecessaire() = default;
 };
 
 struct IInterlocuteur;
@@ -86,9 +83,6 @@ struct IIntermediaire : virtual IInterface
     // answer can go back the same way.
     virtual void Transmettre(const Ref<IIntermediaire>& AEmetteur, const TGUID& ASource, const TGUID& ADestination,
                              Cardinal ANumero, Integer AGenre, const QByteArray& ADonnees) = 0;
-
-protected:
-    ~IIntermediaire() = default;
 };
 
 struct TypeInfoRoutageInterlocuteur
@@ -143,9 +137,6 @@ struct IConnecteurInterlocuteur : virtual IInterface
     virtual bool EstConnecte() = 0;
     virtual void Connecter(bool AValeur) = 0;
     virtual Ref<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() = 0;
-
-protected:
-    ~IConnecteurInterlocuteur() = default;
 };
 
 struct IAbonneInterlocuteur : virtual IInterface
@@ -226,9 +217,6 @@ struct IInterlocuteur : virtual IIntermediaire
                                     const QString& AMessage) = 0;
     virtual void ChargerProxies() = 0;
     virtual void OublierProxies() = 0;
-
-protected:
-    ~IInterlocuteur() = default;
 };
 
 struct IGestEchangeInterlocuteurs : virtual IConditionFinDAttente

@@ -38,9 +38,6 @@ struct IInvocationMultiple : virtual IInterface
 {
     CV_INTERFACE(IInvocationMultiple, IInterface, "{30F6E105-C307-4B53-83AE-E00AEC6EF98A}")
     virtual void ExecuterInvocation() = 0;
-
-protected:
-    ~IInvocationMultiple() = default;
 };
 
 class TPileInvocationsMultiples : public TObject
@@ -109,9 +106,6 @@ struct IInvocateurMultipleDeService : virtual IInterface
     virtual Ref<IInterface> InvocateurDeService() = 0;
     virtual bool AbonnerService(const Ref<IInterface>& AAbonne) = 0;
     virtual bool DesabonnerService(const Ref<IInterface>& AAbonne) = 0;
-
-protected:
-    ~IInvocateurMultipleDeService() = default;
 };
 
 // Common part: queue, error policy, suspension.

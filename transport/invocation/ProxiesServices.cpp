@@ -129,7 +129,7 @@ void AutoriserClasseGestionDonneesAnnexes(TClass AClasse)
 TProxyServiceInvocable::TProxyServiceInvocable() = default;
 
 TProxyServiceInvocable::TProxyServiceInvocable(const TGUID& AGuidService, Cardinal ATypesDeClient, bool AAsynchronePossible)
-    : TObjetSerialisable(true), FGuidService(AGuidService), FTypesDeClient(ATypesDeClient), FAsynchronePossible(AAsynchronePossible)
+    : TObjetSerialisable(TLiberation::ALaDerniereReference), FGuidService(AGuidService), FTypesDeClient(ATypesDeClient), FAsynchronePossible(AAsynchronePossible)
 {
 }
 

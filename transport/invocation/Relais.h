@@ -67,7 +67,7 @@ class TConcentrateurRelais : public TConcentrateur<I>, public TRelaisAppels
     using TypeInterface = I;
 
     // Owned by the receiver, counted through it.
-    TConcentrateurRelais() : TConcentrateur<I>(false) {}
+    TConcentrateurRelais() : TConcentrateur<I>(TLiberation::ParLeProprietaire) {}
 
     void DefinirRecepteur(IRecepteurAppels* ARecepteur) override
     {

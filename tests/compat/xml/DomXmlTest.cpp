@@ -327,6 +327,24 @@ TEST(DomXml, SerialisationEtRelecture)
     EXPECT_EQ(sansDeclaration.Xml(), "<a/>\r\n");
 }
 
+// U+FEFF is a name and text character once the document is parsed: a name,
+// a value or a text that begins with it keeps it, and the document prints
+// as it reads.
+TEST(DomXml, UnFEFFEnTeteDeNomOuDeTexteEstGarde)
+{
+    const QString feff(QChar(0xFEFF));
+    TDocumentXml doc = TDocumentXml::Creer();
+    doc.LoadBytes(QStringLiteral("%1<r %1=\"%1v\"><%1e>%1t</%1e></r>").arg(feff).toUtf8());
+    const TNoeudXml racine = doc.DocumentElement();
+    EXPECT_EQ(racine.GetAttribute(feff), feff + u'v');
+    EXPECT_EQ(racine.FirstChild().NodeName(), feff + u'e');
+    EXPECT_EQ(racine.FirstChild().Text(), feff + u't');
+    const QString texte = doc.Xml();
+    EXPECT_EQ(texte, QStringLiteral("<r %1=\"%1v\"><%1e>%1t</%1e></r>\r\n").arg(feff));
+    TDocumentXml relu = Charger(texte);
+    EXPECT_EQ(relu.Xml(), texte);
+}
+
 TEST(DomXml, OctetsDecodesParMarqueOuDeclaration)
 {
     struct Cas

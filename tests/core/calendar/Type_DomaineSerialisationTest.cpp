@@ -11,7 +11,7 @@ namespace {
 TEST(TypeDomaineSerialisation, MotDeSoixanteQuatreBitsEnPetitBoutiste)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(nullptr, &flux, false, true));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux, false, TLiberation::ALaDerniereReference);
     TypeDomaine d;
     d.AjouterCycle(1);
     d.AjouterCycle(62);
@@ -40,7 +40,7 @@ TEST(TypeDomaineSerialisation, CompagnonsDuType)
     TSerialiseur_ serialiser = TInfosGlobalesSerialiseurs::GetInfo(info, 8);
     ASSERT_NE(serialiser, nullptr);
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(nullptr, &flux, false, true));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux, false, TLiberation::ALaDerniereReference);
     EXPECT_EQ(serialiser(TypeModeSerialisation::mSerialise, &deux, f.Get()), 8);
     flux.SetPosition(0);
     TypeDomaine lu;

@@ -105,9 +105,9 @@ TEST(TypeDomaineStockage, DeuxIdentitesMemesOperations)
     static_assert(!std::is_same_v<TypeDomaine, TypeOldDomaine>);
     static_assert(!std::is_convertible_v<TypeOldDomaine, TypeDomaine>);
     static_assert(!std::is_convertible_v<TypeDomaine, TypeOldDomaine>);
-    static_assert(!std::is_convertible_v<UInt64, TypeDomaine>, "le mot ne devient un domaine qu'explicitement");
+    static_assert(!std::is_convertible_v<UInt64, TypeDomaine>, "a word becomes a domain only explicitly");
     static_assert(std::is_convertible_v<TypeNumerosCycles, TypeOldDomaine>);
-    static_assert(!Unissables<TypeOldDomaine, TypeDomaine>, "pas de mélange des deux identités");
+    static_assert(!Unissables<TypeOldDomaine, TypeDomaine>, "the two identities do not mix");
     static_assert(!Unissables<TypeDomaine, TypeOldDomaine>);
     static_assert(Unissables<TypeNumerosCycles, TypeDomaine> && Unissables<TypeDomaine, TypeNumerosCycles>);
 

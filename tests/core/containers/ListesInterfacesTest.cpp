@@ -27,9 +27,9 @@ class TAbonne : public TObjetInterfacable, public virtual IAbonne, public virtua
     CV_CLASSE(TAbonne, TObjetInterfacable)
     CV_INTERFACES(TAbonne, IAbonne, IAutre)
 
-    TAbonne() : TObjetInterfacable(true) {}
+    TAbonne() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     TAbonne(int numero, std::vector<int>* journal, bool* detruit)
-        : TObjetInterfacable(true), FNumero(numero), FJournal(journal), FDetruit(detruit)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FNumero(numero), FJournal(journal), FDetruit(detruit)
     {
     }
     ~TAbonne() override

@@ -24,7 +24,7 @@ class TService : public TObjetInterfacable, public virtual IServiceA, public vir
 {
     CV_CLASSE(TService, TObjetInterfacable)
     CV_INTERFACES(TService, IServiceA, IServiceB)
-    TService() : TObjetInterfacable(true) {}
+    TService() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     int A() override { return 1; }
 };
 

@@ -26,7 +26,7 @@ class TObjetTest : public TObjetInterfacable, public virtual ITest
     CV_CLASSE(TObjetTest, TObjetInterfacable)
     CV_INTERFACES(TObjetTest, ITest)
 
-    explicit TObjetTest(bool autoLiberation, bool refDansConstructeur = false) : TObjetInterfacable(autoLiberation)
+    explicit TObjetTest(TLiberation liberation, bool refDansConstructeur = false) : TObjetInterfacable(liberation)
     {
         if (refDansConstructeur) {
             // A reference taken and dropped while under construction frees nothing.
@@ -42,7 +42,7 @@ class TAutreTest : public TObjetInterfacable, public virtual IAutre
     CV_CLASSE(TAutreTest, TObjetInterfacable)
     CV_INTERFACES(TAutreTest, IAutre)
 
-    explicit TAutreTest(bool autoLiberation) : TObjetInterfacable(autoLiberation) {}
+    explicit TAutreTest(TLiberation liberation) : TObjetInterfacable(liberation) {}
     ~TAutreTest() override { ++gDetruits; }
     int Autre() override { return 7; }
 };
@@ -50,7 +50,7 @@ class TAutreTest : public TObjetInterfacable, public virtual IAutre
 class TDestructeurQuiReference : public TObjetInterfacable
 {
     CV_CLASSE(TDestructeurQuiReference, TObjetInterfacable)
-    TDestructeurQuiReference() : TObjetInterfacable(true) {}
+    TDestructeurQuiReference() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     ~TDestructeurQuiReference() override
     {
         Ref<IInterface> r(static_cast<IInterface*>(this));
@@ -67,13 +67,13 @@ protected:
 TEST_F(ObjetInterfacable, AutoLiberationChoisieALaConstruction)
 {
     {
-        auto* o = Nouveau<TObjetTest>(true);
+        auto* o = Nouveau<TObjetTest>(TLiberation::ALaDerniereReference);
         Ref<ITest> r(o);
         EXPECT_EQ(o->CompteReferences(), 1);
     }
     EXPECT_EQ(gDetruits, 1) << "un objet auto-libéré part à sa dernière référence";
 
-    auto* o = Nouveau<TObjetTest>(false);
+    auto* o = Nouveau<TObjetTest>(TLiberation::ParLeProprietaire);
     {
         Ref<ITest> r(o);
     }
@@ -86,7 +86,7 @@ TEST_F(ObjetInterfacable, AutoLiberationChoisieALaConstruction)
 TEST_F(ObjetInterfacable, NouveauRefDonneLaSeuleReference)
 {
     {
-        Ref<ITest> r = NouveauRef<ITest, TObjetTest>(true);
+        Ref<ITest> r = NouveauRef<ITest, TObjetTest>(TLiberation::ALaDerniereReference);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->Valeur(), 42);
         Ref<ITest> copie = r;
@@ -98,7 +98,7 @@ TEST_F(ObjetInterfacable, NouveauRefDonneLaSeuleReference)
 
 TEST_F(ObjetInterfacable, ReferencesPriseDansConstructeurEtDestructeur)
 {
-    auto* o = Nouveau<TObjetTest>(true, true);
+    auto* o = Nouveau<TObjetTest>(TLiberation::ALaDerniereReference, true);
     EXPECT_EQ(gDetruits, 0);
     EXPECT_TRUE(o->EstConstruit());
     {
@@ -114,7 +114,7 @@ TEST_F(ObjetInterfacable, ReferencesPriseDansConstructeurEtDestructeur)
 
 TEST_F(ObjetInterfacable, ObjetLibereParSonProprietaireAvecReferencesRestantes)
 {
-    auto* o = Nouveau<TObjetTest>(false);
+    auto* o = Nouveau<TObjetTest>(TLiberation::ParLeProprietaire);
     Ref<ITest> a(o);
     Ref<ITest> b(o);
     TCompteurObjet* compteur = a.Compteur();
@@ -130,7 +130,7 @@ TEST_F(ObjetInterfacable, ObjetLibereParSonProprietaireAvecReferencesRestantes)
 
 TEST_F(ObjetInterfacable, QueryInterfaceSeulementCeQueLaClasseDeclare)
 {
-    Ref<ITest> r(Nouveau<TObjetTest>(true));
+    Ref<ITest> r = NouveauRef<ITest, TObjetTest>(TLiberation::ALaDerniereReference);
     EXPECT_TRUE(Supports<IInterface>(r));
     EXPECT_TRUE(Supports<IAvecConteneur>(r));
     EXPECT_FALSE(Supports<IAutre>(r));
@@ -145,8 +145,8 @@ TEST_F(ObjetInterfacable, AgregationSousUnConteneur)
 {
     for (bool deleguer : {true, false}) {
         SCOPED_TRACE(deleguer);
-        auto* conteneur = Nouveau<TAutreTest>(false);
-        auto* objet = Nouveau<TObjetTest>(false);
+        auto* conteneur = Nouveau<TAutreTest>(TLiberation::ParLeProprietaire);
+        auto* objet = Nouveau<TObjetTest>(TLiberation::ParLeProprietaire);
         Ref<ITest> avant(objet);
         ASSERT_TRUE(objet->SetConteneur(static_cast<IInterface*>(conteneur), deleguer));
         EXPECT_EQ(objet->CompteReferences(), 0) << "le compte passe au conteneur";
@@ -156,7 +156,7 @@ TEST_F(ObjetInterfacable, AgregationSousUnConteneur)
         EXPECT_EQ(bool(Supports<IAutre>(objet)), deleguer);
         EXPECT_EQ(bool(Supports<ITest>(objet)), !deleguer);
 
-        auto* second = Nouveau<TAutreTest>(false);
+        auto* second = Nouveau<TAutreTest>(TLiberation::ParLeProprietaire);
         EXPECT_FALSE(objet->SetConteneur(static_cast<IInterface*>(second), true));
         EXPECT_EQ(objet->GetConteneur().Get(), static_cast<IInterface*>(conteneur));
         avant.Reset();
@@ -168,11 +168,11 @@ TEST_F(ObjetInterfacable, AgregationSousUnConteneur)
 
 TEST_F(ObjetInterfacable, LibererSiPossible)
 {
-    auto* libre = Nouveau<TObjetTest>(false);
+    auto* libre = Nouveau<TObjetTest>(TLiberation::ParLeProprietaire);
     libre->LibererSiPossible();
     EXPECT_EQ(gDetruits, 1) << "construit, sans conteneur, compte nul : libéré tout de suite";
 
-    auto* tenu = Nouveau<TObjetTest>(false);
+    auto* tenu = Nouveau<TObjetTest>(TLiberation::ParLeProprietaire);
     Ref<ITest> r(tenu);
     tenu->LibererSiPossible();
     EXPECT_EQ(gDetruits, 1);
@@ -186,7 +186,7 @@ TEST_F(ObjetInterfacable, LibererSiPossible)
 class TExtensible : public TObjetInterfacableExtensible
 {
     CV_CLASSE(TExtensible, TObjetInterfacableExtensible)
-    TExtensible() : TObjetInterfacableExtensible(true) {}
+    TExtensible() : TObjetInterfacableExtensible(TLiberation::ALaDerniereReference) {}
     ~TExtensible() override { ++gDetruits; }
 };
 
@@ -194,8 +194,8 @@ TEST_F(ObjetInterfacable, ExtensionsRepondentCommeUnSeulObjet)
 {
     auto* conteneur = Nouveau<TExtensible>();
     Ref<IInterfaceExtensible> c(conteneur);
-    auto* ext = Nouveau<TObjetTest>(true);
-    auto* doublon = Nouveau<TObjetTest>(false);
+    auto* ext = Nouveau<TObjetTest>(TLiberation::ALaDerniereReference);
+    auto* doublon = Nouveau<TObjetTest>(TLiberation::ParLeProprietaire);
 
     EXPECT_TRUE(c->AjouterExtension(ITest::IID, ext));
     EXPECT_FALSE(c->AjouterExtension(ITest::IID, doublon)) << "GUID déjà pris";
@@ -215,8 +215,8 @@ TEST_F(ObjetInterfacable, ExtensionsRepondentCommeUnSeulObjet)
 
 TEST_F(ObjetInterfacable, ExtensionSansLInterfaceRefusee)
 {
-    Ref<IInterfaceExtensible> c(Nouveau<TExtensible>());
-    auto* autre = Nouveau<TAutreTest>(false);
+    Ref<IInterfaceExtensible> c = NouveauRef<IInterfaceExtensible, TExtensible>();
+    auto* autre = Nouveau<TAutreTest>(TLiberation::ParLeProprietaire);
     EXPECT_FALSE(c->AjouterExtension(ITest::IID, autre));
     EXPECT_FALSE(autre->GetConteneur());
     Liberer(autre);

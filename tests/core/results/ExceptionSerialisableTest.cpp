@@ -291,7 +291,7 @@ TEST(ExceptionSerialisable, LectureDeCeQuiNEstPasUneException)
     int& detruits = gErreursTemoinsDetruites;
     detruits = 0;
     const QByteArray octets = Ecrire([](IFormatter* f) {
-        Ref<IResultat> r(Nouveau<TErreurTemoin>());
+        Ref<IResultat> r = NouveauRef<IResultat, TErreurTemoin>();
         f->EcrireInterface(r.Get(), TFSTout::Format());
     });
     EXPECT_EQ(detruits, 1);

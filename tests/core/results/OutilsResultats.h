@@ -28,7 +28,7 @@ inline QByteArray Ecrire(const std::function<void(IFormatter*)>& ecrire)
 {
     TMemoryStream flux;
     {
-        Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+        Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
         ecrire(formateur.Get());
     }
     return QByteArray(static_cast<const char*>(flux.Memory()), qsizetype(flux.Size()));
@@ -42,7 +42,7 @@ auto Lire(const QByteArray& octets, F lire, const Ref<IContexteSerialisation>& c
     TMemoryStream flux;
     flux.WriteBuffer(octets.constData(), octets.size());
     flux.SetPosition(0);
-    Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
     formateur->SetContexte(contexte);
     struct TFin
     {

@@ -103,7 +103,7 @@ TEST(ResultatBase, ChaqueClasseRevientAvecSaClasseEtSonMessage)
 
 TEST(ResultatBase, LesDroitsInsuffisantsArriventCommeUneAnnulation)
 {
-    Ref<IResultat> refus(Nouveau<TResultatBaseDroitsInsuffisants>());
+    Ref<IResultat> refus = NouveauRef<IResultat, TResultatBaseDroitsInsuffisants>();
     QByteArray octets;
     try {
         LeverException(refus->CreerException());
@@ -154,9 +154,9 @@ TEST(ResultatBase, LesFabriquesDonnentUnResultatVideAvecLaToleranceDemandee)
 TEST(ResultatBase, LesAnnulationsSansErreurNeComptentQueParmiLesAnnules)
 {
     Ref<IEditionResultatOperationTableau> e = ResultatModificationTableauPartielle(false);
-    EXPECT_FALSE(e->AjouterResultatElement(Ref<IResultat>(Nouveau<TResultatBaseAnnulationTraitementSansErreur>()).Get(), 1, false));
-    EXPECT_FALSE(e->AjouterResultatElement(Ref<IResultat>(Nouveau<TResultatBaseClassePrevNonConcerne1ereChaire>()).Get(), 2, false));
-    EXPECT_TRUE(e->AjouterResultatElement(Ref<IResultat>(Nouveau<TResultatErreurFichierPhoto>()).Get(), 3, false));
+    EXPECT_FALSE(e->AjouterResultatElement(NouveauRef<IResultat, TResultatBaseAnnulationTraitementSansErreur>().Get(), 1, false));
+    EXPECT_FALSE(e->AjouterResultatElement(NouveauRef<IResultat, TResultatBaseClassePrevNonConcerne1ereChaire>().Get(), 2, false));
+    EXPECT_TRUE(e->AjouterResultatElement(NouveauRef<IResultat, TResultatErreurFichierPhoto>().Get(), 3, false));
     const Ref<IResultatOperationTableau> r = e.Interroger<IResultatOperationTableau>();
     EXPECT_EQ(r->GetElementsAnnules().Items(), QList<Cardinal>({1, 2}));
     EXPECT_TRUE(r->GetElementsEnEchec().IsEmpty());

@@ -17,7 +17,7 @@ namespace {
 
 Ref<IResultat> Erreur(const QString& message)
 {
-    return Ref<IResultat>(Nouveau<TErreur>(message));
+    return NouveauRef<IResultat, TErreur>(message);
 }
 
 QStringList Messages(const TTableauResultats& resultats)
@@ -41,7 +41,7 @@ class TErreurComptee : public TErreur
 
 TEST(Resultat, UnResultatNeufEstVideEtSansErreur)
 {
-    Ref<IResultat> r(Nouveau<TResultat>());
+    Ref<IResultat> r = NouveauRef<IResultat, TResultat>();
     EXPECT_EQ(r->GetNombreResultats(), 0);
     EXPECT_TRUE(r->GetMessage().isEmpty());
     EXPECT_FALSE(r->EstErreur());
@@ -103,7 +103,7 @@ TEST(Resultat, ExceptionSelonLaNatureDuResultat)
 
 TEST(Resultat, TousLesResultatsEnProfondeurDAbord)
 {
-    Ref<IResultat> racine(Nouveau<TResultat>());
+    Ref<IResultat> racine = NouveauRef<IResultat, TResultat>();
     Ref<IResultat> a = Erreur(QStringLiteral("A"));
     Erreur(QStringLiteral("A1"))->AjouterAuResultat(a.Get());
     racine->AjouterResultat(a.Get());
@@ -121,7 +121,7 @@ TEST(Resultat, LesEnfantsVontAvecLeurDernierDetenteur)
     int& vivants = gErreursVivantes;
     vivants = 0;
     {
-        Ref<IResultat> racine(Nouveau<TErreurComptee>());
+        Ref<IResultat> racine = NouveauRef<IResultat, TErreurComptee>();
         Nouveau<TErreurComptee>()->AjouterAuResultat(racine.Get());
         Exception* e = racine->CreerException();
         racine = nullptr;
@@ -134,10 +134,10 @@ TEST(Resultat, LesEnfantsVontAvecLeurDernierDetenteur)
 TEST(Resultat, AjouterAErreurRegroupeSousUnParent)
 {
     Ref<IErreur> parent;
-    Ref<IErreur>(Nouveau<TErreur>(QStringLiteral("un")))->AjouterAErreur(parent, QStringLiteral("Echecs"));
+    NouveauRef<IErreur, TErreur>(QStringLiteral("un"))->AjouterAErreur(parent, QStringLiteral("Echecs"));
     ASSERT_TRUE(parent);
     const IErreur* premier = parent.Get();
-    Ref<IErreur>(Nouveau<TErreur>(QStringLiteral("deux")))->AjouterAErreur(parent, QStringLiteral("autre"));
+    NouveauRef<IErreur, TErreur>(QStringLiteral("deux"))->AjouterAErreur(parent, QStringLiteral("autre"));
     EXPECT_EQ(parent.Get(), premier);
     EXPECT_EQ(parent->GetMessage(), QStringLiteral("Echecs"));
     EXPECT_TRUE(parent->EstErreur());
@@ -156,7 +156,7 @@ TEST(Resultat, TexteDuResultat)
 {
     Ref<IResultat> racine = Erreur(QStringLiteral("X"));
     Ref<IResultat> a = Erreur(QStringLiteral("a"));
-    a->AjouterResultat(Ref<IResultat>(Nouveau<TResultatTitreEssai>()).Get());
+    a->AjouterResultat(NouveauRef<IResultat, TResultatTitreEssai>().Get());
     racine->AjouterResultat(a.Get());
     racine->AjouterResultat(Erreur(QStringLiteral("b")).Get());
 
@@ -183,7 +183,7 @@ TEST(Resultat, TestsDuStatut)
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(int(c.Statut));
-        Ref<IErreurStatut> e(Nouveau<TErreurStatut>(QStringLiteral("s"), c.Statut));
+        Ref<IErreurStatut> e = NouveauRef<IErreurStatut, TErreurStatut>(QStringLiteral("s"), c.Statut);
         EXPECT_EQ(e->TestStatut04(), c.T04);
         EXPECT_EQ(e->TestStatut08(), c.T08);
         EXPECT_EQ(e->TestStatutC0(), c.TC0);
@@ -246,8 +246,8 @@ TEST(EResultat, LeMessageLuEstCeluiDuResultat)
 TEST(ResultatSerialise, OctetsDUnArbre)
 {
     Ref<IResultat> racine = Erreur(QStringLiteral("X"));
-    racine->AjouterResultat(Ref<IResultat>(Nouveau<TErreurAnnulation>(QStringLiteral("a"))).Get());
-    racine->AjouterResultat(Ref<IResultat>(Nouveau<TErreurStatut>(QStringLiteral("é"), Byte(132))).Get());
+    racine->AjouterResultat(NouveauRef<IResultat, TErreurAnnulation>(QStringLiteral("a")).Get());
+    racine->AjouterResultat(NouveauRef<IResultat, TErreurStatut>(QStringLiteral("é"), Byte(132)).Get());
     const QByteArray octets = Ecrire([&](IFormatter* f) { f->EcrireInterface(racine.Get(), TFSTout::Format()); });
     EXPECT_EQ(Hex(octets), Hex("07 00 00 00 54 45 52 52 45 55 52 "                               // TERREUR
                                "02 00 00 00 "                                                    // two children
@@ -273,7 +273,7 @@ TEST(ResultatSerialise, OctetsDUnArbre)
 TEST(ResultatSerialise, LeStatutVoyage)
 {
     // A cancellation by its status must be one on the other side too.
-    const Ref<IResultat> lu = AllerRetour(Ref<IResultat>(Nouveau<TErreurStatut>(QStringLiteral("s"), Byte(0x90))).Get());
+    const Ref<IResultat> lu = AllerRetour(NouveauRef<IResultat, TErreurStatut>(QStringLiteral("s"), Byte(0x90)).Get());
     ASSERT_TRUE(lu);
     EXPECT_TRUE(lu->EstAnnulation());
     const Ref<IErreurStatut> statut = lu.Interroger<IErreurStatut>();
@@ -451,7 +451,7 @@ protected:
     }
 
     TNetXiEssai NetXi;
-    Ref<IContexteSerialisation> Contexte{Nouveau<TContexteSerialisation>()};
+    Ref<IContexteSerialisation> Contexte = NouveauRef<IContexteSerialisation, TContexteSerialisation>();
     Ref<IEditionResultatOperationTableau> Edition;
     Ref<IResultatOperationTableau> Resultat;
 };
@@ -557,7 +557,7 @@ TEST_F(ResultatOperationTableau, LeResultatLuiMemeNEstPasSonPropreEnfant)
 TEST_F(ResultatOperationTableau, AjouterException)
 {
     // The result an exception carries is reported as it is.
-    Edition->AjouterException(EResultat(Ref<IResultat>(Nouveau<TErreurAnnulation>(QStringLiteral("stop"))).Get()), 4, true);
+    Edition->AjouterException(EResultat(NouveauRef<IResultat, TErreurAnnulation>(QStringLiteral("stop")).Get()), 4, true);
     // Any other exception becomes an error with its message.
     Edition->AjouterException(EConvertError(QStringLiteral("illisible")), 9, true);
     EXPECT_EQ(Resultat->GetElementsEnEchec().Items(), QList<Cardinal>({4, 9}));
@@ -571,7 +571,7 @@ TEST_F(ResultatOperationTableau, AjouterException)
 
 TEST_F(ResultatOperationTableau, ResultatSiNecessaire)
 {
-    Ref<IResultat> r(Nouveau<TResultat>());
+    Ref<IResultat> r = NouveauRef<IResultat, TResultat>();
     EXPECT_FALSE(Edition->GetResultatSiNecessaire(r, 0));
     EXPECT_FALSE(r);
     EXPECT_TRUE(Edition->GetResultatSiNecessaire(r, 2));
@@ -629,10 +629,10 @@ TEST_F(ResultatOperationTableau, LectureSansLaTableAttendue)
     auto lire = [](IFormatter* f) { return f->LireInterface(TFSTout::Format()); };
     // No context, or a context that does not hold the table.
     EXPECT_THROW(Lire(octets, lire), EListError);
-    EXPECT_THROW(Lire(octets, lire, Ref<IContexteSerialisation>(Nouveau<TContexteSerialisation>())), EListError);
+    EXPECT_THROW(Lire(octets, lire, NouveauRef<IContexteSerialisation, TContexteSerialisation>()), EListError);
     // A context whose object under that name is no network table.
     TObject autre;
-    Ref<IContexteSerialisation> mauvais(Nouveau<TContexteSerialisation>());
+    Ref<IContexteSerialisation> mauvais = NouveauRef<IContexteSerialisation, TContexteSerialisation>();
     mauvais->SetObjet(QStringLiteral("Cours"), &autre);
     EXPECT_THROW(Lire(octets, lire, mauvais), EInvalidCast);
     // An identifier that designates no article.

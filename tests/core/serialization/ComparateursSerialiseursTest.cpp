@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         FFlux = Nouveau<TMemoryStream>();
-        FFormateur = Ref<IFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), FFlux, false));
+        FFormateur = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), FFlux, false);
     }
     void TearDown() override
     {

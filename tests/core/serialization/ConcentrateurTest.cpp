@@ -269,14 +269,14 @@ TEST_F(ConcentrateurTest, EnregistrementTableauOuvertEtListeVoyagentEnEntree)
     periode.Semaines = 3;
     periode.Libelle = QStringLiteral("Été");
     const QList<Integer> valeurs{4, -1, 9};
-    const QString resume = Proxy->Resumer(periode, TTableauOuvert<Integer>(valeurs), {QStringLiteral("x"), QStringLiteral("yé")});
+    const QString resume = Proxy->Resumer(periode, TTableauOuvertDistant<Integer>(valeurs), {QStringLiteral("x"), QStringLiteral("yé")});
     EXPECT_EQ(resume, QStringLiteral("45000.5 3 Été [4,-1,9] [x,yé]"));
     EXPECT_EQ(Executeur->Indices, QList<Integer>{5});
 }
 
 TEST_F(ConcentrateurTest, UnTableauOuvertVideVoyageCommeDernierIndiceMoinsUn)
 {
-    const QString resume = Proxy->Resumer(TypeEssaiPeriode{}, TTableauOuvert<Integer>(), {});
+    const QString resume = Proxy->Resumer(TypeEssaiPeriode{}, TTableauOuvertDistant<Integer>(), {});
     EXPECT_EQ(resume, QStringLiteral("0 0  [] []"));
 }
 
@@ -420,7 +420,7 @@ class TEtiquetteEssai : public TObjetSerialisable, public virtual IEtiquetteEssa
     CV_INTERFACES(TEtiquetteEssai, IEtiquetteEssai)
 
     TEtiquetteEssai() = default;
-    explicit TEtiquetteEssai(const QString& ATexte) : TObjetSerialisable(true), FTexte(ATexte) {}
+    explicit TEtiquetteEssai(const QString& ATexte) : TObjetSerialisable(TLiberation::ALaDerniereReference), FTexte(ATexte) {}
 
     QString Texte() override { return FTexte; }
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override
@@ -459,7 +459,7 @@ class TServiceGroupes : public TObjetInterfacable, public virtual IServiceGroupe
     CV_CLASSE(TServiceGroupes, TObjetInterfacable)
     CV_INTERFACES(TServiceGroupes, IServiceGroupes)
 
-    TServiceGroupes() : TObjetInterfacable(true) {}
+    TServiceGroupes() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     QString Decrire(const TypeEssaiGroupe& AGroupe) override
     {
@@ -474,7 +474,7 @@ class TServiceGroupes : public TObjetInterfacable, public virtual IServiceGroupe
     {
         std::reverse(AGroupe.Membres.begin(), AGroupe.Membres.end());
         const QString texte = AGroupe.Etiquette ? AGroupe.Etiquette->Texte() : QString();
-        AGroupe.Etiquette = Ref<IEtiquetteEssai>(Nouveau<TEtiquetteEssai>(texte + QStringLiteral("!")));
+        AGroupe.Etiquette = NouveauRef<IEtiquetteEssai, TEtiquetteEssai>(texte + QStringLiteral("!"));
         ++AGroupe.Code;
     }
 };
@@ -491,8 +491,9 @@ class TProxyGroupes : public TProxyDistantEssai<IServiceGroupes>
 TEST(Concentrateur, UnEnregistrementAvecTableauDynamiqueEtInterfaceTypeeFaitLAllerRetour)
 {
     TObjetSerialisable::DeclarerMetaInfoClasse<TEtiquetteEssai>();
-    TExecuteurEssai<IServiceGroupes> executeur{Ref<IServiceGroupes>(Nouveau<TServiceGroupes>())};
-    Ref<IServiceGroupes> proxy(Nouveau<TProxyGroupes>([&](const QByteArray& requete) { return executeur.Executer(requete); }));
+    TExecuteurEssai<IServiceGroupes> executeur{NouveauRef<IServiceGroupes, TServiceGroupes>()};
+    Ref<IServiceGroupes> proxy =
+        NouveauRef<IServiceGroupes, TProxyGroupes>([&](const QByteArray& requete) { return executeur.Executer(requete); });
 
     struct Cas
     {
@@ -512,7 +513,7 @@ TEST(Concentrateur, UnEnregistrementAvecTableauDynamiqueEtInterfaceTypeeFaitLAll
         TypeEssaiGroupe groupe;
         groupe.Membres = c.Membres;
         if (c.Etiquette)
-            groupe.Etiquette = Ref<IEtiquetteEssai>(Nouveau<TEtiquetteEssai>(QString::fromUtf8(c.Etiquette)));
+            groupe.Etiquette = NouveauRef<IEtiquetteEssai, TEtiquetteEssai>(QString::fromUtf8(c.Etiquette));
         groupe.Code = 5;
         EXPECT_EQ(proxy->Decrire(groupe), c.Description);
         const Ref<IEtiquetteEssai> avant = groupe.Etiquette;

@@ -57,7 +57,7 @@ private:
 QByteArray Serialiser(TFluxSerialisable& flux)
 {
     TMemoryStream sortie;
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &sortie));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &sortie);
     TFSTout::Format()->Serialiser(&flux, f.Get());
     return Contenu(sortie);
 }
@@ -86,7 +86,7 @@ TEST(FluxSerialisable, Disposition)
 
         TMemoryStream entree;
         Remplir(entree, Octets(c.Attendu));
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &entree));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &entree);
         TFluxSerialisable relu;
         TFSTout::Format()->Deserialiser(&relu, f.Get());
         EXPECT_EQ(Contenu(relu), c.Contenu);
@@ -100,7 +100,7 @@ TEST(FluxSerialisable, CommeObjet)
     TFluxSerialisable flux;
     flux.WriteBuffer("xy", 2);
     TMemoryStream sortie;
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &sortie));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &sortie);
     f->EcrireObjet(&flux, TFSTout::Format());
     // "TFLUXSERIALISABLE", then the layout.
     EXPECT_EQ(Hex(Contenu(sortie)), Hex("11 00 00 00 54 46 4C 55 58 53 45 52 49 41 4C 49 53 41 42 4C 45 "
@@ -118,7 +118,7 @@ TEST(FluxSerialisable, LectureALaPositionCourante)
 {
     TMemoryStream entree;
     Remplir(entree, Octets("02 00 00 00 41 42 01 00 00 00 00 00 00 00"));
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &entree));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &entree);
     TFluxSerialisable flux;
     flux.WriteBuffer("xyz", 3);
     flux.SetPosition(1);
@@ -132,7 +132,7 @@ TEST(FluxSerialisable, CompteHostileRefuseSansAllouer)
     for (bool lever : {true, false}) {
         TMemoryStream entree;
         Remplir(entree, Octets("FF FF FF 7F 41 42"));
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &entree));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &entree);
         f->SetLeverExceptions(lever);
         TFluxSerialisable flux;
         EXPECT_THROW(TFSTout::Format()->Deserialiser(&flux, f.Get()), EReadError);

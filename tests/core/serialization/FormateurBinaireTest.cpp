@@ -28,8 +28,8 @@ enum class Genre { Simple, AvecTaille };
 Ref<IBinaryFormatter> CreerFormateur(Genre genre, TStream* flux)
 {
     if (genre == Genre::AvecTaille)
-        return Ref<IBinaryFormatter>(Nouveau<TBinaryFormatterWithSize>(TEncoding::UTF8(), flux));
-    return Ref<IBinaryFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux));
+        return NouveauRef<IBinaryFormatter, TBinaryFormatterWithSize>(TEncoding::UTF8(), flux);
+    return NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux);
 }
 
 // One operation: what it writes, the bytes the layout gives, and the read

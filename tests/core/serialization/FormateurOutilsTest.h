@@ -99,7 +99,7 @@ class TEssaiObjetFormateur : public TObjetInterfacable, public virtual IFSTout, 
     CV_CLASSE(TEssaiObjetFormateur, TObjetInterfacable)
     CV_INTERFACES(TEssaiObjetFormateur, IFSTout, IAvecMetaInfoClasse)
 
-    TEssaiObjetFormateur() : TObjetInterfacable(false) { ++Vivants(); }
+    TEssaiObjetFormateur() : TObjetInterfacable(TLiberation::ParLeProprietaire) { ++Vivants(); }
     ~TEssaiObjetFormateur() override { --Vivants(); }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override

@@ -22,7 +22,10 @@ class TEssaiFormats : public TObjetInterfacable,
     CV_CLASSE(TEssaiFormats, TObjetInterfacable)
 
     // The interfaces this object answers, among the five.
-    explicit TEssaiFormats(QStringList interfaces) : TObjetInterfacable(false), FInterfaces(std::move(interfaces)) {}
+    explicit TEssaiFormats(QStringList interfaces)
+        : TObjetInterfacable(TLiberation::ParLeProprietaire), FInterfaces(std::move(interfaces))
+    {
+    }
 
     void Serialiser(IFormatter*, TypeClasseFormatSerialisation f) override { Noter("Serialiser", f); }
     void Deserialiser(IFormatter*, TypeClasseFormatSerialisation f) override { Noter("Deserialiser", f); }
@@ -104,7 +107,7 @@ TEST(Formats, ChaqueFormatChoisitSonInterfaceEtTransmetLeFormatDemande)
         {"aucune interface de la chaîne: rien", {QStringLiteral("IFSElements")}, TFSSerialisationGeneriqueV1::Format(), {}, {}},
         {"TFSTout sans IFSTout: rien", {QStringLiteral("IFSPourTrace")}, TFSTout::Format(), {}, {}},
     };
-    Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>());
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>();
     for (const CasFormat& c : cas) {
         SCOPED_TRACE(c.Nom);
         auto* objet = Nouveau<TEssaiFormats>(c.Interfaces);
@@ -119,7 +122,7 @@ TEST(Formats, ChaqueFormatChoisitSonInterfaceEtTransmetLeFormatDemande)
 
 TEST(Formats, ObjetSansIInterfaceIgnore)
 {
-    Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>());
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>();
     TMemoryStream sansInterface;
     TFSTout::Format()->Serialiser(&sansInterface, formateur.Get());
     TFSTout::Format()->Deserialiser(&sansInterface, formateur.Get());
@@ -190,8 +193,8 @@ TEST_F(FormateurObjets, ObjetParSonNomPuisSonContenu)
         SCOPED_TRACE(c.AvecTaille);
         Journal().clear();
         TMemoryStream flux;
-        Ref<IFormatter> f = c.AvecTaille ? Ref<IFormatter>(Nouveau<TBinaryFormatterWithSize>(TEncoding::UTF8(), &flux))
-                                         : Ref<IFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+        Ref<IFormatter> f = c.AvecTaille ? NouveauRef<IFormatter, TBinaryFormatterWithSize>(TEncoding::UTF8(), &flux)
+                                         : NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
         auto* objet = Nouveau<TEssaiObjetFormateur>();
         objet->Valeur = 0x0A0B0C0D;
         f->EcrireObjet(objet, TFSElements::Format());
@@ -209,7 +212,7 @@ TEST_F(FormateurObjets, ObjetParSonNomPuisSonContenu)
 
 TEST_F(FormateurObjets, NilNAppelleAucuneLecture)
 {
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &Flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &Flux);
     f->EcrireInterface(nullptr, TFSTout::Format());
     EXPECT_EQ(Hex(Contenu(Flux)), Hex("03 00 00 00 4E 49 4C"));
     Flux.SetPosition(0);
@@ -219,7 +222,7 @@ TEST_F(FormateurObjets, NilNAppelleAucuneLecture)
 
 TEST_F(FormateurObjets, ContenuIlliseLibereLeNouvelObjet)
 {
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &Flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &Flux);
     auto* objet = Nouveau<TEssaiObjetFormateur>();
     objet->Valeur = TEssaiObjetFormateur::EchecLecture;
     f->EcrireObjet(objet, TFSTout::Format());
@@ -273,7 +276,7 @@ TEST_F(FormateurObjets, Refus)
          "La classe TMemoryStream n'implémente pas IInterface"},
         {"interface sans IAvecMetaInfoClasse",
          [](IFormatter* f) {
-             Ref<IContexteSerialisation> c(Nouveau<TContexteSerialisation>());
+             Ref<IContexteSerialisation> c = NouveauRef<IContexteSerialisation, TContexteSerialisation>();
              f->EcrireInterface(c.Get(), TFSTout::Format());
          },
          "L'interface ne supporte pas IAvecMetaInfoClasse"},
@@ -281,7 +284,7 @@ TEST_F(FormateurObjets, Refus)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         TMemoryStream flux;
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
         try {
             c.Action(f.Get());
             ADD_FAILURE() << "exception attendue";
@@ -304,7 +307,7 @@ class TEssaiNonInterfacable : public TObject
 TEST_F(FormateurObjets, InstanceNonInterfacableRefuseeEtLiberee)
 {
     TEssaiObjetFormateur::Declarer(TEssaiNonInterfacable::Classe());
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &Flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &Flux);
     f->EcrireString(QStringLiteral("TEssaiNonInterfacable"));
     Flux.SetPosition(0);
     try {
@@ -354,7 +357,7 @@ TEST_F(FormateurObjets, ElementsAutourDesObjets)
     for (bool sansElements : {false, true}) {
         SCOPED_TRACE(sansElements);
         TMemoryStream flux;
-        Ref<IFormatter> f(Nouveau<TFormateurElements>(&flux, sansElements));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurElements>(&flux, sansElements);
         auto* formateur = static_cast<TFormateurElements*>(ObjetDe(f));
         f->EcrireObjet(objet, TFSTout::Format());
         f->EcrireObjet(nullptr, TFSTout::Format());
@@ -380,7 +383,7 @@ TEST_F(FormateurObjets, ElementsAutourDesObjets)
 TEST(FormateurFlux, FluxPropreOuDeLAppelant)
 {
     {
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), nullptr, false));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), nullptr, false);
         EXPECT_TRUE(Est<TMemoryStream>(f->GetFlux()));
         EXPECT_TRUE(static_cast<TCustomFormateur*>(ObjetDe(f))->ProprietaireFlux());
         f->EcrireLongInt(1);
@@ -390,28 +393,28 @@ TEST(FormateurFlux, FluxPropreOuDeLAppelant)
     auto* flux = Nouveau<TFluxOctetsEssai>();
     flux->Detruit = &detruit;
     {
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, false));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, false);
         EXPECT_EQ(f->GetFlux(), flux);
     }
     EXPECT_FALSE(detruit) << "le flux de l'appelant lui reste";
     {
-        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
     }
     EXPECT_TRUE(detruit) << "un flux confié est libéré avec le formateur";
 }
 
 TEST(FormateurFlux, EtatInitial)
 {
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8()));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8());
     EXPECT_TRUE(f->GetLeverExceptions());
     EXPECT_FALSE(f->GetContexte());
     EXPECT_EQ(f->GetEncodage(), TEncoding::UTF8());
     EXPECT_NE(f->GetMethodesParametrees(), nullptr);
-    Ref<IContexteSerialisation> contexte(Nouveau<TContexteSerialisation>());
+    Ref<IContexteSerialisation> contexte = NouveauRef<IContexteSerialisation, TContexteSerialisation>();
     f->SetContexte(contexte);
     EXPECT_EQ(f->GetContexte(), contexte);
     // The sized formatter writes objects without elements.
-    Ref<IFormatter> avecTaille(Nouveau<TBinaryFormatterWithSize>());
+    Ref<IFormatter> avecTaille = NouveauRef<IFormatter, TBinaryFormatterWithSize>();
     EXPECT_TRUE(static_cast<TCustomFormateur*>(ObjetDe(avecTaille))->SansElementsObjet());
     EXPECT_FALSE(static_cast<TCustomFormateur*>(ObjetDe(f))->SansElementsObjet());
 }
@@ -420,7 +423,7 @@ TEST(FormateurFlux, EtatInitial)
 TEST(FormateurFlux, EncodageDesChaines)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &flux);
     f->SetEncodage(TEncoding::Unicode());
     EXPECT_EQ(f->EcrireString(QStringLiteral("é")), 6);
     EXPECT_EQ(Hex(Contenu(flux)), Hex("02 00 00 00 E9 00"));
@@ -435,7 +438,7 @@ TEST(FormateurFlux, EncodageDesChaines)
 
 TEST(ContexteSerialisation, DeuxEspacesDeCles)
 {
-    Ref<IContexteSerialisation> contexte(Nouveau<TContexteSerialisation>());
+    Ref<IContexteSerialisation> contexte = NouveauRef<IContexteSerialisation, TContexteSerialisation>();
     TMemoryStream objet;
     contexte->SetObjet(QStringLiteral("BaseXi"), &objet);
     EXPECT_EQ(contexte->GetObjet(QStringLiteral("BaseXi")), &objet);
@@ -459,7 +462,7 @@ TEST(ContexteSerialisation, InterfacesCompteesEtJetonDeLogin)
     auto* jeton = Nouveau<TContexteSerialisation>();
     Ref<IInterface> refJeton(static_cast<IContexteSerialisation*>(jeton));
     {
-        Ref<IContexteSerialisation> contexte(Nouveau<TContexteSerialisation>(refJeton));
+        Ref<IContexteSerialisation> contexte = NouveauRef<IContexteSerialisation, TContexteSerialisation>(refJeton);
         EXPECT_EQ(contexte->GetInterfaceNommee(QStringLiteral("MemoJetonLogin")), refJeton);
         EXPECT_EQ(jeton->CompteReferences(), 2);
         contexte->SetInterfaceNommee(QStringLiteral("MemoJetonLogin"), nullptr);
@@ -470,7 +473,7 @@ TEST(ContexteSerialisation, InterfacesCompteesEtJetonDeLogin)
     }
     EXPECT_EQ(jeton->CompteReferences(), 1) << "le contexte libéré rend ses références";
 
-    Ref<IContexteSerialisation> sansJeton(Nouveau<TContexteSerialisation>());
+    Ref<IContexteSerialisation> sansJeton = NouveauRef<IContexteSerialisation, TContexteSerialisation>();
     EXPECT_THROW(sansJeton->GetInterfaceNommee(QStringLiteral("MemoJetonLogin")), EListError);
 }
 

@@ -198,7 +198,7 @@ TEST_P(FormateurTexteJetons, LigneDuFormateurTexte)
 {
     const CasJeton& cas = GetParam();
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s);
     const QString attendu = cas.Jeton + u"\r\n"_s;
     EXPECT_EQ(cas.Ecrire(f.Get()), Integer(attendu.toUtf8().size()));
     EXPECT_EQ(Texte(flux), attendu);
@@ -208,7 +208,7 @@ TEST_P(FormateurTexteJetons, ElementDuFormateurXmlEtRelecture)
 {
     const CasJeton& cas = GetParam();
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     f->DebutEcritureStructure(u"V"_s);
     const Integer n = cas.Ecrire(f.Get());
     f->FinEcritureStructure();
@@ -217,7 +217,7 @@ TEST_P(FormateurTexteJetons, ElementDuFormateurXmlEtRelecture)
     EXPECT_EQ(Texte(flux), EnteteXml + u"<V>"_s + xml + u"</V>"_s);
 
     flux.SetPosition(0);
-    Ref<IFormatter> lecteur(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> lecteur = NouveauRef<IFormatter, TFormateurXml>(&flux);
     EXPECT_EQ(lecteur->DebutLectureStructure(u"V"_s), 0);
     cas.LireEtVerifier(lecteur.Get());
     EXPECT_EQ(lecteur->FinLectureStructure(), 0);
@@ -245,7 +245,7 @@ TEST(FormateurTexte, OctetsDansLEncodageSansMarqueEtEnteteEnTeteDuFluxSeulement)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         TMemoryStream flux;
-        Ref<IFormatter> f(Nouveau<TFormateurTexte>(c.Encodage, &flux, false, u"H"_s, u"  "_s));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(c.Encodage, &flux, false, u"H"_s, u"  "_s);
         f->EcrireString(u"é"_s);
         f->EcrireString(u"é"_s);
         EXPECT_EQ(Hex(Contenu(flux)), Hex(c.Attendu));
@@ -256,7 +256,7 @@ TEST(FormateurTexte, EnteteAbsenteQuandLeFluxNEstPasASonDebut)
 {
     TMemoryStream flux;
     flux.WriteBuffer("x", 1);
-    Ref<IFormatter> f(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, u"ENTETE"_s, u"  "_s));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, u"ENTETE"_s, u"  "_s);
     f->EcrireEntier(3);
     EXPECT_EQ(Texte(flux), u"x3\r\n"_s);
 }
@@ -264,7 +264,7 @@ TEST(FormateurTexte, EnteteAbsenteQuandLeFluxNEstPasASonDebut)
 TEST(FormateurXml, FluxCommenceParLaMarqueUtf8EtLaDeclaration)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     f->DebutEcritureStructure(u"Objet"_s);
     f->EcrireString(u"é"_s);
     f->FinEcritureStructure();
@@ -280,7 +280,7 @@ TEST(FormateurXml, FluxCommenceParLaMarqueUtf8EtLaDeclaration)
 TEST(FormateurTexte, StructuresEnLignesIndentees)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s);
     EXPECT_EQ(f->DebutEcritureStructure(u"Cours"_s), 7); // "Cours" CR LF
     f->EcrireEntier(3);
     EXPECT_EQ(f->DebutEcritureStructure(u"Salle"_s), 9); // two blanks, "Salle", CR LF
@@ -295,7 +295,7 @@ TEST(FormateurTexte, ClasseEtObjetEnLignes)
 {
     TEssaiObjetFormateur::Declarer(TEssaiObjetFormateur::Classe());
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s);
     f->EcrireClasse(TEssaiObjetFormateur::Classe());
     auto* objet = Nouveau<TEssaiObjetFormateur>();
     objet->Valeur = 7;
@@ -316,7 +316,7 @@ TEST(FormateurTexte, ClasseEtObjetEnLignes)
 TEST(FormateurTexte, OctetsBrutsUnJetonParOctet)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"\t"_s));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"\t"_s);
     const Byte octets[] = {0, 7, 255};
     EXPECT_EQ(f->EcrireOctets(octets, 3), 11);
     EXPECT_EQ(f->EcrireOctets(octets, 0), 0);
@@ -394,7 +394,7 @@ TEST(FormateurXml, JetonsRefusesDansLesDeuxModes)
             SCOPED_TRACE(std::string(c.Nom) + (lever ? " (erreurs levées)" : " (erreurs non levées)"));
             TMemoryStream flux;
             Remplir(flux, (u"<V>"_s + QString::fromUtf8(c.Jeton) + u"</V>"_s).toUtf8());
-            Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+            Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
             f->SetLeverExceptions(lever);
             f->DebutLectureStructure(u"V"_s);
             try {
@@ -411,7 +411,7 @@ TEST(FormateurXml, LectureEchoueeLaisseLaVariable)
 {
     TMemoryStream flux;
     Remplir(flux, QByteArray("<V>x</V>"));
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     f->DebutLectureStructure(u"V"_s);
     Integer v = 9;
     EXPECT_THROW(f->LireEntier(v), EConvertError);
@@ -440,7 +440,7 @@ TEST(FormateurXml, EntiersLusCommeLeFaitLeRunTime)
         SCOPED_TRACE(c.Jeton);
         TMemoryStream flux;
         Remplir(flux, QByteArray("<R><A>") + c.Jeton + "</A><B>" + c.Jeton + "</B></R>");
-        Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
         f->DebutLectureStructure(u"R"_s);
         f->DebutLectureStructure(u"A"_s);
         UInt64 u = 99;
@@ -463,8 +463,8 @@ TEST(FormateurTexte, EnumerationHorsBornesRefuseeDansLesDeuxModes)
             SCOPED_TRACE(std::string(genre == Genre::Texte ? "texte" : "xml") + (lever ? " (erreurs levées)" : " (erreurs non levées)"));
             TMemoryStream flux;
             Ref<IFormatter> f = genre == Genre::Texte
-                                  ? Ref<IFormatter>(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s))
-                                  : Ref<IFormatter>(Nouveau<TFormateurXml>(&flux));
+                                  ? NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s)
+                                  : NouveauRef<IFormatter, TFormateurXml>(&flux);
             f->SetLeverExceptions(lever);
             const auto horsBornes = static_cast<TypeEssaiJour>(3);
             try {
@@ -482,7 +482,7 @@ TEST(FormateurXml, EnumerationLueSansEgardALaCasse)
 {
     TMemoryStream flux;
     Remplir(flux, QByteArray("<R><A>EJMARDI</A><B>ejJeudi</B></R>"));
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     f->DebutLectureStructure(u"R"_s);
     f->DebutLectureStructure(u"A"_s);
     TypeEssaiJour jour = TypeEssaiJour::ejLundi;
@@ -502,8 +502,8 @@ TEST(FormateurTexte, GenresNonPrisEnChargeNommentLeFormateur)
 {
     using TypeEnsemble = TEnsemble<TypeEssaiJour>;
     TMemoryStream flux;
-    Ref<IFormatter> texte(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s));
-    Ref<IFormatter> xml(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> texte = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s);
+    Ref<IFormatter> xml = NouveauRef<IFormatter, TFormateurXml>(&flux);
     struct Cas
     {
         IFormatter* Formateur;
@@ -543,8 +543,8 @@ TEST(FormateurTexte, EcritureCourteSelonLeModeDErreur)
             // Room for the XML header and three more bytes.
             auto* flux = Nouveau<TFluxOctetsEssai>(QByteArray(), genre == Genre::Xml ? 3 + 3 + 38 : 3);
             Ref<IFormatter> f = genre == Genre::Texte
-                                  ? Ref<IFormatter>(Nouveau<TFormateurTexte>(TEncoding::UTF8(), flux, true, QString(), u"  "_s))
-                                  : Ref<IFormatter>(Nouveau<TFormateurXml>(flux, true));
+                                  ? NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), flux, true, QString(), u"  "_s)
+                                  : NouveauRef<IFormatter, TFormateurXml>(flux, true);
             f->SetLeverExceptions(lever);
             if (genre == Genre::Xml) {
                 ASSERT_EQ(f->DebutEcritureStructure(u"V"_s), 3 + 3 + 38);
@@ -584,7 +584,7 @@ TEST(FormateurTexte, DateHeureSelonLeFuseauLocal)
         SCOPED_TRACE(c.Fuseau);
         TFuseauEssai fuseau(c.Fuseau);
         TMemoryStream flux;
-        Ref<IFormatter> f(Nouveau<TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurTexte>(TEncoding::UTF8(), &flux, false, QString(), u"  "_s);
         f->EcrireDateTime(EncodeDate(2017, 3, 1) + 0.5);
         EXPECT_EQ(Texte(flux), QString::fromUtf8(c.Jeton) + u"\r\n"_s);
     }
@@ -612,7 +612,7 @@ TEST(FormateurXml, DateHeureRameneeALHeureLocale)
         SCOPED_TRACE(c.Jeton);
         TMemoryStream flux;
         Remplir(flux, QByteArray("<V>") + c.Jeton + "</V>");
-        Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
         f->DebutLectureStructure(u"V"_s);
         TDateTime d;
         f->LireDateTime(d);

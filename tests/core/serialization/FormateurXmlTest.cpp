@@ -31,7 +31,7 @@ QString Corps(TCustomMemoryStream& flux)
 Ref<IFormatter> Lecteur(TMemoryStream& flux, const QString& corps)
 {
     Remplir(flux, (EnteteXml + corps).toUtf8());
-    return Ref<IFormatter>(Nouveau<TFormateurXml>(&flux));
+    return NouveauRef<IFormatter, TFormateurXml>(&flux);
 }
 
 template <class E>
@@ -61,7 +61,7 @@ protected:
 TEST(FormateurXml, StructureAvecTexteEchappe)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     EXPECT_EQ(f->DebutEcritureStructure(u"Objet"_s), 3 + 38 + 7); // mark, declaration, <Objet>
     EXPECT_EQ(f->EcrireString(u"a<b"_s), 6);
     EXPECT_EQ(f->FinEcritureStructure(), 8);
@@ -94,7 +94,7 @@ TEST(FormateurXml, FermetureSansElementOuvertDansLesDeuxModes)
     for (const bool lever : {true, false}) {
         SCOPED_TRACE(lever ? "erreurs levées" : "erreurs non levées");
         TMemoryStream flux;
-        Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+        Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
         f->SetLeverExceptions(lever);
         f->DebutEcritureStructure(u"A"_s);
         f->FinEcritureStructure();
@@ -107,7 +107,7 @@ TEST(FormateurXml, FermetureSansElementOuvertDansLesDeuxModes)
 
 TEST(FormateurXml, SansFluxEcritDansLeSien)
 {
-    Ref<IFormatter> f(Nouveau<TFormateurXml>());
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>();
     f->DebutEcritureStructure(u"A"_s);
     f->FinEcritureStructure();
     auto* memoire = dynamic_cast<TCustomMemoryStream*>(f->GetFlux());
@@ -208,7 +208,7 @@ TEST(FormateurXml, DocumentIllisible)
             SCOPED_TRACE(std::string(c.Nom) + (lever ? " (erreurs levées)" : " (erreurs non levées)"));
             TMemoryStream flux;
             Remplir(flux, c.Octets);
-            Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+            Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
             f->SetLeverExceptions(lever);
             AttendreMessage<Exception>([&] { f->DebutLectureStructure(u"A"_s); }, u"XML mal formé"_s);
         }
@@ -218,7 +218,7 @@ TEST(FormateurXml, DocumentIllisible)
 TEST(FormateurXml, LectureParLeFormateurQuiAEcrit)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     f->DebutEcritureStructure(u"R"_s);
     f->EcrireDouble(2.5);
     f->FinEcritureStructure();
@@ -235,7 +235,7 @@ TEST(FormateurXml, LectureParLeFormateurQuiAEcrit)
 TEST_F(FormateurXmlObjets, ObjetNomMetaInfoPuisContenu)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     auto* objet = Nouveau<TEssaiObjetFormateur>();
     objet->Valeur = -7;
     f->EcrireObjet(objet, TFSTout::Format());
@@ -292,7 +292,7 @@ TEST_F(FormateurXmlObjets, NomInconnuOuContenuIllisible)
 TEST_F(FormateurXmlObjets, AllerRetourDUnEnregistrementMixte)
 {
     TMemoryStream flux;
-    Ref<IFormatter> f(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> f = NouveauRef<IFormatter, TFormateurXml>(&flux);
     auto* objet = Nouveau<TEssaiObjetFormateur>();
     objet->Valeur = 31;
     f->DebutEcritureStructure(u"Enregistrement"_s);
@@ -314,7 +314,7 @@ TEST_F(FormateurXmlObjets, AllerRetourDUnEnregistrementMixte)
     Liberer(objet);
 
     flux.SetPosition(0);
-    Ref<IFormatter> l(Nouveau<TFormateurXml>(&flux));
+    Ref<IFormatter> l = NouveauRef<IFormatter, TFormateurXml>(&flux);
     l->DebutLectureStructure(u"Enregistrement"_s);
     QString nom;
     l->DebutLectureStructure(u"Nom"_s);

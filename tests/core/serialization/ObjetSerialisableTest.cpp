@@ -65,7 +65,7 @@ class TAutonomeEssai : public TObjetSerialisable
 {
     CV_CLASSE(TAutonomeEssai, TObjetSerialisable)
 
-    TAutonomeEssai() : TObjetSerialisable(true), Interne(Nouveau<TPointEssai>()) {}
+    TAutonomeEssai() : TObjetSerialisable(TLiberation::ALaDerniereReference), Interne(Nouveau<TPointEssai>()) {}
     ~TAutonomeEssai() override
     {
         Liberes() << u"autonome"_s;
@@ -139,7 +139,7 @@ protected:
     void SetUp() override
     {
         FFlux = Nouveau<TMemoryStream>();
-        FFormateur = Ref<IFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), FFlux, false));
+        FFormateur = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), FFlux, false);
         Liberes().clear();
     }
     void TearDown() override

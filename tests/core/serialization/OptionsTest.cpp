@@ -264,7 +264,7 @@ class TEditeurEssai : public TObjetInterfacable, public virtual IOptionSaisiesDi
     CV_CLASSE(TEditeurEssai, TObjetInterfacable)
     CV_INTERFACES(TEditeurEssai, IOptionSaisiesDiverses)
 
-    TEditeurEssai() : TObjetInterfacable(true) {}
+    TEditeurEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     bool EditerValeur(TProprietes::TypeValeurProp& AValeur, const QString& ACaption, QObject*, const TypeListeString& AListeEnum,
                       Integer AMinEnum) override
     {

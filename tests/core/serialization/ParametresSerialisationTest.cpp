@@ -47,7 +47,7 @@ struct TConteneurTenu
 class TObjetEssaiAutoLibere : public TObjetSerialisable
 {
     CV_CLASSE(TObjetEssaiAutoLibere, TObjetSerialisable)
-    TObjetEssaiAutoLibere() : TObjetSerialisable(true) {}
+    TObjetEssaiAutoLibere() : TObjetSerialisable(TLiberation::ALaDerniereReference) {}
 };
 
 class TAutreObjetEssai : public TObjetSerialisable
@@ -147,7 +147,7 @@ TEST_F(ParametresSerialisationTest, LeSerialiseurDUnTypeEtSesNombresStockes)
         {"tableau dynamique", &SerialisateurPour<QList<Integer>>, "TSerialisateurParametreTableauDynamique", 8, 8, true, false, 1},
         {"octets", &SerialisateurPour<QByteArray>, "TSerialisateurParametreTableauDynamique", 8, 8, true, false, 1},
         {"tableau fixe", &SerialisateurPour<std::array<Word, 3>>, "TSerialisateurParametreTableauTailleFixe", 6, 2, false, false, 1},
-        {"tableau ouvert", &SerialisateurPour<TTableauOuvert<double>>, "TSerialisateurParametreTableauOuvert", 16, 8, false, false, 2},
+        {"tableau ouvert", &SerialisateurPour<TTableauOuvertDistant<double>>, "TSerialisateurParametreTableauOuvert", 16, 8, false, false, 2},
         // Byte at 0, Integer at 4, string at 8, three words at 16: 22 rounded to 8.
         {"record", &SerialisateurPour<TypeEssaiMixte>, "TSerialisateurParametreRecord", 24, 8, true, false, 1},
         {"record période", &SerialisateurPour<TypeEssaiPeriode>, "TSerialisateurParametreRecord", 24, 8, true, false, 1},
@@ -169,17 +169,17 @@ TEST(ParametresSerialisation, TailleDUnRawSelonSaTailleUtile)
 {
     const std::vector<std::array<Integer, 2>> cas = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 4}, {5, 8}, {7, 8}, {8, 8}, {9, 9}, {12, 12}};
     for (const auto& [utile, taille] : cas) {
-        Ref<ISerialisateurParametre> raw(Nouveau<TSerialisateurParametreRaw>(utile, -1));
+        Ref<ISerialisateurParametre> raw = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(utile, -1);
         EXPECT_EQ(raw->GetTaille(), taille) << utile;
         EXPECT_EQ(raw->GetAlignement(), utile) << utile;
     }
-    Ref<ISerialisateurParametre> aligne(Nouveau<TSerialisateurParametreRaw>(3, 1));
+    Ref<ISerialisateurParametre> aligne = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, 1);
     EXPECT_EQ(aligne->GetAlignement(), 1);
 }
 
 TEST_F(ParametresSerialisationTest, UnRawDeTroisOctetsEnEcritTroisEtLaisseLeQuatriemeAZero)
 {
-    Ref<ISerialisateurParametre> raw(Nouveau<TSerialisateurParametreRaw>(3, -1));
+    Ref<ISerialisateurParametre> raw = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, -1);
     TConteneurTenu tenu(raw);
     auto* octets = static_cast<Byte*>(tenu.Conteneur->FAdresseValeur);
     std::memset(octets, 0xAA, 4);
@@ -220,10 +220,10 @@ TEST_F(ParametresSerialisationTest, LesValeursSimplesSuiventLaDispositionBinaire
     }
     {
         const QList<Integer> elements{5, 6};
-        const TTableauOuvert<Integer> v(elements);
-        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvert<Integer>>(), &v)), Hex("01 00 00 00 05 00 00 00 06 00 00 00"));
-        const TTableauOuvert<Integer> vide;
-        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvert<Integer>>(), &vide)), Hex("FF FF FF FF"));
+        const TTableauOuvertDistant<Integer> v(elements);
+        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvertDistant<Integer>>(), &v)), Hex("01 00 00 00 05 00 00 00 06 00 00 00"));
+        const TTableauOuvertDistant<Integer> vide;
+        EXPECT_EQ(Hex(EcrireValeur(SerialisateurPour<TTableauOuvertDistant<Integer>>(), &vide)), Hex("FF FF FF FF"));
     }
     {
         TypeEssaiMixte v;
@@ -320,7 +320,7 @@ TEST_F(ParametresSerialisationTest, UneLongueurDeTableauDynamiqueEstBorneeParLeF
 
 TEST_F(ParametresSerialisationTest, UnDernierIndiceDeTableauOuvertEstBorneParLeFlux)
 {
-    Ref<ISerialisateurParametre> s = SerialisateurPour<TTableauOuvert<Integer>>();
+    Ref<ISerialisateurParametre> s = SerialisateurPour<TTableauOuvertDistant<Integer>>();
     for (const char* hex : {"FE FF FF FF", "FF FF FF 7F", "40 00 00 00"}) {
         TConteneurTenu tenu(s);
         TMemoryStream flux;
@@ -360,12 +360,12 @@ TEST_F(ParametresSerialisationTest, UneInterfaceLueQuiNeRepondPasAuGuidDonneNil)
     Ref<ISerialisateurParametre> s = SerialisateurPour<Ref<IServiceEssai>>();
     TConteneurTenu tenu(s);
     // The container held a service before the read.
-    tenu.Valeur<Ref<IServiceEssai>>() = Ref<IServiceEssai>(Nouveau<TServiceEssai>());
+    tenu.Valeur<Ref<IServiceEssai>>() = NouveauRef<IServiceEssai, TServiceEssai>();
 
     TMemoryStream flux;
     Ref<IBinaryFormatter> f = FormateurSur(&flux);
     {
-        Ref<IFSTout> autre(Nouveau<TObjetEssaiAutoLibere>());
+        Ref<IFSTout> autre = NouveauRef<IFSTout, TObjetEssaiAutoLibere>();
         f->EcrireInterface(autre.Get(), TFSTout::Format());
     }
     flux.SetPosition(0);
@@ -554,7 +554,7 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
         Ref<ISerialisateurParametre> Serialisateur;
     };
     const std::vector<Cas> cas = {
-        {"raw", Ref<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(3, 1))},
+        {"raw", NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, 1)},
         {"flottant", SerialisateurPour<float>()},
         {"chaîne", SerialisateurPour<QString>()},
         {"interface", SerialisateurPour<Ref<IServiceEssai>>()},
@@ -562,7 +562,7 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
         {"record", SerialisateurPour<TypeEssaiPeriode>()},
         {"record avec tableau fixe", SerialisateurPour<TypeEssaiMixte>()},
         {"tableau dynamique", SerialisateurPour<QList<TypeEssaiPeriode>>()},
-        {"tableau ouvert", SerialisateurPour<TTableauOuvert<QString>>()},
+        {"tableau ouvert", SerialisateurPour<TTableauOuvertDistant<QString>>()},
         {"tableau fixe", SerialisateurPour<std::array<Word, 3>>()},
     };
     for (TypeClasseFormatSerialisation format : {static_cast<TypeClasseFormatSerialisation>(TFSTout::Format()),
@@ -599,7 +599,7 @@ TEST_F(ParametresSerialisationTest, LesSerialiseursRelusGardentLeurGenreEtLeursN
 TEST_F(ParametresSerialisationTest, LaFormeEntiereDUnRawEtDUneInterface)
 {
     QByteArray octets;
-    Relire(Ref<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(3, 1)), TFSTout::Format(), &octets);
+    Relire(NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(3, 1), TFSTout::Format(), &octets);
     EXPECT_EQ(Hex(octets), Hex("1A 00 00 00 54 53 45 52 49 41 4C 49 53 41 54 45 55 52 50 41 52 41 4D 45 54 52 45 52 41 57 "
                                "03 00 00 00 01 00 00 00"));
     Relire(SerialisateurPour<Ref<IServiceEssai>>(), TFSSerialisationGeneriqueV1::Format(), &octets);
@@ -619,12 +619,12 @@ TEST_F(ParametresSerialisationTest, UnSerialiseurReluTravailleSurSaPropreFormeDe
     TypeEssaiMixte mixte{9, -1, QStringLiteral("çà"), {1, 2, 3}};
     const QList<TypeEssaiPeriode> periodes{{TDateTime(2.5), 1, QStringLiteral("x")}, {TDateTime(3), 2, QStringLiteral("yz")}};
     const QList<QString> textes{QStringLiteral("a"), QStringLiteral("bé")};
-    const TTableauOuvert<QString> ouvert(textes);
+    const TTableauOuvertDistant<QString> ouvert(textes);
     const std::array<Word, 3> mots{4, 5, 6};
     const std::vector<Cas> cas = {
         {"record", SerialisateurPour<TypeEssaiMixte>(), EcrireValeur(SerialisateurPour<TypeEssaiMixte>(), &mixte)},
         {"tableau de records", SerialisateurPour<QList<TypeEssaiPeriode>>(), EcrireValeur(SerialisateurPour<QList<TypeEssaiPeriode>>(), &periodes)},
-        {"tableau ouvert", SerialisateurPour<TTableauOuvert<QString>>(), EcrireValeur(SerialisateurPour<TTableauOuvert<QString>>(), &ouvert)},
+        {"tableau ouvert", SerialisateurPour<TTableauOuvertDistant<QString>>(), EcrireValeur(SerialisateurPour<TTableauOuvertDistant<QString>>(), &ouvert)},
         {"tableau fixe", SerialisateurPour<std::array<Word, 3>>(), EcrireValeur(SerialisateurPour<std::array<Word, 3>>(), &mots)},
     };
     for (const Cas& c : cas) {
@@ -700,7 +700,7 @@ TEST_F(ParametresSerialisationTest, TableauxEtInterfacesTypeesConnusParLeurSeulT
 
     TypeEssaiAvecTableaux valeur;
     valeur.Membres = membres;
-    valeur.Objet = Ref<IFSTout>(Nouveau<TObjetEssaiAutoLibere>());
+    valeur.Objet = NouveauRef<IFSTout, TObjetEssaiAutoLibere>();
     valeur.Noms = noms;
     valeur.Grille = grille;
     valeur.Octets = octets;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -281,6 +283,12 @@ TEST(Proprietes, UpdateAvecPurgeDeLaSource)
     EXPECT_EQ(source->NbProprietes(), 1);
 }
 
+// A quiet NaN with the given payload.
+double Nan(quint64 ACharge)
+{
+    return std::bit_cast<double>(quint64(0x7FF8000000000000ULL) | ACharge);
+}
+
 TEST(Proprietes, EgaliteDesValeurs)
 {
     struct Cas
@@ -304,7 +312,17 @@ TEST(Proprietes, EgaliteDesValeurs)
         {TypeValeurProp::DeBlob("ab"), TypeValeurProp::DeBlob("ab"), true},
         {TypeValeurProp::DeBlob("ab"), TypeValeurProp::DeBlob("abc"), false},
         {TDateTime(1.0), TDateTime(1.0 + 1e-13), false},
+        // A NaN (a special grade's payload) is itself; another payload is not.
+        {Nan(1), Nan(1), true},
+        {Nan(1), Nan(2), false},
+        {TDateTime(Nan(1)), TDateTime(Nan(1)), true},
+        {TDateTime(Nan(1)), TDateTime(1.0), false},
     };
+    // A Boolean byte of 2, as a stream may hold, is true.
+    TypeValeurProp deux(true);
+    deux.VBoolean = 2;
+    EXPECT_TRUE(TypeValeurProp::Egales(deux, TypeValeurProp(true)));
+    EXPECT_FALSE(TypeValeurProp::Egales(deux, TypeValeurProp(false)));
     for (const Cas& c : cas)
         EXPECT_EQ(TypeValeurProp::Egales(c.a, c.b), c.egales) << int(c.a.TypeProp) << " " << int(c.b.TypeProp);
     // Fresh sub-lists are compared by identity, then released.

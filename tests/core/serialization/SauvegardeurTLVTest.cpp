@@ -219,3 +219,22 @@ TEST(SauvegardeurTLV, EcritureRefuseeEtRetourAuDebut)
 }
 
 } // namespace
+
+namespace {
+
+// A name or a text that opens with U+FEFF is read back with it: decoding
+// keeps every character, only encoding detection takes a byte-order mark off.
+TEST(SauvegardeurTLV, UnFEFFEnTeteDeNomOuDeTexteEstGarde)
+{
+    const QString nom = QStringLiteral("\uFEFFnom");
+    const QString texte = QStringLiteral("\uFEFFtexte");
+    TArbre arbre;
+    arbre->Ajouter(nom, TypeValeurProp(texte));
+    TFlux flux(Ecrire(arbre.p));
+    TArbre lu;
+    EXPECT_EQ(TSauvegardeurTLV::LireTLV(lu.p, flux.f), 0);
+    ExpectArbresEgaux(lu.p, arbre.p);
+    EXPECT_EQ(lu->Get(nom, QString()), texte);
+}
+
+} // namespace

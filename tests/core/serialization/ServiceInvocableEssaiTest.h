@@ -60,7 +60,7 @@ struct IServiceEssai : virtual IInterface
     CV_INTERFACE(IServiceEssai, IInterface, "{3F2B7C41-9D0E-4A8B-B1C2-5E6F708192A3}")
     virtual Integer Calculer(Integer AEntree, QString& ATexte, Sortie<double> AMoyenne) = 0;
     virtual void Refuser(const QString& AMotif) = 0;
-    virtual QString Resumer(const TypeEssaiPeriode& APeriode, TTableauOuvert<Integer> AValeurs, const QList<QString>& ANoms) = 0;
+    virtual QString Resumer(const TypeEssaiPeriode& APeriode, TTableauOuvertDistant<Integer> AValeurs, const QList<QString>& ANoms) = 0;
     virtual void Completer(TObjetEssaiContenu* AObjet, Sortie<TObjetEssaiContenu*> ANouveau) = 0;
 };
 CV_OPERATIONS(IServiceEssai,
@@ -82,7 +82,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssaiEte
     CV_CLASSE(TServiceEssai, TObjetInterfacable)
     CV_INTERFACES(TServiceEssai, IServiceEssai, IServiceEssaiEtendu)
 
-    explicit TServiceEssai(const QString& ANom = QString()) : TObjetInterfacable(true), Nom(ANom) {}
+    explicit TServiceEssai(const QString& ANom = QString()) : TObjetInterfacable(TLiberation::ALaDerniereReference), Nom(ANom) {}
 
     Integer Calculer(Integer AEntree, QString& ATexte, Sortie<double> AMoyenne) override
     {
@@ -96,7 +96,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssaiEte
         Appels << QStringLiteral("Refuser ") + AMotif;
         throw EEssaiRefus(AMotif);
     }
-    QString Resumer(const TypeEssaiPeriode& APeriode, TTableauOuvert<Integer> AValeurs, const QList<QString>& ANoms) override
+    QString Resumer(const TypeEssaiPeriode& APeriode, TTableauOuvertDistant<Integer> AValeurs, const QList<QString>& ANoms) override
     {
         QStringList valeurs;
         for (Integer v : AValeurs)
@@ -133,7 +133,7 @@ class TAppelsServiceEssai : public Base
         return this->template Appeler<&IServiceEssai::Calculer>(AEntree, ATexte, AMoyenne);
     }
     void Refuser(const QString& AMotif) override { this->template Appeler<&IServiceEssai::Refuser>(AMotif); }
-    QString Resumer(const TypeEssaiPeriode& APeriode, TTableauOuvert<Integer> AValeurs, const QList<QString>& ANoms) override
+    QString Resumer(const TypeEssaiPeriode& APeriode, TTableauOuvertDistant<Integer> AValeurs, const QList<QString>& ANoms) override
     {
         return this->template Appeler<&IServiceEssai::Resumer>(APeriode, AValeurs, ANoms);
     }
@@ -145,7 +145,7 @@ class TAppelsServiceEssai : public Base
 
 inline Ref<IBinaryFormatter> FormateurSur(TStream* AFlux)
 {
-    return Ref<IBinaryFormatter>(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), AFlux));
+    return NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), AFlux);
 }
 
 // The classes the tests read back by name.

@@ -34,7 +34,7 @@ struct IEssaiDisposition : virtual IInterface
     virtual void RecordHuit(const TypeDeuxEntiers& R) = 0;
     virtual void RecordDouze(const TypeTroisEntiers& R) = 0;
     virtual double Moyenne(float A, double B, Integer C, double D) = 0;
-    virtual void TableauOuvert(TTableauOuvert<double> A, double B) = 0;
+    virtual void TableauOuvert(TTableauOuvertDistant<double> A, double B) = 0;
     virtual void References(Integer& A, Sortie<QString> B, TObjetEssaiContenu* C) = 0;
 };
 CV_OPERATIONS(IEssaiDisposition,
@@ -241,7 +241,7 @@ TEST_F(ServiceInvocableTest, SansParametreSortant)
         {{7}, true, false},
     };
     for (const Cas& c : cas) {
-        Ref<IInfoServiceInvocable> tenu(Nouveau<TInfoServiceInvocable>());
+        Ref<IInfoServiceInvocable> tenu = NouveauRef<IInfoServiceInvocable, TInfoServiceInvocable>();
         auto* service = static_cast<TInfoServiceInvocable*>(ObjetDe(tenu));
         service->DefinirNombreMethodes(4);
         TInfoMethodeServiceInvocable* methode = service->GetMethode(3);
@@ -291,7 +291,7 @@ TEST_F(ServiceInvocableTest, DefinirSerialisateurParametreRemplaceLeSerialiseurD
 {
     Ref<IInfoServiceInvocable> service = CreerInfoServiceInvocable<IEssaiChemins>();
     TInfoMethodeServiceInvocable* methode = service->GetMethode(3);
-    Ref<ISerialisateurParametre> nouveau(Nouveau<TSerialisateurParametreRaw>(8, -1));
+    Ref<ISerialisateurParametre> nouveau = NouveauRef<ISerialisateurParametre, TSerialisateurParametreRaw>(8, -1);
     methode->DefinirSerialisateurParametre(QStringLiteral("periode.Semaines"), nouveau);
     EXPECT_EQ(methode->GetInfoParametreDeNom(QStringLiteral("periode.semaines"))->Serialisateur, nouveau);
     try {
@@ -399,7 +399,7 @@ TEST_F(ServiceInvocableTest, LaFormeV1RelueRecalculeLaDisposition)
 TEST_F(ServiceInvocableTest, UnServiceReluSeRecritALIdentique)
 {
     auto relire = [](const QByteArray& AOctets, TypeClasseFormatSerialisation AFormat) {
-        Ref<IInfoServiceInvocable> relu(Nouveau<TInfoServiceInvocable>());
+        Ref<IInfoServiceInvocable> relu = NouveauRef<IInfoServiceInvocable, TInfoServiceInvocable>();
         Lire(static_cast<TInfoServiceInvocable*>(ObjetDe(relu)), AFormat, AOctets);
         return relu;
     };
@@ -452,7 +452,7 @@ TEST_F(ServiceInvocableTest, UnNombreHostileEstRefuseAvantToutDimensionnement)
          Joindre({guid, HexChaine("S"), "01 00 00 00", HexChaine("M"), "00", "00 00 00 00", "00 00 00 00", "FF FF FF 7F"})},
     };
     for (const Cas& c : cas) {
-        Ref<IInfoServiceInvocable> relu(Nouveau<TInfoServiceInvocable>());
+        Ref<IInfoServiceInvocable> relu = NouveauRef<IInfoServiceInvocable, TInfoServiceInvocable>();
         TMemoryStream flux;
         Remplir(flux, Octets(c.Octets.c_str()));
         Ref<IBinaryFormatter> f = FormateurSur(&flux);

@@ -288,7 +288,7 @@ class TEssaiXml : public TObjetInterfacable, public virtual IFSSerialisableXml
     CV_CLASSE(TEssaiXml, TObjetInterfacable)
     CV_INTERFACES(TEssaiXml, IFSSerialisableXml, IAvecMetaInfoClasse)
 
-    TEssaiXml() : TObjetInterfacable(true) {}
+    TEssaiXml() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     Ref<IMetaInfoClasse> GetMetaInfoClasse() override { return TSingletonMetaInfo::GetMetaInfoClasse(Classe()); }
     void EcrireDansXml(const TNoeudXml& AElement) override { AElement.SetAttribute(QStringLiteral("v"), Valeur); }
     void LireDepuisXml(const TNoeudXml& AElement) override { Valeur = AElement.GetAttribute(QStringLiteral("v")); }

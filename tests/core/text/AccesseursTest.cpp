@@ -16,7 +16,7 @@ class TServicesEssai : public TObjetInterfacable,
     CV_CLASSE(TServicesEssai, TObjetInterfacable)
     CV_INTERFACES(TServicesEssai, IGestionMessageSimple, IPileGestionMessageSimple, IListeNetBases, IDefinitionImpression)
 
-    TServicesEssai() : TObjetInterfacable(true) {}
+    TServicesEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 };
 
 // The dictionary is left as it was found.

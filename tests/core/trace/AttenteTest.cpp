@@ -24,7 +24,7 @@ class TConditionTemoin : public TObjetInterfacable, public virtual IConditionFin
     CV_CLASSE(TConditionTemoin, TObjetInterfacable)
     CV_INTERFACES(TConditionTemoin, IConditionFinDAttente)
 
-    explicit TConditionTemoin(std::function<bool(bool)> f) : TObjetInterfacable(true), F(std::move(f)) {}
+    explicit TConditionTemoin(std::function<bool(bool)> f) : TObjetInterfacable(TLiberation::ALaDerniereReference), F(std::move(f)) {}
     bool EstTerminee(bool AArretApplication) override { return F(AArretApplication); }
 
     std::function<bool(bool)> F;
@@ -32,7 +32,7 @@ class TConditionTemoin : public TObjetInterfacable, public virtual IConditionFin
 
 Ref<IConditionFinDAttente> Condition(std::function<bool(bool)> f)
 {
-    return Ref<IConditionFinDAttente>(Nouveau<TConditionTemoin>(std::move(f)));
+    return NouveauRef<IConditionFinDAttente, TConditionTemoin>(std::move(f));
 }
 
 // The tick count is the test's.
@@ -74,7 +74,7 @@ TEST_F(AttenteTest, ConditionDeDelai)
     };
     for (const Cas& c : cas) {
         FTicks = c.Debut;
-        Ref<IConditionFinDAttente> condition(Nouveau<TConditionAttenteDelai>(c.Delai));
+        Ref<IConditionFinDAttente> condition = NouveauRef<IConditionFinDAttente, TConditionAttenteDelai>(c.Delai);
         FTicks = c.Debut + c.Ecoule;
         EXPECT_EQ(condition->EstTerminee(false), c.Terminee) << c.Debut << " " << c.Delai << " " << c.Ecoule;
     }
@@ -82,12 +82,12 @@ TEST_F(AttenteTest, ConditionDeDelai)
 
 TEST_F(AttenteTest, ConditionTermineeResteTerminee)
 {
-    Ref<IConditionFinDAttente> sansLimite(Nouveau<TConditionAttenteDelai>(0));
+    Ref<IConditionFinDAttente> sansLimite = NouveauRef<IConditionFinDAttente, TConditionAttenteDelai>(0);
     EXPECT_FALSE(sansLimite->EstTerminee(false));
     EXPECT_TRUE(sansLimite->EstTerminee(true));
     EXPECT_TRUE(sansLimite->EstTerminee(false));
 
-    Ref<IConditionFinDAttente> courte(Nouveau<TConditionAttenteDelai>(10));
+    Ref<IConditionFinDAttente> courte = NouveauRef<IConditionFinDAttente, TConditionAttenteDelai>(10);
     FTicks += 11;
     EXPECT_TRUE(courte->EstTerminee(false));
     FTicks -= 11; // a clock going back does not revive it
@@ -96,7 +96,7 @@ TEST_F(AttenteTest, ConditionTermineeResteTerminee)
 
 TEST_F(AttenteTest, AttenteBloquanteEtCompteDesAttentes)
 {
-    Ref<IAttente> attente(Nouveau<TAttenteBloquante>());
+    Ref<IAttente> attente = NouveauRef<IAttente, TAttenteBloquante>();
     int tests = 0;
     bool enAttenteVu = false;
     // Woken before it waits: the event stays signalled until the wait takes it.
@@ -118,7 +118,7 @@ TEST_F(AttenteTest, AttenteBloquanteEtCompteDesAttentes)
 
 TEST_F(AttenteTest, AttenteBloquanteReveilleeParUnAutreThread)
 {
-    Ref<IAttente> attente(Nouveau<TAttenteBloquante>());
+    Ref<IAttente> attente = NouveauRef<IAttente, TAttenteBloquante>();
     std::atomic<bool> fini{false};
     std::thread autre([&] {
         while (!attente->EnAttente())
@@ -133,7 +133,7 @@ TEST_F(AttenteTest, AttenteBloquanteReveilleeParUnAutreThread)
 
 TEST_F(AttenteTest, AttenteDeDelaiParLaConditionDeDelai)
 {
-    Ref<IAttente> attente(Nouveau<TAttenteBloquante>());
+    Ref<IAttente> attente = NouveauRef<IAttente, TAttenteBloquante>();
     // Each sleep lasts at most 1 ms of real time; the test's clock moves on.
     std::atomic<int> sommeils{0};
     DefinirSourceTicks([&] { return Cardinal(1000 + 10 * sommeils++); });
@@ -143,7 +143,7 @@ TEST_F(AttenteTest, AttenteDeDelaiParLaConditionDeDelai)
 
 TEST_F(AttenteTest, AttenteConsoleTraiteLesEvenements)
 {
-    Ref<IAttente> attente(Nouveau<TAttenteApplicationConsole>());
+    Ref<IAttente> attente = NouveauRef<IAttente, TAttenteApplicationConsole>();
     bool traite = false;
     QTimer::singleShot(0, [&] { traite = true; });
     attente->Attendre(Condition([&](bool) { return traite; }), INFINITE);
@@ -158,7 +158,7 @@ TEST_F(AttenteTest, AttenteConsoleTraiteLesEvenements)
 
 TEST_F(AttenteTest, AttenteConsoleReveilleeParUnAutreThread)
 {
-    Ref<IAttente> attente(Nouveau<TAttenteApplicationConsole>());
+    Ref<IAttente> attente = NouveauRef<IAttente, TAttenteApplicationConsole>();
     std::atomic<bool> fini{false};
     std::thread autre([&] {
         while (!attente->EnAttente())

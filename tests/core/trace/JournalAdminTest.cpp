@@ -20,7 +20,10 @@ class TDossierEssai : public TObjetInterfacable, public virtual IDossierSpecial
     CV_CLASSE(TDossierEssai, TObjetInterfacable)
     CV_INTERFACES(TDossierEssai, IDossierSpecial)
 
-    explicit TDossierEssai(const QString& ADossier = QString()) : TObjetInterfacable(true), FDossier(ADossier) {}
+    explicit TDossierEssai(const QString& ADossier = QString())
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FDossier(ADossier)
+    {
+    }
     QString GetDossierDonneesApplication() override { return FDossier; }
 
     QString FDossier;
@@ -31,7 +34,7 @@ class TEvenementEssai : public TObjetInterfacable, public virtual IEvenementJour
     CV_CLASSE(TEvenementEssai, TObjetInterfacable)
     CV_INTERFACES(TEvenementEssai, IEvenementJournal, IFSSerialisableXml, IAvecMetaInfoClasse)
 
-    TEvenementEssai() : TObjetInterfacable(true) {}
+    TEvenementEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     Ref<IMetaInfoClasse> GetMetaInfoClasse() override { return TSingletonMetaInfo::GetMetaInfoClasse(Classe()); }
     void EcrireDansXml(const TNoeudXml& AElement) override { CreerElementFils(AElement, QStringLiteral("POSTE"), Poste); }
     void LireDepuisXml(const TNoeudXml&) override {}
@@ -107,7 +110,7 @@ protected:
 
     Ref<IAdminJournalEvenement> Ouvrir(const QDateTime& AInstant = cInstant)
     {
-        FObjet = Nouveau<TAdminServeurJournalEvenement>(Ref<IDossierSpecial>(Nouveau<TDossierEssai>(FTemp.path() + u'/')),
+        FObjet = Nouveau<TAdminServeurJournalEvenement>(NouveauRef<IDossierSpecial, TDossierEssai>(FTemp.path() + u'/'),
                                                         [AInstant] { return AInstant; });
         return Ref<IAdminJournalEvenement>(FObjet);
     }
@@ -346,7 +349,7 @@ TEST_F(JournalAdmin, EcritureImpossibleSansErreur)
 TEST_F(JournalAdmin, CreationImpossibleLeve)
 {
     EcrireFichier(FTemp.path() + QStringLiteral("/fichier"), "x");
-    const Ref<IDossierSpecial> dossier(Nouveau<TDossierEssai>(FTemp.path() + QStringLiteral("/fichier/")));
+    const Ref<IDossierSpecial> dossier = NouveauRef<IDossierSpecial, TDossierEssai>(FTemp.path() + QStringLiteral("/fichier/"));
     EXPECT_THROW(Nouveau<TAdminServeurJournalEvenement>(dossier), EFCreateError);
     EXPECT_THROW(Nouveau<TAdminServeurJournalEvenement>(Ref<IDossierSpecial>()), EIntfCastError);
 }

@@ -19,7 +19,7 @@ class TInformationApplicationTemoin : public TObjetInterfacable, public virtual 
     CV_CLASSE(TInformationApplicationTemoin, TObjetInterfacable)
     CV_INTERFACES(TInformationApplicationTemoin, IInformationApplication)
 
-    TInformationApplicationTemoin() : TObjetInterfacable(true) {}
+    TInformationApplicationTemoin() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     QString GetMillesime() override { return u"2018"_s; }
 };
 
@@ -94,8 +94,8 @@ TEST_F(JournalEvenementsTest, EvenementsDuProgramme)
         {u"Application"_s, u"informations"_s, 10, EVENTLOG_ERROR_TYPE},
         {u"Application"_s, u"Erreur"_s, 10, EVENTLOG_ERROR_TYPE},
     };
-    Ref<IJournalEvenements> journal(
-        Nouveau<TJournalEvenementsWindows>(Ref<IInformationApplication>(Nouveau<TInformationApplicationTemoin>())));
+    Ref<IJournalEvenements> journal = NouveauRef<IJournalEvenements, TJournalEvenementsWindows>(
+        NouveauRef<IInformationApplication, TInformationApplicationTemoin>());
     for (const Cas& c : cas)
         journal->EcrireEvenement(c.Source, c.Genre, u"a"_s, u"b"_s);
 
@@ -114,8 +114,8 @@ TEST_F(JournalEvenementsTest, ObservateurIntrouvableLeve)
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir vide;
     qputenv("PATH", QFile::encodeName(vide.path()));
-    Ref<IJournalEvenements> journal(
-        Nouveau<TJournalEvenementsWindows>(Ref<IInformationApplication>(Nouveau<TInformationApplicationTemoin>())));
+    Ref<IJournalEvenements> journal = NouveauRef<IJournalEvenements, TJournalEvenementsWindows>(
+        NouveauRef<IInformationApplication, TInformationApplicationTemoin>());
     try {
         journal->AfficherObservateur();
         ADD_FAILURE() << "l'observateur a été lancé";

@@ -287,7 +287,7 @@ class TJournalExceptionEssai : public TObjetInterfacable, public virtual IJourna
     CV_CLASSE(TJournalExceptionEssai, TObjetInterfacable)
     CV_INTERFACES(TJournalExceptionEssai, IJournalException)
 
-    TJournalExceptionEssai() : TObjetInterfacable(true) {}
+    TJournalExceptionEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     void JournaliserException(const Exception& E, const QString& AContexte) override
     {
         Lignes.push_back(Format(u"[%s][%s] %s", {AContexte, E.ClassName(), E.Message()}).toStdString());
@@ -308,7 +308,7 @@ TEST(JournalException, SeulementQuandUnJournalEstRecense)
     EXPECT_TRUE(TJournalExceptionEssai::Lignes.empty());
 
     TSingletonDictionnaireExtensions::AjouterExtension(IJournalException::IID,
-                                                       Ref<IInterface>(Nouveau<TJournalExceptionEssai>()));
+                                                       NouveauRef<IInterface, TJournalExceptionEssai>());
     JournaliserException(EConvertError(QStringLiteral("mauvais")), QStringLiteral("Import"));
     JournaliserMessageException(QStringLiteral("Import"), QStringLiteral("fin"));
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournalException::IID);

@@ -179,7 +179,7 @@ class TDossierSpecialTemoin : public TObjetInterfacable, public virtual IDossier
     CV_CLASSE(TDossierSpecialTemoin, TObjetInterfacable)
     CV_INTERFACES(TDossierSpecialTemoin, IDossierSpecial)
 
-    explicit TDossierSpecialTemoin(const QString& dossier) : TObjetInterfacable(true), FDossier(dossier) {}
+    explicit TDossierSpecialTemoin(const QString& dossier) : TObjetInterfacable(TLiberation::ALaDerniereReference), FDossier(dossier) {}
     QString GetDossierDonneesApplication() override { return FDossier; }
 
     QString FDossier;
@@ -190,7 +190,7 @@ TEST_F(TraceursTest, TraceurParDefautUniqueDansLeDossierDeDonnees)
     const QString dossier = Chemin(u"donnees/"_s);
     ASSERT_TRUE(QDir().mkpath(dossier));
     TCustomTraceur* traceur =
-        TCustomTraceur::TraceurParDefaut(Ref<IDossierSpecial>(Nouveau<TDossierSpecialTemoin>(dossier)));
+        TCustomTraceur::TraceurParDefaut(NouveauRef<IDossierSpecial, TDossierSpecialTemoin>(dossier));
     ASSERT_NE(traceur, nullptr);
     EXPECT_EQ(TCustomTraceur::TraceurParDefaut(nullptr), traceur);
     traceur->TracerChaine(u"démarrage"_s);

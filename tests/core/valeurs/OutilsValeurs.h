@@ -51,7 +51,7 @@ QByteArray Ecrire(F ecrire)
 {
     TMemoryStream flux;
     {
-        Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+        Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
         ecrire(formateur.Get());
     }
     return QByteArray(static_cast<const char*>(flux.Memory()), qsizetype(flux.Size()));
@@ -65,7 +65,7 @@ auto Lire(const QByteArray& octets, F lire)
     TMemoryStream flux;
     flux.WriteBuffer(octets.constData(), octets.size());
     flux.SetPosition(0);
-    Ref<IFormatter> formateur(Nouveau<TBinaryFormatter>(nullptr, &flux));
+    Ref<IFormatter> formateur = NouveauRef<IFormatter, TBinaryFormatter>(nullptr, &flux);
     struct TFin
     {
         TMemoryStream& Flux;

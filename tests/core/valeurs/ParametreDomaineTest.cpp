@@ -19,7 +19,7 @@ TypeDomaine Semaines(std::initializer_list<int> semaines)
 
 Ref<IParametreDomaine> Parametre(const TypeDomaine& ADomaine, const QString& ANom)
 {
-    Ref<IParametreDomaine> p(Nouveau<TParametreDomaine>());
+    Ref<IParametreDomaine> p = NouveauRef<IParametreDomaine, TParametreDomaine>();
     p->SetValeur(ADomaine);
     p->SetNom(ANom);
     return p;
@@ -32,7 +32,7 @@ struct FixtureParametreDomaine : ::testing::Test
 
 TEST_F(FixtureParametreDomaine, ValeurLueCommeEcrite)
 {
-    Ref<IParametreDomaine> p(Nouveau<TParametreDomaine>());
+    Ref<IParametreDomaine> p = NouveauRef<IParametreDomaine, TParametreDomaine>();
     EXPECT_TRUE(p->GetValeur().EstVide());
     EXPECT_TRUE(p->GetNom().isEmpty());
     EXPECT_FALSE(p->GetLibererValeur());

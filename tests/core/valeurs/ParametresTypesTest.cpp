@@ -37,7 +37,7 @@ struct CasParametre
 
 Ref<ICustomParametre> OctetsAB01()
 {
-    Ref<IParametreByteArray> p(Nouveau<TParametreByteArray>());
+    Ref<IParametreByteArray> p = NouveauRef<IParametreByteArray, TParametreByteArray>();
     p->SetValeur(QByteArray("\xAB\x01", 2));
     p->SetNom(u"B"_s);
     return p;

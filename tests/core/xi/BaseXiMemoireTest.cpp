@@ -20,7 +20,7 @@ struct BaseXiMemoireTest : ::testing::Test
     static void SetUpTestSuite() { InitialiserModule_core_valeurs(); }
 
     TBaseLiberee B;
-    Ref<TBaseTransMemoire> Trans{Nouveau<TBaseTransMemoire>(B.Base)};
+    Ref<TBaseTransMemoire> Trans = NouveauRef<TBaseTransMemoire>(B.Base);
     QStringList Journal;
 
     BaseXiMemoireTest() { TBaseTransMemoire::Attacher(B.Base, Trans); }

@@ -71,16 +71,13 @@ struct IServiceTest : virtual IInterface
 {
     CV_INTERFACE(IServiceTest, IInterface, "{5E0D7B3A-9C2F-4E61-8A47-1B6F2C9D0E35}")
     virtual Integer Reponse() = 0;
-
-protected:
-    ~IServiceTest() = default;
 };
 
 class TServiceTest : public TObjetInterfacable, public virtual IServiceTest
 {
     CV_CLASSE(TServiceTest, TObjetInterfacable)
     CV_INTERFACES(TServiceTest, IServiceTest)
-    TServiceTest() : TObjetInterfacable(true) {}
+    TServiceTest() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     Integer Reponse() override { return 42; }
 };
 
@@ -88,7 +85,7 @@ class TCanalTest : public TObjetInterfacable, public virtual ICanalServices
 {
     CV_CLASSE(TCanalTest, TObjetInterfacable)
     CV_INTERFACES(TCanalTest, ICanalServices)
-    TCanalTest() : TObjetInterfacable(true) {}
+    TCanalTest() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     ~TCanalTest() override { Liberer(Liste); }
     TListeProxiesServicesInvocables* GetListeProxies() override { return Liste; }
     TListeProxiesServicesInvocables* Liste = Nouveau<TListeProxiesServicesInvocables>();
@@ -115,10 +112,10 @@ TEST_F(BaseXiTest, UnServiceSansProxyEstUneErreurGrave)
     verifierRefus("no proxy");
 
     // A proxy that does not answer the service's interface.
-    canal->Liste->SetProxy(IServiceTest::IID, Ref<IInterface>(Nouveau<TGestionnaireArticlesInitiaux>()));
+    canal->Liste->SetProxy(IServiceTest::IID, NouveauRef<IInterface, TGestionnaireArticlesInitiaux>());
     verifierRefus("wrong proxy");
 
-    canal->Liste->SetProxy(IServiceTest::IID, Ref<IInterface>(Nouveau<TServiceTest>()));
+    canal->Liste->SetProxy(IServiceTest::IID, NouveauRef<IInterface, TServiceTest>());
     EXPECT_EQ(B->GetInterface<IServiceTest>()->Reponse(), 42);
     EXPECT_TRUE(B->GetInterface(IServiceTest::IID));
     Ref<IServiceTest> s;
@@ -208,7 +205,7 @@ TEST_F(BaseXiTest, LeContexteVaATousLesGestionnaires)
     auto* g2 = Nouveau<TGestionnaireArticlesInitiaux>();
     B->SetGestionnaireArticlesInitiaux(TXiSallesBase::Classe(), g1);
     B->SetGestionnaireArticlesInitiaux(TXiCoursBase::Classe(), g2);
-    const Ref<IContexteArticlesInitiaux> contexte(Nouveau<TContexteArticlesInitiaux>(true));
+    const Ref<IContexteArticlesInitiaux> contexte = NouveauRef<IContexteArticlesInitiaux, TContexteArticlesInitiaux>(true);
     B->NotifierTousGestionnaires(contexte);
     EXPECT_EQ(g1->Contexte(), contexte);
     EXPECT_EQ(g2->Contexte(), contexte);
@@ -327,7 +324,7 @@ struct TJournalBase
 
 TEST_F(BaseXiTest, UnReglageEtDeuxTablesDansUneTransaction)
 {
-    const Ref<TBaseTransMemoire> trans(Nouveau<TBaseTransMemoire>(B.Base));
+    const Ref<TBaseTransMemoire> trans = NouveauRef<TBaseTransMemoire>(B.Base);
     TBaseTransMemoire::Attacher(B.Base, trans);
     TJournalBase journal;
     B->Publisher()->AbonnerATout(TypeCallbackNotification::De<&TJournalBase::Parametre>(&journal));

@@ -11,7 +11,7 @@ struct ParametresBaseTest : ::testing::Test
     static void SetUpTestSuite() { InitialiserModule_core_valeurs(); }
 
     TBaseLiberee B;
-    Ref<TBaseTransMemoire> Trans{Nouveau<TBaseTransMemoire>(B.Base)};
+    Ref<TBaseTransMemoire> Trans = NouveauRef<TBaseTransMemoire>(B.Base);
     QStringList Evenements;
     QList<void*> Arguments;
 
@@ -220,7 +220,7 @@ TEST(ParametresBaseFormats, ChaqueFormatChoisitSonOperation)
     for (const TCas& c : cas) {
         auto* p = Nouveau<TParametresTraces>();
         auto* flux = Nouveau<TMemoryStream>();
-        const Ref<IBinaryFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), flux, true));
+        const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
         p->SetDuree(9);
         c.Format->Serialiser(p, f.Get());
         EXPECT_EQ(p->Appels, c.Ecriture) << c.Format->ClassName().toStdString();

@@ -38,7 +38,7 @@ struct PointeursGlobauxTest : ::testing::Test
 
 TEST_F(PointeursGlobauxTest, LaBaseDuProduitEstCelleDuRangZero)
 {
-    const Ref<IMajGlobalesTablesXi> maj(Nouveau<TMajGlobalesTablesXiOB>());
+    const Ref<IMajGlobalesTablesXi> maj = NouveauRef<IMajGlobalesTablesXi, TMajGlobalesTablesXiOB>();
     EXPECT_EQ(GetBaseXiOB(), nullptr);
     maj->MettreAJour(0, Base0.Base);
     EXPECT_EQ(GetBaseXiOB(), Base0.Base);

@@ -96,7 +96,7 @@ class TPersistanceNommee : public TObjetInterfacable, public virtual IPersistanc
     CV_CLASSE(TPersistanceNommee, TObjetInterfacable)
     CV_INTERFACES(TPersistanceNommee, IPersistanceXi)
 
-    explicit TPersistanceNommee(const QString& ANom) : TObjetInterfacable(true), FNom(ANom) {}
+    explicit TPersistanceNommee(const QString& ANom) : TObjetInterfacable(TLiberation::ALaDerniereReference), FNom(ANom) {}
 
     Cardinal Creer(const void*) override { return 0; }
     bool Modifier(Cardinal, const void*) override { return false; }
@@ -159,7 +159,7 @@ class TLibellesEssai : public TObjetInterfacable, public virtual ILibellesRequet
     CV_CLASSE(TLibellesEssai, TObjetInterfacable)
     CV_INTERFACES(TLibellesEssai, ILibellesRequetesVisu)
 
-    TLibellesEssai() : TObjetInterfacable(true) {}
+    TLibellesEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     QString NomCompletEleve(Cardinal ANumero, Integer AFormat) override { return u"élève %1/%2"_s.arg(ANumero).arg(AFormat); }
     QString NomCompletMaitreDeStage(Cardinal ANumero, Integer AFormat) override
@@ -180,7 +180,7 @@ class TCryptageEssai : public TObjetInterfacable, public virtual ICryptageXml
     CV_CLASSE(TCryptageEssai, TObjetInterfacable)
     CV_INTERFACES(TCryptageEssai, ICryptageXml)
 
-    TCryptageEssai() : TObjetInterfacable(true) {}
+    TCryptageEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
     QString CrypterIdent(Cardinal AIdent, const QString& ANomClasseTable) override
     {
@@ -228,7 +228,7 @@ protected:
         Creer(B->Periodes, TypeCalendrierEssai{0, u"Trimestre 2"_s});
         Creer(B->Periodes, TypeCalendrierEssai{0, u"Trimestre 1"_s});
         Creer(B->Lieux, TypeCalendrierEssai{0, u"Lyon"_s});
-        B->Lieux->SetPersistance(Ref<IPersistanceXi>(Nouveau<TPersistanceNommee>(u"LIEU"_s)));
+        B->Lieux->SetPersistance(NouveauRef<IPersistanceXi, TPersistanceNommee>(u"LIEU"_s));
         D = Nouveau<TXmlDonnee>(B);
     }
     void TearDown() override
@@ -422,7 +422,7 @@ TEST_F(ReferencesJsonTest, LaDonneeCreeEtRangeLesEcrivains)
 
 TEST_F(ReferencesJsonTest, IdentifiantsChiffres)
 {
-    D->SetCryptageXml(Ref<ICryptageXml>(Nouveau<TCryptageEssai>()));
+    D->SetCryptageXml(NouveauRef<ICryptageXml, TCryptageEssai>());
     EXPECT_EQ(Json(D->FRessource->ArticleToJSON(1, QString(), -1, -1, false)), uR"({"N":"#3@TXiRessource"})"_s);
     EXPECT_EQ(Json(D->FStage->ArticleToJSON(1, QString(), -1, -1, false)), uR"({"N":"#0@"})"_s);
     // A writer outside any data object sends the decimal identifier.

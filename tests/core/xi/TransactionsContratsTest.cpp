@@ -187,10 +187,10 @@ TEST(ListeObjetsTransactionnels, DrivesItsItemsInOrderSkippingNil)
 
 TEST(ArticlesInitiaux, TheManagerKeepsItsContextUntilRemoved)
 {
-    Ref<IGestionnaireArticlesInitiaux> gestionnaire(Nouveau<TGestionnaireArticlesInitiaux>());
+    Ref<IGestionnaireArticlesInitiaux> gestionnaire = NouveauRef<IGestionnaireArticlesInitiaux, TGestionnaireArticlesInitiaux>();
     auto* objet = static_cast<TGestionnaireArticlesInitiaux*>(ObjetDe(gestionnaire));
     EXPECT_FALSE(objet->Contexte());
-    gestionnaire->SetContexte(Ref<IContexteArticlesInitiaux>(Nouveau<TContexteArticlesInitiaux>(true)));
+    gestionnaire->SetContexte(NouveauRef<IContexteArticlesInitiaux, TContexteArticlesInitiaux>(true));
     ASSERT_TRUE(objet->Contexte());
     EXPECT_TRUE(objet->Contexte()->AvecFichiersExternes());
     gestionnaire->PreparerArticlesInitiaux(true);

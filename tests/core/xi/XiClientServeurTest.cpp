@@ -447,7 +447,7 @@ class TPersistanceTest : public TObjetInterfacable, public virtual IPersistanceX
     CV_CLASSE(TPersistanceTest, TObjetInterfacable)
     CV_INTERFACES(TPersistanceTest, IPersistanceXi)
 
-    TPersistanceTest() : TObjetInterfacable(true) {}
+    TPersistanceTest() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     Cardinal Creer(const void* e) override
     {
         Journal << u"Creer "_s + static_cast<const TypeSalleTest*>(e)->Nom;

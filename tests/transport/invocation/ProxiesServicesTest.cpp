@@ -25,7 +25,7 @@ class TGestionDonneesEssai : public TObjetSerialisable, public virtual IGestionD
     CV_INTERFACES(TGestionDonneesEssai, IGestionDonneesAnnexes)
 
     TGestionDonneesEssai() = default;
-    explicit TGestionDonneesEssai(bool AAutoLiberation) : TObjetSerialisable(AAutoLiberation) {}
+    explicit TGestionDonneesEssai(TLiberation ALiberation) : TObjetSerialisable(ALiberation) {}
 
     QByteArray CalculerDonneesAnnexes(Cardinal) override { return QByteArrayLiteral("ctx"); }
     Ref<IInterface> OuvrirContexte(const QByteArray& ADonnees, Cardinal) override
@@ -219,7 +219,7 @@ TEST_F(ProxiesServices, RecupererProxiesChargeLesProxiesDuPairSousSonMasque)
     auto* gestionMulti = Nouveau<TGestionnaireInvocateursMultiplesCS>();
     auto* gestion = Nouveau<TServiceGestionProxies>(Serveur, gestionMulti, TFSTout::Format());
     (void)gestion;
-    auto* donnees = Nouveau<TGestionDonneesEssai>(true);
+    auto* donnees = Nouveau<TGestionDonneesEssai>(TLiberation::ALaDerniereReference);
     Serveur->SetGestionDonneesAnnexes(Ref<IGestionDonneesAnnexes>(donnees));
     AutoriserClasseGestionDonneesAnnexes(TGestionDonneesEssai::Classe());
     TObjetSerialisable::DeclarerMetaInfoClasse(TGestionDonneesEssai::Classe());
@@ -303,7 +303,7 @@ class TIntrus : public TObjetSerialisable
 {
     CV_CLASSE(TIntrus, TObjetSerialisable)
     TIntrus() { ++Faits; }
-    explicit TIntrus(bool AAutoLiberation) : TObjetSerialisable(AAutoLiberation) { ++Faits; }
+    explicit TIntrus(TLiberation ALiberation) : TObjetSerialisable(ALiberation) { ++Faits; }
     static inline int Faits = 0;
 };
 
@@ -311,7 +311,7 @@ TEST(ListeBlanche, UneClasseHorsDeLaListeEstRefuseeSansRienFabriquer)
 {
     TObjetSerialisable::DeclarerMetaInfoClasse<TIntrus>();
     TMemoryStream flux;
-    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>(true))));
+    Ref<IInterface> intrus(static_cast<IInterface*>(static_cast<IFSTout*>(Nouveau<TIntrus>(TLiberation::ALaDerniereReference))));
     Formateur(&flux)->EcrireInterface(intrus.Get(), TFSTout::Format());
     const int faits = TIntrus::Faits;
     for (const auto& contexte : {ContexteLectureProxies(nullptr), ContexteLectureExceptions(nullptr)}) {

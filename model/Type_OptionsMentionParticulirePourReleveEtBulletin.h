@@ -1,0 +1,11 @@
+#pragma once
+// The option set of its unit, and its stored form as a Cardinal.
+
+#include "model/Type_OptionsMentionParticulirePourReleveEtBulletin.decl.h"
+
+class TMethodesEnsembleMentionParticulirePourReleveEtBulletin : public TClasseNonInstanciable
+{
+public:
+    // The set's bytes as an unsigned 32-bit number (bit i = value i).
+    static Cardinal EnsembleVersCardinal(const TypeEnsembleOptionMentionParticulirePourReleveEtBulletin& AEnsemble) { return EnsembleEnCardinal(AEnsemble); }
+};

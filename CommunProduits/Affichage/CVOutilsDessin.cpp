@@ -2,7 +2,57 @@
 
 #include "core/text/Entites.h"
 
+#include "CommunProduits/Affichage/CVJeuxCouleurs.h"
+
+#include "compat/rtl/Exceptions.h"
 #include "compat/rtl/SysUtils.h"
+
+#include <QImage>
+
+void TMethodesConversionGraphique::Redimensionner(TGraphic* AGraphic, Integer ADestWidth, Integer ADestHeight)
+{
+    if (!AGraphic || ADestWidth < 2 || ADestHeight < 2)
+        return;
+    if (AGraphic->Width() == ADestWidth && AGraphic->Height() == ADestHeight)
+        return;
+    const QImage source = AGraphic->VersQImage();
+    const QImage mise = source.scaled(ADestWidth, ADestHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A failed scaling leaves the picture as it was.
+    if (mise.isNull())
+        throw Exception(Format(QString(RS_CVOutilsDessin::SErreurRedimensionnement), {QStringLiteral("WINCODEC_ERR_OUTOFMEMORY")}));
+    AGraphic->DeQImage(mise);
+}
+
+void TMethodesConversionGraphique::RedimensionnerDPI(TGraphic* AGraphic)
+{
+    if (!AGraphic || !EcranHauteResolution())
+        return;
+    Redimensionner(AGraphic, AjusterDPI(AGraphic->Width()), AjusterDPI(AGraphic->Height()));
+}
+
+void MasqueDate(QString& AFormat, QString& AMasque, QString& AVide, const TFormatSettings& AReglages)
+{
+    const QString format = AReglages.ShortDateFormat.toUpper();
+    const qsizetype jour = format.indexOf(QLatin1Char('D'));
+    const qsizetype mois = format.indexOf(QLatin1Char('M'));
+    const qsizetype annee = format.indexOf(QLatin1Char('Y'));
+    QString formatDate, masque, vide;
+    if (annee < mois && mois < jour) {
+        masque = QStringLiteral("!0000\\%s90\\%s90;1;0");
+        formatDate = QStringLiteral("yyyy%smm%sdd");
+        vide = QStringLiteral("0000%s00%s00");
+    } else {
+        masque = QStringLiteral("!90\\%s90\\%s0000;1;0");
+        vide = QStringLiteral("00%s00%s0000");
+        formatDate = jour < mois && mois < annee ? QStringLiteral("dd%smm%syyyy") : QStringLiteral("mm%sdd%syyyy");
+    }
+    const QString separateur(AReglages.DateSeparator);
+    AFormat = formatDate.replace(QStringLiteral("%s"), separateur);
+    AMasque = masque.replace(QStringLiteral("%s"), separateur);
+    AVide = vide.replace(QStringLiteral("%s"), separateur);
+}
+
+void MasqueDate(QString& AFormat, QString& AMasque, QString& AVide) { MasqueDate(AFormat, AMasque, AVide, FormatSettings()); }
 
 TRect PlacerDansRectangle(Integer ALargeur, Integer AHauteur, const TRect& ARect, Integer AAlignH, Integer AAlignV)
 {

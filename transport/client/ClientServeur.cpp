@@ -300,13 +300,10 @@ void TCvClientServeur::TraiterCommunicationPrete(Integer ALocal, Integer ADirect
 
 void TCvClientServeur::TraiterErreurSocket(TObject* ASender, TErrorEvent AEvenement, Integer& ACode)
 {
-    QString adresse;
-    QString nom = QStringLiteral("???");
-    if (FCommunication) {
-        adresse = FCommunication->AdresseDistant;
-        nom = adresse;
-    }
-    Evenement<TEvenementErreurSocketTCP>()(AEvenement, ACode, 0, adresse, nom);
+    // A client knows no station behind its one socket: identifier 0 and no
+    // name.
+    const QString adresse = FCommunication ? FCommunication->AdresseDistant : QString();
+    Evenement<TEvenementErreurSocketTCP>()(AEvenement, ACode, 0, adresse, QString());
     if (SurErreurSocketTcp) {
         SurErreurSocketTcp(ASender, AEvenement, ACode);
         return;

@@ -448,4 +448,28 @@ TEST(ClientDonnees, ActivationVetoUndoesItselfAndAnEmptySetStopsBeforeTheSocket)
     EXPECT_FALSE(client.EstActif(TypeDefinitionProtocole::TCP));
 }
 
+// A refused connection reaches the subscribers as a connect error; the
+// client ends inactive and raises nothing.
+TEST(ClientDonnees, ARefusedConnectionIsASocketErrorEvent)
+{
+    struct TErreurs
+    {
+        QList<TErrorEvent> Vues;
+        void Erreur(TErrorEvent AEvenement, Integer, Integer, const QString&, const QString&) { Vues.append(AEvenement); }
+    } erreurs;
+    // A port that was just free.
+    TCommunicationTcpServeur* libre = Nouveau<TCommunicationTcpServeur>();
+    libre->AdresseLocal = QStringLiteral("127.0.0.1");
+    ASSERT_TRUE(libre->Activer(true));
+    const QString port = QString::number(libre->PortEcoute());
+    Liberer(libre);
+
+    TClientDonneesEssai client;
+    client.GetGestionnaireEvenements()->GetInvocateur<TEvenementErreurSocketTCP>()->Abonner(
+        TEvenementErreurSocketTCP::De<&TErreurs::Erreur>(&erreurs));
+    EXPECT_NO_THROW(client.Connecter(QStringLiteral("127.0.0.1"), port));
+    ASSERT_TRUE(Attendre([&] { return !erreurs.Vues.isEmpty() && !client.EstActifUnProtocole(); }));
+    EXPECT_EQ(erreurs.Vues.first(), TErrorEvent::eeConnect);
+}
+
 } // namespace

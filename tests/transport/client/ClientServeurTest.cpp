@@ -161,6 +161,7 @@ struct TTemoinClient
     QList<TypeIdentsConnexion> Pretes;
     QList<TypeCauseIncompatibiliteApplication> Incompatibles;
     QList<TypeCompatibiliteApplications> MisesAJour;
+    QStringList Activations;
 
     void Connexion(bool AActive, Integer, Integer) { Connexions.append(AActive); }
     void Prete(const TypeIdentsConnexion& AIdents) { Pretes.append(AIdents); }
@@ -169,8 +170,17 @@ struct TTemoinClient
     {
         MisesAJour.append(ACompatibilite);
     }
+    void Activation(TypeGenreChangementActivation AMoment, bool AAvant, bool AApres)
+    {
+        Activations.append(QStringLiteral("%1 %2 %3").arg(NomValeur(AMoment)).arg(AAvant).arg(AApres));
+    }
+    void ActivationTcp(bool AActif) { Activations.append(QStringLiteral("tcp %1").arg(AActif)); }
     void Abonner(TGestionnaireInvocateursMultiples* AGestionnaire)
     {
+        AGestionnaire->GetInvocateur<TEvenementChangementActivation>()->Abonner(
+            TEvenementChangementActivation::De<&TTemoinClient::Activation>(this));
+        AGestionnaire->GetInvocateur<TEvenementChangementActivationTcp>()->Abonner(
+            TEvenementChangementActivationTcp::De<&TTemoinClient::ActivationTcp>(this));
         AGestionnaire->GetInvocateur<TEvenementConnexionServeur>()->Abonner(
             TEvenementConnexionServeur::De<&TTemoinClient::Connexion>(this));
         AGestionnaire->GetInvocateur<TEvenementCommunicationTcpPrete>()->Abonner(
@@ -224,6 +234,7 @@ protected:
 
 TEST_F(ClientDonneesBoucleLocale, ConnectionReachesTheSubscribersWithItsIdentifiers)
 {
+    EXPECT_EQ(FTemoin.Activations, (QStringList{"ECA_Pre 0 1", "tcp 1", "ECA_Post 0 1"}));
     ASSERT_EQ(FTemoin.Connexions, QList<bool>{true});
     ASSERT_EQ(FTemoin.Pretes.size(), 1);
     EXPECT_EQ(FTemoin.Pretes[0].Direct, FHub->Connexions().first());
@@ -233,6 +244,12 @@ TEST_F(ClientDonneesBoucleLocale, ConnectionReachesTheSubscribersWithItsIdentifi
     // version.
     ASSERT_TRUE(Attendre([&] { return FClient->GetIdentServeurDonnees() == Integer(FHub->IdentServeurDonnees); }));
     EXPECT_TRUE(FTemoin.Incompatibles.isEmpty());
+
+    FTemoin.Activations.clear();
+    FClient->Deconnecter();
+    EXPECT_FALSE(FClient->EstActifUnProtocole());
+    EXPECT_EQ(FTemoin.Activations, (QStringList{"ECA_Pre 1 0", "tcp 0", "ECA_Post 1 0"}));
+    EXPECT_EQ(FTemoin.Connexions.last(), false);
 }
 
 // Orders that modify the base wait while base updates are locked; the others

@@ -17,6 +17,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class TGestionnaireInvocateursMultiples;
 class TEnvoiHostClient;
 class TEnvoiHostServeur;
@@ -98,6 +100,11 @@ class TCvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
                       Integer AAutorisationsSpeciales) override;
     void Deconnecter() override = 0;
 
+    // Lines about formats and encipherment go to ATrace.
+    void SetTraceFormatEchanges(const std::function<void(const QString&)>& ATrace)
+    {
+        FCommunication->TraceFormatEchanges = ATrace;
+    }
     void SetGenreApplication(TypeGenreApplicationCalvern AGenre);
     void SetGenreProduit(TypeProduitCalvernSystems AGenre);
     void SetNomApplication(const QString& ANom);

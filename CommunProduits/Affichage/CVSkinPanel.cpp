@@ -1,0 +1,108 @@
+#include "CommunProduits/Affichage/CVSkinPanel.h"
+
+#include "compat/vcl/Fenetres.h"
+#include "compat/vcl/Messages.h"
+
+TCVCustomSkinPanel::TCVCustomSkinPanel(TComponent* AOwner) : TPanel(AOwner), FSkinnable(this)
+{
+    FSkinnable.SetOnInitialiseSkinData(TEventInitSkinData::De<&TCVCustomSkinPanel::DeclencherPostInitSkinData>(this));
+    InitialiserPoliceSkin(Font());
+    SetBevelOuter(TBevelCut::bvNone);
+    SetBevelInner(TBevelCut::bvNone);
+    SetBevelWidth(1);
+    SetBorderStyle(TBorderStyle::bsNone);
+    SetParentFont(false);
+    SetShowCaption(false);
+    SetParentColor(true);
+}
+
+TCVCustomSkinPanel::~TCVCustomSkinPanel()
+{
+    if (FTimerEnCours)
+        KillTimer(Handle(), cTimerPostResize);
+}
+
+void TCVCustomSkinPanel::SetCaption(const QString& AValeur)
+{
+    inherited::SetCaption(QString());
+    if (AValeur == FCaption || (!Name().isEmpty() && AValeur == Name()))
+        return;
+    FCaption = AValeur;
+    Invalidate();
+}
+
+void TCVCustomSkinPanel::SetCaptionFormat(TypePCaptionFormat AValeur)
+{
+    FCaptionFormat = AValeur;
+    Invalidate();
+}
+
+void TCVCustomSkinPanel::SetParent(TControl* AParent)
+{
+    inherited::SetParent(AParent);
+    if (AParent && !EnChargement() && !EnDestruction() &&
+        !ComponentState().Contient(TComponentStateItem::csDesigning))
+        FSkinnable.InitSiNecessaire();
+}
+
+void TCVCustomSkinPanel::DeclencherPostInitSkinData(TCVSkinData* ASkinData)
+{
+    if (OnPostInitSkinData)
+        OnPostInitSkinData(ASkinData);
+}
+
+void TCVCustomSkinPanel::DeclencherPreResize()
+{
+    if (OnPreResize)
+        OnPreResize(this);
+}
+
+void TCVCustomSkinPanel::DeclencherPostResize()
+{
+    if (OnPostResize)
+        OnPostResize(this);
+}
+
+void TCVCustomSkinPanel::TerminerRedimensionnement()
+{
+    KillTimer(Handle(), cTimerPostResize);
+    FTimerEnCours = false;
+    DeclencherPostResize();
+}
+
+void TCVCustomSkinPanel::WndProc(TMessage& AMessage)
+{
+    switch (AMessage.Msg) {
+    case WM_SIZE: {
+        const bool enChargement = EnChargement();
+        if (!enChargement)
+            DeclencherPreResize();
+        inherited::WndProc(AMessage);
+        // Restarting the timer at each size change gives one report once
+        // the changes stop.
+        if (!enChargement && !EnDestruction()) {
+            SetTimer(Handle(), cTimerPostResize, 1);
+            FTimerEnCours = true;
+        }
+        return;
+    }
+    case WM_TIMER:
+        if (AMessage.WParam == cTimerPostResize) {
+            TerminerRedimensionnement();
+            return;
+        }
+        break;
+    case CM_VISIBLECHANGED:
+        inherited::WndProc(AMessage);
+        if (FTimerEnCours)
+            TerminerRedimensionnement();
+        return;
+    case WM_ERASEBKGND:
+        if (!FSkinnable.GetCVSkinData())
+            FSkinnable.Init();
+        break;
+    default:
+        break;
+    }
+    inherited::WndProc(AMessage);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The toolkit's plain container: a borderless panel that finds and passes
+// on skin data, keeps its own caption, and reports resizing in two steps
+// (before each size change, and once the resizing has settled).
+
+#include "CommunProduits/Affichage/CVSkin.h"
+
+#include "compat/vcl/ExtCtrls.h"
+
+CV_ENUM(TypePCaptionFormat, pcfDefault, pcfMainInformation, pcfCustomized)
+
+class TCVCustomSkinPanel : public TPanel, public ISkinnable
+{
+    CV_CLASSE(TCVCustomSkinPanel, TPanel)
+
+    explicit TCVCustomSkinPanel(TComponent* AOwner = nullptr);
+    ~TCVCustomSkinPanel() override;
+
+    TCVCustomSkinnable* CVSkinInformations() { return &FSkinnable; }
+
+    TCVSkinData* GetCVSkinData() override { return FSkinnable.GetCVSkinData(); }
+    void SetCVSkinData(TCVSkinData* ASkinData) override { FSkinnable.SetCVSkinData(ASkinData); }
+    bool IsInitialized() override { return FSkinnable.IsInitialized(); }
+    TEventInitSkinData GetOnInitialiseSkinData() override { return FSkinnable.GetOnInitialiseSkinData(); }
+    void SetOnInitialiseSkinData(const TEventInitSkinData& AEvent) override { FSkinnable.SetOnInitialiseSkinData(AEvent); }
+    bool GetUseSkinFont() override { return FSkinnable.GetUseSkinFont(); }
+    void SetUseSkinFont(bool AValeur) override { FSkinnable.SetUseSkinFont(AValeur); }
+    void ResetSkinData(bool ATraiteControleFils) override { FSkinnable.ResetSkinData(ATraiteControleFils); }
+
+    // The panel's own caption; the control's caption stays empty.
+    QString Caption() const override { return FCaption; }
+    // The component's own (non-empty) name is never taken as caption.
+    void SetCaption(const QString& AValeur) override;
+    TypePCaptionFormat CaptionFormat() const { return FCaptionFormat; }
+    void SetCaptionFormat(TypePCaptionFormat AValeur);
+
+    void SetParent(TControl* AParent) override;
+
+    TNotifyEvent OnPostInitSkinData;
+    TNotifyEvent OnPreResize;
+    TNotifyEvent OnPostResize;
+
+protected:
+    virtual void DeclencherPostInitSkinData(TCVSkinData* ASkinData);
+    virtual void DeclencherPreResize();
+    virtual void DeclencherPostResize();
+    void WndProc(TMessage& AMessage) override;
+
+private:
+    static constexpr quint64 cTimerPostResize = 1;
+    void TerminerRedimensionnement();
+
+    TCVCustomSkinnable FSkinnable;
+    QString FCaption;
+    TypePCaptionFormat FCaptionFormat = TypePCaptionFormat::pcfDefault;
+    bool FTimerEnCours = false;
+};
+
+class TCVSkinPanel : public TCVCustomSkinPanel
+{
+    CV_CLASSE(TCVSkinPanel, TCVCustomSkinPanel)
+
+    explicit TCVSkinPanel(TComponent* AOwner = nullptr) : TCVCustomSkinPanel(AOwner) {}
+};

@@ -1,0 +1,104 @@
+#include "CommunProduits/Affichage/CVSkinPanel.h"
+#include "CommunProduits/Affichage/GestionSkin.h"
+
+#include "tests/CommunProduits/Affichage/ApplicationEssai.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Compteurs : public TObject
+{
+    CV_CLASSE(Compteurs, TObject)
+    Compteurs() = default;
+
+    void SurPreResize(TObject*) { ++Pre; }
+    void SurPostResize(TObject*) { ++Post; }
+    void SurPostInit(TObject* ASender) { Donnees = dynamic_cast<TCVSkinData*>(ASender); ++Init; }
+
+    int Pre = 0;
+    int Post = 0;
+    int Init = 0;
+    TCVSkinData* Donnees = nullptr;
+};
+
+class PanneauSkin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AssurerApplication();
+        FPanneau = Nouveau<TCVSkinPanel>();
+        FPanneau->OnPreResize = TNotifyEvent::De<&Compteurs::SurPreResize>(&FCompteurs);
+        FPanneau->OnPostResize = TNotifyEvent::De<&Compteurs::SurPostResize>(&FCompteurs);
+        FPanneau->OnPostInitSkinData = TNotifyEvent::De<&Compteurs::SurPostInit>(&FCompteurs);
+    }
+    void TearDown() override { Liberer(FPanneau); }
+
+    // Runs the loop for a while so that pending timers fire.
+    static void Attendre(int AMs)
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (chrono.elapsed() < AMs) {
+            Application()->ProcessMessages();
+            QThread::msleep(1);
+        }
+    }
+
+    Compteurs FCompteurs;
+    TCVSkinPanel* FPanneau = nullptr;
+};
+
+TEST_F(PanneauSkin, DixRedimensionnementsUnSeulPostResize)
+{
+    for (int i = 0; i < 10; ++i)
+        FPanneau->SetBounds(0, 0, 100 + i, 50);
+    EXPECT_EQ(FCompteurs.Pre, 10);
+    EXPECT_EQ(FCompteurs.Post, 0) << "nothing before the loop runs";
+    Attendre(50);
+    EXPECT_EQ(FCompteurs.Post, 1);
+    Attendre(20);
+    EXPECT_EQ(FCompteurs.Post, 1) << "the timer is one-shot";
+}
+
+TEST_F(PanneauSkin, DevenirVisibleTermineLeRedimensionnement)
+{
+    FPanneau->SetVisible(false);
+    FPanneau->SetBounds(0, 0, 80, 40);
+    FPanneau->SetVisible(true);
+    EXPECT_EQ(FCompteurs.Post, 1);
+    Attendre(20);
+    EXPECT_EQ(FCompteurs.Post, 1);
+}
+
+TEST_F(PanneauSkin, LibelleEtFormat)
+{
+    FPanneau->SetName(QStringLiteral("Panneau1"));
+    FPanneau->SetCaption(QStringLiteral("Panneau1"));
+    EXPECT_EQ(FPanneau->Caption(), QString()) << "the component's name is never taken";
+    FPanneau->SetCaption(QStringLiteral("Titre"));
+    EXPECT_EQ(FPanneau->Caption(), QStringLiteral("Titre"));
+    EXPECT_EQ(FPanneau->CaptionFormat(), TypePCaptionFormat::pcfDefault);
+    EXPECT_FALSE(FPanneau->ShowCaption());
+    EXPECT_EQ(FPanneau->BevelOuter(), TBevelCut::bvNone);
+    EXPECT_EQ(FPanneau->Font()->Size(), 8);
+}
+
+TEST_F(PanneauSkin, PlaceSurUnParentSkinneIlPrendSesDonnees)
+{
+    const Ref<IGestionSkin> skin = NouveauRef<IGestionSkin, TGestionSkin>();
+    TCVSkinPanel* parent = Nouveau<TCVSkinPanel>();
+    skin->AppliquerSkinData(parent, 0);
+    FPanneau->SetParent(parent);
+    EXPECT_EQ(FPanneau->GetCVSkinData(), skin->GetSkinData(0));
+    EXPECT_EQ(FCompteurs.Init, 1);
+    EXPECT_EQ(FCompteurs.Donnees, skin->GetSkinData(0)) << "the skin data are the event's sender";
+    FPanneau->SetParent(nullptr);
+    Liberer(parent);
+}
+
+} // namespace

@@ -14,6 +14,8 @@ TCVCustomSkinPanel::TCVCustomSkinPanel(TComponent* AOwner) : TPanel(AOwner), FSk
     SetParentFont(false);
     SetShowCaption(false);
     SetParentColor(true);
+    // The font set above is the skin's, not a customised one.
+    FCaptionFormat = TypePCaptionFormat::pcfDefault;
 }
 
 TCVCustomSkinPanel::~TCVCustomSkinPanel()
@@ -43,6 +45,58 @@ void TCVCustomSkinPanel::SetParent(TControl* AParent)
     if (AParent && !EnChargement() && !EnDestruction() &&
         !ComponentState().Contient(TComponentStateItem::csDesigning))
         FSkinnable.InitSiNecessaire();
+}
+
+void TCVCustomSkinPanel::AppliquerPoliceLibelle()
+{
+    switch (FCaptionFormat) {
+    case TypePCaptionFormat::pcfMainInformation:
+        AffecterPolice(Canvas()->Font(), {TFontStyle::fsBold}, 8, clWindowText);
+        break;
+    case TypePCaptionFormat::pcfCustomized:
+        Canvas()->Font()->Assign(Font());
+        break;
+    default:
+        InitialiserPoliceSkin(Canvas()->Font());
+        break;
+    }
+}
+
+TSize TCVCustomSkinPanel::TailleLibelle()
+{
+    AppliquerPoliceLibelle();
+    const TSize taille = Canvas()->TextExtent(FCaption);
+    return TSize{taille.cx + 4, taille.cy + 4};
+}
+
+void TCVCustomSkinPanel::Paint()
+{
+    inherited::Paint();
+    AppliquerPoliceLibelle();
+    if (ShowCaption() && !FCaption.isEmpty()) {
+        Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
+        TRect r = ClientRect();
+        if (Alignment() != TAlignment::taCenter) {
+            r.Left += 2;
+            r.Right -= 2;
+        }
+        const Cardinal drapeaux = AlignementTexteSkin(Alignment()) | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS;
+        TRect mesure = r;
+        Canvas()->DrawText(FCaption, mesure, drapeaux | DT_CALCRECT);
+        switch (VerticalAlignment()) {
+        case TVerticalAlignment::taAlignTop:
+            r = mesure;
+            break;
+        case TVerticalAlignment::taAlignBottom:
+            r.Top = r.Bottom - mesure.Height();
+            break;
+        default:
+            r.Top = (r.Height() - mesure.Height()) / 2;
+            break;
+        }
+        Canvas()->DrawText(FCaption, r, drapeaux);
+        FRectangleLibelle = r;
+    }
 }
 
 void TCVCustomSkinPanel::DeclencherPostInitSkinData(TCVSkinData* ASkinData)
@@ -97,6 +151,10 @@ void TCVCustomSkinPanel::WndProc(TMessage& AMessage)
         if (FTimerEnCours)
             TerminerRedimensionnement();
         return;
+    case CM_FONTCHANGED:
+        FCaptionFormat = TypePCaptionFormat::pcfCustomized;
+        AppliquerPoliceLibelle();
+        break;
     case WM_ERASEBKGND:
         if (!FSkinnable.GetCVSkinData())
             FSkinnable.Init();

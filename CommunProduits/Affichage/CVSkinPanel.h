@@ -35,6 +35,10 @@ class TCVCustomSkinPanel : public TPanel, public ISkinnable
     void SetCaptionFormat(TypePCaptionFormat AValeur);
 
     void SetParent(TControl* AParent) override;
+    // The caption's size in its font, plus 4 pixels each way.
+    TSize TailleLibelle();
+    // Where the last paint drew the caption.
+    const TRect& RectangleLibelle() const { return FRectangleLibelle; }
 
     TNotifyEvent OnPostInitSkinData;
     TNotifyEvent OnPreResize;
@@ -45,15 +49,18 @@ protected:
     virtual void DeclencherPreResize();
     virtual void DeclencherPostResize();
     void WndProc(TMessage& AMessage) override;
+    void Paint() override;
 
 private:
     static constexpr quint64 cTimerPostResize = 1;
     void TerminerRedimensionnement();
+    void AppliquerPoliceLibelle();
 
     TCVCustomSkinnable FSkinnable;
     QString FCaption;
     TypePCaptionFormat FCaptionFormat = TypePCaptionFormat::pcfDefault;
     bool FTimerEnCours = false;
+    TRect FRectangleLibelle;
 };
 
 class TCVSkinPanel : public TCVCustomSkinPanel

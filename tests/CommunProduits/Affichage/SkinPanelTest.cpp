@@ -49,6 +49,9 @@ protected:
         }
     }
 
+    // Paints the panel through its widget, as the screen would.
+    void Peindre() { (void)FPanneau->Widget()->grab(); }
+
     Compteurs FCompteurs;
     TCVSkinPanel* FPanneau = nullptr;
 };
@@ -86,6 +89,34 @@ TEST_F(PanneauSkin, LibelleEtFormat)
     EXPECT_FALSE(FPanneau->ShowCaption());
     EXPECT_EQ(FPanneau->BevelOuter(), TBevelCut::bvNone);
     EXPECT_EQ(FPanneau->Font()->Size(), 8);
+}
+
+TEST_F(PanneauSkin, PlaceDuLibelle)
+{
+    FPanneau->SetBounds(0, 0, 200, 40);
+    FPanneau->SetCaption(QStringLiteral("Titre"));
+    Peindre();
+    EXPECT_EQ(FPanneau->RectangleLibelle(), TRect()) << "no caption drawn while ShowCaption is false";
+
+    FPanneau->SetShowCaption(true);
+    FPanneau->SetAlignment(TAlignment::taLeftJustify);
+    Peindre();
+    EXPECT_EQ(FPanneau->RectangleLibelle().Left, 2);
+    EXPECT_EQ(FPanneau->RectangleLibelle().Right, 198);
+
+    FPanneau->SetAlignment(TAlignment::taCenter);
+    FPanneau->SetVerticalAlignment(TVerticalAlignment::taAlignBottom);
+    Peindre();
+    EXPECT_EQ(FPanneau->RectangleLibelle().Left, 0);
+    EXPECT_EQ(FPanneau->RectangleLibelle().Right, 200);
+    EXPECT_EQ(FPanneau->RectangleLibelle().Bottom, 40);
+    EXPECT_GT(FPanneau->TailleLibelle().cx, 4);
+}
+
+TEST_F(PanneauSkin, ChangerLaPolicePersonnaliseLeLibelle)
+{
+    FPanneau->Font()->SetSize(12);
+    EXPECT_EQ(FPanneau->CaptionFormat(), TypePCaptionFormat::pcfCustomized);
 }
 
 TEST_F(PanneauSkin, PlaceSurUnParentSkinneIlPrendSesDonnees)

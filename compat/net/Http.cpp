@@ -112,6 +112,7 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
     }
 
     const CURLcode code = curl_easy_perform(c);
+    reponse.CodeErreur = Integer(code);
     if (code == CURLE_OK) {
         long statut = 0;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);

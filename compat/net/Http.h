@@ -46,6 +46,8 @@ struct TypeReponseHttp
     QByteArray EnTetes;
     // Stopped by Interrompre.
     bool Interrompue = false;
+    // The transfer library's code of the failure (0 when an answer came).
+    Integer CodeErreur = 0;
 
     // A three-digit status starting with 2.
     bool EstSucces() const { return Recue && Statut >= 200 && Statut <= 299; }

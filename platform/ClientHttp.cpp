@@ -61,6 +61,11 @@ void TRequeteHttp::Executer(const QByteArray& ADonnees, const QString& AEntetesS
     requete.DelaiEnvoi = FDelais[2];
     requete.DelaiReception = FDelais[3];
     requete.Cookies = FCookies;
+    const TypeInfoProxyHttp proxy = TSingletonSessionWinHttp::InfoProxy();
+    requete.GenreProxy = proxy.GenreConfig;
+    requete.Proxy = proxy.ServeurProxy;
+    requete.PasDeProxyPour = proxy.PasDeProxyPour;
+    requete.EnTetes.prepend("User-Agent: " + TSingletonSessionWinHttp::UserAgent().toUtf8());
     std::atomic<bool> interrompre{false};
     std::atomic<bool> fini{false};
     requete.Interrompre = [&interrompre] { return interrompre.load(); };

@@ -2,6 +2,8 @@
 // What every HTTP exchange of the process shares: the proxy records and
 // the exception that reports a failed exchange.
 
+#include "core/object/Interfaces.h"
+
 #include "compat/rtl/Exceptions.h"
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/Types.h"
@@ -54,4 +56,31 @@ class EExceptionWinhttp : public Exception
 
 private:
     Cardinal FCode = 0;
+};
+
+// Told after the proxy configuration of the process has changed.
+struct IAbonneReinitWinhttp : virtual IInterface
+{
+    CV_INTERFACE(IAbonneReinitWinhttp, IInterface, "{C740EB52-E3F2-4582-A9ED-19E341617AA7}")
+    virtual void SurReinitParamWinhttp() = 0;
+};
+
+// The HTTP configuration of the process: the user agent and the proxy
+// configuration every request takes. Changed and subscribed to on the
+// main thread; read from any thread.
+class TSingletonSessionWinHttp
+{
+public:
+    TSingletonSessionWinHttp() = delete;
+
+    // "<program> <version>-64bit (<system>)": the program file's name
+    // without extension, the application's version, the system's description.
+    static QString UserAgent();
+    static TypeInfoProxyHttp InfoProxy();
+    // Stores the configuration, then tells the subscribers (what they
+    // raise is swallowed).
+    static void Reinitialiser(const TypeInfoProxyHttp& AInfoProxy);
+    static void AbonnerPourReinit(const Ref<IAbonneReinitWinhttp>& AAbonne);
+    static void DesabonnerPourReinit(const Ref<IAbonneReinitWinhttp>& AAbonne);
+    static int NombreAbonnes();
 };

@@ -84,6 +84,14 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Recevoir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reception);
+    const QByteArray proxy = ARequete.Proxy.toUtf8();
+    const QByteArray pasDeProxy = ARequete.PasDeProxyPour.toUtf8();
+    if (ARequete.GenreProxy == 1)
+        curl_easy_setopt(c, CURLOPT_PROXY, "");
+    else if (ARequete.GenreProxy == 3 && !proxy.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        curl_easy_setopt(c, CURLOPT_NOPROXY, pasDeProxy.constData());
+    }
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecevoirEnTete);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &reponse);
     if (ARequete.Cookies)

@@ -26,6 +26,12 @@ struct TypeRequeteHttp
     Cardinal DelaiReception = 30000;
     // Bytes of answer kept at most; the exchange fails beyond.
     qint64 TailleMaxReponse = 16 * 1024 * 1024;
+    // 0 the environment's proxies (http_proxy, https_proxy, no_proxy), 1 no
+    // proxy, 3 the proxy named (host:port) with the hosts that go around it
+    // (comma-separated).
+    Cardinal GenreProxy = 0;
+    QString Proxy;
+    QString PasDeProxyPour;
     // Cookies the answers set are kept for this exchange only; none when false.
     bool Cookies = true;
     // Asked about twice a second and at each block; true stops the exchange.

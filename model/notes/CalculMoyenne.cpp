@@ -63,6 +63,14 @@ void PondererExtreme(TypeTableauDeNotes& ATableau, Integer AIndice, double AFact
     ATableau.InvaliderCaches();
 }
 
+bool ContientSuperieureA10(const TypeTableauDeNotes& ATableau)
+{
+    for (const TypeNoteEx& e : ATableau.Liste)
+        if (e.SiSuperieureA10 && NoteExComptee(e))
+            return true;
+    return false;
+}
+
 // The entries of a table at each student number: the first entry of each
 // number, found by dichotomy, so that averaging many tables stays linear in
 // the students.
@@ -272,6 +280,11 @@ TypeNote TRequetesCPCalculMoyenne::MoyenneSurUnDeTableau(const TypeTableauDeNote
         return MoyenneSurUn(liste, true);
     }
     const bool avecBonus = ATableau.NombreNotesFacultativesBonus() > 0;
+    // Ordinary grades alone, with no extreme weighting and no grade kept
+    // for above half: the filtered copy would hold the same counted
+    // entries, and the averages of every student go through here.
+    if (!avecBonus && ATableau.NombreNotesFacultativesNotes() == 0 && !DoublesDifferents(APonderationHaute, 1.0) && !DoublesDifferents(APonderationBasse, 1.0) && !ContientSuperieureA10(ATableau))
+        return MoyenneSurUn(ATableau, true);
     Filtrer(ATableau, liste, false, true, false, false, true);
     AppliquerPonderationsNotesExtremes(liste, APonderationHaute, APonderationBasse);
     if (avecBonus)
@@ -449,6 +462,7 @@ TypeTableauDeNotes TRequetesCalculMoyenne::MoyennesParNumero(const TypeTableauxD
     TypeTableauDeNotes resultat;
     for (const Cardinal k : numeros) {
         TypeTableauDeNotes liste;
+        liste.Liste.Reserver(Integer(ATableaux.size()));
         for (qsizetype t = 0; t < ATableaux.size(); ++t) {
             const Integer i = index[size_t(t)].Indice(k);
             liste.AjouterNoteEx(i < 0 ? TypeNoteEx::Vide() : ATableaux.at(t).Liste.GetVal(i));

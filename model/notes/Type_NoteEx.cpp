@@ -28,6 +28,16 @@ void TypeListeNoteEx::Assign(const TypeListeNoteEx& ASource)
     FItems = ASource.FItems ? std::make_shared<TypeTableauNoteEx>(*ASource.FItems) : nullptr;
 }
 
+void TypeListeNoteEx::Reserver(Integer ACapacite)
+{
+    if (ACapacite <= Capacite())
+        return;
+    auto nouveau = std::make_shared<TypeTableauNoteEx>(size_t(ACapacite));
+    if (FItems)
+        std::copy(FItems->begin(), FItems->begin() + FCount, nouveau->begin());
+    FItems = std::move(nouveau);
+}
+
 Integer TypeListeNoteEx::IndiceVerifie(Integer AIndex) const
 {
     const Integer i = AIndex < 0 ? AIndex + FCount : AIndex;

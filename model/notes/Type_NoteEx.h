@@ -48,6 +48,8 @@ public:
 
     void Append(const TypeNoteEx& AItem);
     void Assign(const TypeListeNoteEx& ASource);
+    // Room for ACapacite items without growing; never shrinks.
+    void Reserver(Integer ACapacite);
     // A negative position counts from the end; outside the list raises the
     // range error.
     TypeNoteEx Items(Integer AIndex) const;

@@ -352,3 +352,26 @@ TEST_F(CalculMoyenne, PerStudentAverages)
 }
 
 } // namespace
+
+#include "model/notes/Type_Mention.h"
+
+namespace {
+
+TEST(Mention, LettersTextsAndColours)
+{
+    EXPECT_EQ(TypeMention::MentionFX, MentionSuivante(TypeMention::MentionE));
+    EXPECT_EQ(TypeMention::MentionF, MentionSuivante(TypeMention::MentionFX));
+    EXPECT_EQ(TypeMention::MentionF, MentionSuivante(TypeMention::MentionF));
+    EXPECT_EQ(TypeMention::PasDeMention, MentionSuivante(TypeMention::PasDeMention));
+    EXPECT_EQ(TypeMention::MentionA, MentionPrecedente(TypeMention::MentionA));
+    EXPECT_EQ(TypeMention::MentionE, MentionPrecedente(TypeMention::MentionFX));
+    EXPECT_EQ(TypeMention::MentionFX, TexteEnMention(QStringLiteral("FX")));
+    EXPECT_EQ(TypeMention::PasDeMention, TexteEnMention(QStringLiteral("fx")));
+    EXPECT_EQ(TypeMention::PasDeMention, TexteEnMention(QString()));
+    EXPECT_EQ(QStringLiteral("FX"), MentionEnTexte(TypeMention::MentionFX));
+    EXPECT_TRUE(MentionEnTexte(TypeMention(8)).isEmpty());
+    EXPECT_EQ(0x3C4CE7u, CouleurMention(TypeMention::MentionF));
+    EXPECT_EQ(0x808080u, CouleurMention(TypeMention(200)));
+}
+
+} // namespace

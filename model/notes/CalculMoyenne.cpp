@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -71,30 +72,50 @@ bool ContientSuperieureA10(const TypeTableauDeNotes& ATableau)
     return false;
 }
 
-// The entries of a table at each student number: the first entry of each
-// number, found by dichotomy, so that averaging many tables stays linear in
-// the students.
-class TIndexNumeros
+// The entries of a table at each student number, met in increasing number:
+// the first entry of each number, found by walking the table's entries
+// sorted by number, so that averaging many tables stays linear in the
+// students.
+class TParcoursNumeros
 {
 public:
-    explicit TIndexNumeros(const TypeTableauDeNotes& ATableau)
+    explicit TParcoursNumeros(const TypeTableauDeNotes& ATableau)
     {
         FPositions.reserve(size_t(ATableau.Count()));
         Integer i = 0;
         for (const TypeNoteEx& e : ATableau.Liste)
             FPositions.emplace_back(e.Numero, i++);
-        std::stable_sort(FPositions.begin(), FPositions.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Positions are unique: ordering the pairs whole keeps the first
+        // entry of a number first.
+        if (!std::is_sorted(FPositions.begin(), FPositions.end()))
+            std::sort(FPositions.begin(), FPositions.end());
     }
-    Integer Indice(Cardinal ANumero) const
+    // Appends to ANumeros, kept increasing and without duplicates, the
+    // numbers of the entries that are not ignored.
+    void AjouterNumeros(const TypeTableauDeNotes& ATableau, std::vector<Cardinal>& ANumeros,
+                        std::vector<Cardinal>& ATampon) const
     {
-        const auto it = std::lower_bound(FPositions.begin(), FPositions.end(), ANumero,
-                                         [](const auto& a, Cardinal n) { return a.first < n; });
-        return it != FPositions.end() && it->first == ANumero ? it->second : -1;
+        ATampon.clear();
+        for (const auto& [numero, position] : FPositions)
+            if (!ATableau.Liste.GetVal(position).AIgnorer && (ATampon.empty() || ATampon.back() != numero))
+                ATampon.push_back(numero);
+        std::vector<Cardinal> fusion;
+        fusion.reserve(ANumeros.size() + ATampon.size());
+        std::set_union(ANumeros.begin(), ANumeros.end(), ATampon.begin(), ATampon.end(), std::back_inserter(fusion));
+        ANumeros.swap(fusion);
+    }
+    // ANumero never below the one asked before.
+    Integer Indice(Cardinal ANumero)
+    {
+        while (FCurseur < FPositions.size() && FPositions[FCurseur].first < ANumero)
+            ++FCurseur;
+        return FCurseur < FPositions.size() && FPositions[FCurseur].first == ANumero ? FPositions[FCurseur].second
+                                                                                     : -1;
     }
 
 private:
     std::vector<std::pair<Cardinal, Integer>> FPositions;
+    size_t FCurseur = 0;
 };
 
 } // namespace
@@ -447,22 +468,24 @@ TypeTableauDeNotes TRequetesCalculMoyenne::MoyennesParNumero(const TypeTableauxD
                                                              double APonderationBasse) const
 {
     const TypeNote bareme = BaremeNotation();
-    std::vector<TIndexNumeros> index;
+    std::vector<TParcoursNumeros> index;
     index.reserve(size_t(ATableaux.size()));
     std::vector<Cardinal> numeros;
+    std::vector<Cardinal> tampon;
     for (const TypeTableauDeNotes& t : ATableaux) {
         index.emplace_back(t);
-        for (const TypeNoteEx& e : t.Liste)
-            if (!e.AIgnorer)
-                numeros.push_back(e.Numero);
+        index.back().AjouterNumeros(t, numeros, tampon);
     }
-    std::sort(numeros.begin(), numeros.end());
-    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
 
     TypeTableauDeNotes resultat;
+    resultat.Liste.Reserver(Integer(numeros.size()));
+    // One list for every student: its items are never shared here, so
+    // emptying it keeps its storage.
+    TypeTableauDeNotes liste;
+    liste.Liste.Reserver(Integer(ATableaux.size()));
     for (const Cardinal k : numeros) {
-        TypeTableauDeNotes liste;
-        liste.Liste.Reserver(Integer(ATableaux.size()));
+        liste.Liste.Vider();
+        liste.InvaliderCaches();
         for (qsizetype t = 0; t < ATableaux.size(); ++t) {
             const Integer i = index[size_t(t)].Indice(k);
             liste.AjouterNoteEx(i < 0 ? TypeNoteEx::Vide() : ATableaux.at(t).Liste.GetVal(i));

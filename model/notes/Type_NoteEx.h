@@ -57,6 +57,8 @@ public:
     const TypeNoteEx& GetVal(Integer AIndex) const { return (*FItems)[size_t(AIndex)]; }
     TypeTableauNoteEx _ItemsByRef() const;
     void Clear();
+    // No item, the storage kept for the next ones.
+    void Vider() { FCount = 0; }
 
     const TypeNoteEx* begin() const { return FItems ? FItems->data() : nullptr; }
     const TypeNoteEx* end() const { return FItems ? FItems->data() + FCount : nullptr; }

@@ -24,14 +24,6 @@
 #include <random>
 #include <vector>
 
-class TRequetesCalculMoyenneBench : public TRequetesCalculMoyenne
-{
-    CV_CLASSE(TRequetesCalculMoyenneBench, TRequetesCalculMoyenne)
-
-    Integer InvPrecisionNotation() const override { return 100; }
-    TypeNote BaremeNotation() const override { return 20; }
-};
-
 namespace {
 
 constexpr int NombreTables = 40;
@@ -51,15 +43,24 @@ TDonnees& Donnees()
     return d;
 }
 
-TRequetesCalculMoyenneBench*& Requetes()
+TParametresNotation*& Notation()
 {
-    static TRequetesCalculMoyenneBench* r = nullptr;
+    static TParametresNotation* n = nullptr;
+    return n;
+}
+
+TRequetesCalculMoyenne*& Requetes()
+{
+    static TRequetesCalculMoyenne* r = nullptr;
     return r;
 }
 
 void Preparer()
 {
-    Requetes() = Nouveau<TRequetesCalculMoyenneBench>();
+    // Grading on 20 to the hundredth.
+    Notation() = Nouveau<TParametresNotation>();
+    Notation()->InitialiserParDefaut();
+    Requetes() = Nouveau<TRequetesCalculMoyenne>(Notation());
     std::mt19937 alea(14);
     std::uniform_int_distribution<int> centiemes(0, 2000);
     std::uniform_int_distribution<int> coefficient(1, 4);
@@ -145,5 +146,6 @@ int main(int argc, char** argv)
     TRapporteur rapporteur;
     const int resultat = ExecuterBenchmarks(argc, argv, rapporteur, [] { Preparer(); });
     Liberer(Requetes());
+    Liberer(Notation());
     return resultat;
 }

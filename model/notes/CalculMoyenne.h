@@ -5,6 +5,7 @@
 // several tables and the statistics shown beside grades.
 
 #include "core/xi/BaseXi.h"
+#include "model/ParametresOB_Notation.h"
 #include "model/Type_EvolutionMoyenne.decl.h"
 #include "model/notes/Type_Arrondi.h"
 #include "model/notes/Type_NoteEx.h"
@@ -66,14 +67,16 @@ class TRequetesCPCalculMoyenne : public TRequetesXi
 };
 
 // The product's layer: the grading scale and precision of the base, and the
-// operations over several tables, student by student. The two settings are
-// read through virtuals so that the grading parameters of the base answer
-// them.
+// operations over several tables, student by student.
 class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne
 {
     CV_CLASSE(TRequetesCalculMoyenne, TRequetesCPCalculMoyenne)
 
-    virtual TypeNote BaremeNotation() const = 0;
+    // The base's grading parameters, not owned.
+    explicit TRequetesCalculMoyenne(TParametresNotation* AParametres) : FParametres(AParametres) {}
+
+    Integer InvPrecisionNotation() const override { return FParametres->GetInvPrecisionNotation(); }
+    TypeNote BaremeNotation() const { return FParametres->GetBaremeNotation(); }
 
     TypeNote MoyenneSimple(const TypeTableauDeNotes& ATableau, TypeArrondi AArrondi) const;
     TypeTableauDeNotes MoyennesParNumero(const TypeTableauxDeNotes& ATableaux, TypeArrondi AArrondi,
@@ -85,4 +88,7 @@ class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne
     static TypeTableauDeNotes ExtraireNumeros(const TypeTableauDeNotes& ATableau, const QList<Cardinal>& ANumeros);
     static TypeEvolutionMoyenne EvolutionMoyenne(TypeNote AAncienne, TypeNote ANouvelle, TypeNote ATolerance);
     static double PenaliteAbsences(Integer AManquees, Integer ATotal, Integer APas, double APoints);
+
+private:
+    TParametresNotation* FParametres;
 };

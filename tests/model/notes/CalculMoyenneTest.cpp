@@ -8,18 +8,6 @@
 
 #include <vector>
 
-// Grading on 20 to the hundredth, as most bases are set.
-class TRequetesCalculMoyenneEssai : public TRequetesCalculMoyenne
-{
-    CV_CLASSE(TRequetesCalculMoyenneEssai, TRequetesCalculMoyenne)
-
-    Integer InvPrecisionNotation() const override { return FInvPrecision; }
-    TypeNote BaremeNotation() const override { return FBareme; }
-
-    Integer FInvPrecision = 100;
-    TypeNote FBareme = 20;
-};
-
 namespace {
 
 struct TDefautCoefficient
@@ -56,8 +44,18 @@ bool A(const char* ADrapeaux, char ALettre)
 class CalculMoyenne : public ::testing::Test
 {
 protected:
-    void SetUp() override { Requetes = Nouveau<TRequetesCalculMoyenneEssai>(); }
-    void TearDown() override { Liberer(Requetes); }
+    // Grading on 20 to the hundredth, as a new base in France.
+    void SetUp() override
+    {
+        Notation = Nouveau<TParametresNotation>();
+        Notation->InitialiserParDefaut();
+        Requetes = Nouveau<TRequetesCalculMoyenne>(Notation);
+    }
+    void TearDown() override
+    {
+        Liberer(Requetes);
+        Liberer(Notation);
+    }
 
     TypeTableauDeNotes Tableau(const std::vector<TNote>& ANotes) const
     {
@@ -72,7 +70,8 @@ protected:
         return t;
     }
 
-    TRequetesCalculMoyenneEssai* Requetes = nullptr;
+    TParametresNotation* Notation = nullptr;
+    TRequetesCalculMoyenne* Requetes = nullptr;
 };
 
 void AttendreNote(TypeNote AAttendue, TypeNote AObtenue, double ATolerance = 1e-4)

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace banc_netbase {
 
 constexpr int NombreTables = 20;
 constexpr int ArticlesParTable = 5000;
@@ -322,7 +322,9 @@ private:
     std::map<std::string, double> FDebit;
 };
 
-} // namespace
+} // namespace banc_netbase
+
+using namespace banc_netbase;
 
 void InitialiserModule_netbase_fichier();
 

@@ -98,7 +98,7 @@ TAdminServeurJournalEvenement::TAdminServeurJournalEvenement(const Ref<IDossierS
 {
     if (!ADossierSpecial)
         throw EIntfCastError();
-    FDossier = TPath::Make(ADossierSpecial->GetDossierDonneesApplication(), QStringLiteral("JournauxAdmin"), true);
+    FDossier = TPath::Make(ADossierSpecial->DossierApplication(), QStringLiteral("JournauxAdmin"), true);
     FNomFichier = TPath::Make(FDossier, QStringLiteral("JournalAdmin.xml"), true);
 }
 

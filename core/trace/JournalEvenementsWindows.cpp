@@ -58,7 +58,7 @@ void TEventLogger::EcrireMessageEchecSecurite(const QString& AMessage, Integer A
 TJournalEvenementsWindows::TJournalEvenementsWindows(const Ref<IInformationApplication>& AInformationApplication)
     : TObjetInterfacable(TLiberation::ALaDerniereReference),
       FEventLogger(Nouveau<TEventLogger>(NomFichierProgramme(),
-                                       AInformationApplication ? AInformationApplication->GetMillesime() : QString()))
+                                       AInformationApplication ? AInformationApplication->GetNumeroVersionCommerciale() : QString()))
 {
 }
 

@@ -92,7 +92,7 @@ TCustomTraceur* TCustomTraceur::TraceurParDefaut(const Ref<IDossierSpecial>& ADo
     TCustomTraceur*& traceur = TTraceurParDefaut::Traceur();
     if (!traceur) {
         const QString nom = ADossierSpecial
-                              ? ADossierSpecial->GetDossierDonneesApplication() + QStringLiteral("TraceurParDefaut.log")
+                              ? ADossierSpecial->DossierApplication() + QStringLiteral("TraceurParDefaut.log")
                               : ChangeFileExt(NomFichierProgramme(), QStringLiteral(".log"));
         traceur = Nouveau<TCustomTraceur>(nom);
         TClasseFinalisable::Enregistrer<TTraceurParDefaut>();

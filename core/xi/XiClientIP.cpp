@@ -2,37 +2,6 @@
 
 #include "core/containers/Listes.h"
 
-#include <QStringList>
-
-Integer ComparerVersions(const TypeVersion& A, const TypeVersion& B)
-{
-    const qsizetype n = qMin(A.Numeros.size(), B.Numeros.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (A.Numeros.at(i) != B.Numeros.at(i))
-            return A.Numeros.at(i) < B.Numeros.at(i) ? -1 : 1;
-    if (A.Numeros.size() == B.Numeros.size())
-        return 0;
-    return A.Numeros.size() < B.Numeros.size() ? -1 : 1;
-}
-
-TypeVersion VersionTronquee(const TypeVersion& AVersion, Integer ANombre)
-{
-    TypeVersion v;
-    for (Integer i = 0; i < ANombre; ++i)
-        v.Numeros.append(i < AVersion.Numeros.size() ? AVersion.Numeros.at(i) : 0);
-    return v;
-}
-
-QString TexteVersion(const TypeVersion& AVersion, Integer AMinimum)
-{
-    QStringList textes;
-    for (Cardinal n : AVersion.Numeros)
-        textes.append(QString::number(n));
-    while (textes.size() < AMinimum)
-        textes.append(QStringLiteral("0"));
-    return textes.join(u'.');
-}
-
 void TXiClientIP::Initialiser()
 {
     TXi<TypeClientIP>::Initialiser();

@@ -5,12 +5,16 @@
 // connections by their parent's identifier. Every lookup is a binary search
 // in a sorted index.
 //
-// The enumerations and the enciphered, version and stream-format records
-// below belong to the communication and login layers, which give them their
-// meaning; the table only stores them. They are declared here, with their
+// The kinds of application and product and the version come from
+// core/serialization/TypesApplication.h. The enumerations and the
+// enciphered and stream-format records below belong to the communication
+// and login layers, which give them their meaning; the table only stores
+// them. They are declared here, with their
 // values in ordinal order, until those layers have units of their own.
 
 #include "core/xi/Xi.h"
+
+#include "core/serialization/TypesApplication.h"
 
 #include "compat/crypto/LoginChiffre.h"
 #include "compat/crypto/MotDePasseChiffre.h"
@@ -20,11 +24,6 @@
 
 #include <array>
 
-CV_ENUM(TypeGenreApplicationCalvern, GAC_Monoposte, GAC_Client, GAC_ServeurDonnees, GAC_Relais, GAC_ServeurHttp, GAC_Controleur,
-        GAC_ServiceWeb, GAC_AdminServeurDonnees, GAC_AdminRelais, GAC_AdminServeurHttp, GAC_AdminControleur, GAC_AdminServiceWeb,
-        GAC_NotaviaTeacher, GAC_Indefini, GAC_Surveillant)
-CV_ENUM(TypeProduitCalvernSystems, PCV_NONASSIGNE, PCV_STADENA, PCV_KRT, PCV_NOTAVIA, PCV_OB, PCV_BASEUTILISATEUR, PCV_CSTEST,
-        PCV_PROTECTION, PCV_OUTIL, PCV_CONSOLEHEBOB, PCV_CONSOLEHEBNVT)
 CV_ENUM(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte,
         DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique)
 CV_ENUM(TypeGenreClientMetier, GCM_KRT, GCM_RERIVORAZAR)
@@ -36,37 +35,6 @@ CV_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente
 // GFD_Cryptees: compressed, then enciphered.
 CV_ENUM(TypeGenreFormatDonnees, GFD_EnClair, GFD_Zippees, GFD_Cryptees)
 CV_ENUM(TypeSensCommunication, SC_Emission, SC_Reception)
-
-// Compared number by number; the empty version has no number.
-struct TypeVersion
-{
-    TCardinalDynArray Numeros;
-};
-CV_ENREGISTREMENT(TypeVersion, Numeros)
-
-// Version rules. Numbers are compared one by one from the first; the first
-// difference decides; when one version is the beginning of the other, the
-// shorter one is the older. Answers -1, 0 or 1.
-Integer ComparerVersions(const TypeVersion& A, const TypeVersion& B);
-// The version cut or padded with zeros to ANombre numbers.
-TypeVersion VersionTronquee(const TypeVersion& AVersion, Integer ANombre);
-// Both sides cut or padded to their first three numbers first.
-inline Integer ComparerVersionsTroisNumeros(const TypeVersion& A, const TypeVersion& B)
-{
-    return ComparerVersions(VersionTronquee(A, 3), VersionTronquee(B, 3));
-}
-inline TypeVersion VersionDe(std::initializer_list<Cardinal> ANumeros)
-{
-    return TypeVersion{TCardinalDynArray(ANumeros)};
-}
-inline bool VersionVide(const TypeVersion& AVersion) { return AVersion.Numeros.isEmpty(); }
-inline bool operator==(const TypeVersion& A, const TypeVersion& B) { return A.Numeros == B.Numeros; }
-inline bool operator<(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) < 0; }
-inline bool operator>(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) > 0; }
-inline bool operator<=(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) <= 0; }
-inline bool operator>=(const TypeVersion& A, const TypeVersion& B) { return ComparerVersions(A, B) >= 0; }
-// "7.5.0.3"; AMinimum numbers at least (padded with zeros).
-QString TexteVersion(const TypeVersion& AVersion, Integer AMinimum = 0);
 
 struct TypeInfosReceptionFichier
 {

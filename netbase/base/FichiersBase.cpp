@@ -120,7 +120,7 @@ void EcrireFichierAtomique(const QString& ANomFichier, const QByteArray& AOctets
 {
     const QFileInfo info(ANomFichier);
     const QString temporaire = QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".tmp"));
-    const int h = ::open(Chemin(temporaire).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int h = ::open(Chemin(temporaire).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (h < 0)
         throw EWriteError();
     const bool ecrit = EcrireTout(h, AOctets.constData(), AOctets.size()) && ::fsync(h) == 0;

@@ -233,7 +233,7 @@ bool TNetBase::SetNomFichier(const QString& ANom, bool AForcer)
     bool reponse = true;
     if (AForcer || !FFichierNetBase) {
         FNomFichier = complet;
-    } else if (!FFichierNetBase->SetNomFichier(complet, false)) {
+    } else if (!FFichierNetBase->SetNomFichier(complet, true)) {
         FFichierNetBase->SetNomFichier(ancien, false);
         reponse = false;
     } else {
@@ -257,6 +257,8 @@ QString TNetBase::GetIdentifiantBase() const
 void TNetBase::SetIdentifiantBase(const QString& AIdentifiant)
 {
     FIdentifiantBase = AIdentifiant;
+    if (FBaseXi)
+        TSetupBaseXi::SetIdentifiant(FBaseXi, AIdentifiant);
 }
 
 void TNetBase::NouvelIdentifiantBase()
@@ -301,6 +303,24 @@ void TNetBase::LibererConvertisseurs()
         t->SetConvertisseurs(nullptr);
     Liberer(FConvertisseurs);
     FConvertisseurs = nullptr;
+}
+
+void TNetBase::ExecuterControleurs(const QList<Ref<IControleurNetBase>>& AControleurs)
+{
+    for (const Ref<IControleurNetBase>& c : AControleurs)
+        c->Controler(this);
+}
+
+void TNetBase::Journaliser(IResultat* AResultat)
+{
+    if (FJournalResultats)
+        FJournalResultats->Noter(AResultat);
+}
+
+void TNetBase::VerifierBase(Ref<IResultat>& AResultat)
+{
+    if (FVerificateur)
+        AjouterResultat(FVerificateur->Verifier().Get(), AResultat, RS_NetBase::SErreurLectureBase.Texte());
 }
 
 // --- Opening, activation, closing --------------------------------------------
@@ -467,6 +487,7 @@ Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* A
         if (EstEnChargement() && FInstanciateur && !EtatDefini(EtatNetBase::SansInstanciateurApresLecture))
             FInstanciateur->ApresLectureNetBase(this);
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureDonnees);
+        FVerificateur = FInstanciateur ? FInstanciateur->CreerVerificateur(this) : Ref<IVerifiable>();
         r = nullptr;
         Controler(r, TypeEvenementNetBase::evt_FinLectureBase);
         AjouterResultat(r.Get(), resultat, titre);
@@ -527,8 +548,20 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
                 Ref<IResultat> r;
                 InitialiserParametresUtilisateurs(r);
             }
+            try {
+                ExecuterControleurs(FControleursPostLecture);
+            } catch (EExceptionAbandonLecture& E) {
+                // The abandon carries what the read gathered.
+                if (!E.FResultat)
+                    E.FResultat = resultat;
+                else if (resultat)
+                    E.FResultat->AjouterResultat(resultat.Get());
+                throw;
+            }
             FinLectureBase();
             DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+            VerifierBase(resultat);
+            Journaliser(resultat.Get());
             EffacerEtat(EtatNetBase::ConversionForcee);
             return resultat;
         } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
@@ -536,6 +569,7 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
         } catch (const EExceptionLectureCommandesSurConversion&) {
             compactage = true;
         } catch (...) {
+            Journaliser(resultat.Get());
             EffacerEtat(EtatNetBase::ConversionForcee);
             LibererConvertisseurs();
             Fermer();
@@ -589,9 +623,13 @@ Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions
     try {
         Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFlux(ASource, AOptions & 2);
         AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat, RS_NetBase::SErreursLireBaseDepuisStream.Texte());
+        ExecuterControleurs(FControleursPostLecture);
         FinLectureBase();
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+        VerifierBase(resultat);
+        Journaliser(resultat.Get());
     } catch (...) {
+        Journaliser(resultat.Get());
         if (e8)
             EffacerEtat(EtatNetBase::LectureStreamNonChargement);
         EffacerEtat(EtatNetBase::LectureStream);
@@ -612,6 +650,7 @@ Ref<IResultat> TNetBase::EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions
 {
     const QString titre = RS_NetBase::SErreurEcritureBase.Texte();
     Ref<IResultat> resultat;
+    ExecuterControleurs(FControleursPreEcriture);
     AvantEcritureBase(AFormateur != nullptr);
     TEtatTemporaire ecriture(this, EtatNetBase::Ecriture);
     const bool propres = !AFormateur;
@@ -650,9 +689,15 @@ Ref<IResultat> TNetBase::EcrireBase(IFormatter* AFormateur, Byte AOptions)
         DefinirEtat(EtatNetBase::SansIdentifiant);
     try {
         Ref<IResultat> r = EcrireBaseInterne(AFormateur, AOptions);
+        Journaliser(r.Get());
         DeclencherEvenement(TypeEvenementNetBase::evt_ReussiteEcritureBase);
         EffacerEtat(EtatNetBase::SansIdentifiant);
         return r;
+    } catch (const EExceptionEcritureFichier& E) {
+        Journaliser(E.FResultat.Get());
+        DeclencherEvenement(TypeEvenementNetBase::evt_EchecEcritureBase);
+        EffacerEtat(EtatNetBase::SansIdentifiant);
+        throw;
     } catch (...) {
         DeclencherEvenement(TypeEvenementNetBase::evt_EchecEcritureBase);
         EffacerEtat(EtatNetBase::SansIdentifiant);
@@ -743,6 +788,11 @@ Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool A
     if (!FichiersBase::DisquePret(nouveau, message))
         return Erreur(message);
     try {
+        ExecuterControleurs(FControleursPreEcriture);
+    } catch (const EExceptionControlePreEcriture& E) {
+        return Erreur(E.Message());
+    }
+    try {
         if (ASupprimerAvant && QFileInfo::exists(nouveau)) {
             bool supprime = QFile::remove(nouveau);
             for (const QString& nom : FichiersBase::ListeFichiersBase(nouveau, true, true))
@@ -766,6 +816,55 @@ Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool A
     } catch (const Exception& E) {
         return Erreur(E.Message());
     }
+    return {};
+}
+
+bool TNetBase::VerifierValiditeFichiersOuverts(bool ARouvrir)
+{
+    try {
+        FFichierNetBase->VerifierOuvert(ARouvrir);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+void TNetBase::EcrireBaseDansFormateur(IFormatter* AFormateur, bool AAvecTaille)
+{
+    if (!VerifierValiditeFichiersOuverts(true))
+        LeverErreurNet<EExceptionEcritureFichier>(QStringLiteral("Echec VerifierValiditeFichiersOuverts"));
+    FFichierNetBase->EcrireDans(AFormateur, AAvecTaille);
+}
+
+bool TNetBase::PeutLireFichier(const QString& ANomFichier)
+{
+    if (!QFileInfo::exists(ANomFichier))
+        return false;
+    try {
+        TClass classe = nullptr;
+        TypeVersion version;
+        Byte produit = 0;
+        LireVersionFichierBase(ANomFichier, classe, version, produit);
+        FProduitFormat = produit;
+        SetVersionBase(version, true);
+        SetNomFichier(ANomFichier, false);
+        OuvrirFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, nullptr, nullptr);
+        ActiverNetBase();
+        if (Ref<IResultat> r = FFichierNetBase->LireEnteteEtParametres())
+            throw EExceptionLectureFichier(r.Get());
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+Ref<IResultat> TNetBase::CreerNouvelleBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
+                                           const TypeCleUtilisateur& ACle)
+{
+    SetNomFichier(ANomFichier, false);
+    Ref<IResultat> r;
+    CreerBaseVide(r, false);
+    CreerBase(ANomFichier, AModes, nullptr, ACle);
     return {};
 }
 

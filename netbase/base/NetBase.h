@@ -100,6 +100,11 @@ struct IFichierNetBase : virtual IInterface
     // The base file copied to ADestination, from the disk or from the open
     // stream.
     virtual Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) = 0;
+    // The whole file into AFormateur, after its size when AAvecTaille; a
+    // closed file is opened read-only for the time of the call.
+    virtual void EcrireDans(IFormatter* AFormateur, bool AAvecTaille) = 0;
+    // The header and the settings of the open file, into the base.
+    virtual Ref<IResultat> LireEnteteEtParametres() = 0;
 };
 
 // The registry of formatter classes, as the net base asks it.
@@ -146,6 +151,28 @@ struct IInfosProduitNetBase : virtual IInterface
     virtual Byte GetPays() = 0;
 };
 
+// The verifier of a base, run after every read.
+struct IVerifiable : virtual IInterface
+{
+    CV_INTERFACE(IVerifiable, IInterface, "{4A7C2E91-0B3D-4F58-96E1-D2C8B5A3F071}")
+    virtual Ref<IResultat> Verifier() = 0;
+};
+
+// A check run after every successful read, or before every write and copy;
+// it refuses by raising (EExceptionAbandonLecture, EExceptionControlePreEcriture).
+struct IControleurNetBase : virtual IInterface
+{
+    CV_INTERFACE(IControleurNetBase, IInterface, "{D5E81B3A-6F2C-4907-A4D8-1C9E3B7F5A20}")
+    virtual void Controler(TNetBase* ANetBase) = 0;
+};
+
+// Receives the final result of every read and write.
+struct IJournalResultats : virtual IInterface
+{
+    CV_INTERFACE(IJournalResultats, IInterface, "{8B2F6C4E-1A97-4D03-B5E8-7F3A9C0D2E61}")
+    virtual void Noter(IResultat* AResultat) = 0;
+};
+
 // The instanciator that made the base and answers its callbacks.
 struct IPersonnalisationNetBase : virtual IInterface
 {
@@ -158,6 +185,8 @@ struct IPersonnalisationNetBase : virtual IInterface
     virtual void LibererNetBase(TNetBase* ANetBase) = 0;
     virtual void AvantFermetureNetBase(TNetBase* ANetBase) = 0;
     virtual void ApresLectureNetBase(TNetBase* ANetBase) = 0;
+    // None by default.
+    virtual Ref<IVerifiable> CreerVerificateur(TNetBase* ANetBase) { return {}; }
 };
 
 struct IControleBase : virtual IInterface
@@ -278,6 +307,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     Ref<INetTranslateurNomNetDonnee> TranslateurNom() const { return FTranslateurNom; }
     void SetTranslateurNom(const Ref<INetTranslateurNomNetDonnee>& ATranslateur) { FTranslateurNom = ATranslateur; }
     void SetCompactage(const Ref<ICompactageNetBase>& ACompactage) { FCompactage = ACompactage; }
+    void DefinirControleursPostLecture(const QList<Ref<IControleurNetBase>>& AControleurs) { FControleursPostLecture = AControleurs; }
+    void DefinirControleursPreEcriture(const QList<Ref<IControleurNetBase>>& AControleurs) { FControleursPreEcriture = AControleurs; }
+    void SetJournalResultats(const Ref<IJournalResultats>& AJournal) { FJournalResultats = AJournal; }
     TypeModeOuvertureFichier ModeObtenu() const { return FModeObtenu; }
     Byte ProduitFormat() const { return FProduitFormat; }
     void SetProduitFormat(Byte AProduit) { FProduitFormat = AProduit; }
@@ -317,6 +349,14 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     // companion files; failures are answered, the base is left untouched.
     Ref<IResultat> EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant);
     Ref<IResultat> CopierBaseVers(const QString& ANomCible, bool AAvecUtilisateurs);
+    // EExceptionEcritureFichier "Echec VerifierValiditeFichiersOuverts" when
+    // the open file is no longer valid and cannot be opened again.
+    void EcrireBaseDansFormateur(IFormatter* AFormateur, bool AAvecTaille);
+    bool VerifierValiditeFichiersOuverts(bool ARouvrir);
+    // Whether the file's header and settings read; the base is left named and open.
+    bool PeutLireFichier(const QString& ANomFichier);
+    Ref<IResultat> CreerNouvelleBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
+                                     const TypeCleUtilisateur& ACle = {});
     // The base file through the file object, then its user files.
     virtual bool SupprimerFichiersBase();
 
@@ -342,6 +382,11 @@ protected:
     Ref<IResultat> LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur);
     Ref<IResultat> EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions);
     void LibererConvertisseurs();
+    void ExecuterControleurs(const QList<Ref<IControleurNetBase>>& AControleurs);
+    void Journaliser(IResultat* AResultat);
+    // The instanciator's verifier, kept until the next read; its errors
+    // under "Erreur lecture base".
+    void VerifierBase(Ref<IResultat>& AResultat);
 
     Ref<IPersonnalisationNetBase> FInstanciateur;
 
@@ -352,6 +397,10 @@ private:
     bool FControle1 = false;
     bool FControle2 = false;
     Ref<ICompactageNetBase> FCompactage;
+    QList<Ref<IControleurNetBase>> FControleursPostLecture;
+    QList<Ref<IControleurNetBase>> FControleursPreEcriture;
+    Ref<IJournalResultats> FJournalResultats;
+    Ref<IVerifiable> FVerificateur;
     Ref<IContexteSerialisation> FContexteSerialisation;
     Ref<IInfosProduitNetBase> FInfosProduit;
     Cardinal FEtatsBase = 0;

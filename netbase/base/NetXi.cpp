@@ -145,8 +145,8 @@ void TPersistanceBidonPourIdentsAuto::Supprimer(const TCardinalDynArray& ANumero
 // --- TNetXi ------------------------------------------------------------------
 
 TNetXi::TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
-               Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur)
-    : TCustomNetTable(ANetBase, ANom, AVersion, AChiffreur),
+               Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur, const TBytes& AVecteur)
+    : TCustomNetTable(ANetBase, ANom, AVersion, AChiffreur, AVecteur),
       FXi(AXi),
       FArticlesParBloc(Cardinal(std::max<Integer>(16384 / std::max<Integer>(Integer(ATailleMoyenne), 1), 1))),
       FCacheServeurOptimise(ACacheServeurOptimise)

@@ -116,7 +116,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
     CV_INTERFACES(TNetXi, IPersistanceXi)
 
     TNetXi(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
-           Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur = {});
+           Cardinal ATailleMoyenne, Byte ACacheServeurOptimise, const Ref<IChiffreur>& AChiffreur = {}, const TBytes& AVecteur = {});
     ~TNetXi() override;
 
     // IPersistanceXi: raise the refusal as its result's exception.
@@ -150,6 +150,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
     Cardinal NombreArticles() override;
     Cardinal NombreArticlesAnnonces() const { return FNombreArticles; }
     Cardinal ArticlesParBloc() const { return FArticlesParBloc; }
+    Byte CacheServeurOptimise() const { return FCacheServeurOptimise; }
     void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) { FConvertisseurs = AConvertisseurs; }
 
     // Partial sending: the idents to send while it is on.
@@ -199,8 +200,8 @@ class TNetTableTypee : public TNetXi
 
     TNetTableTypee(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
                    TEcriture AEcriture, TLecture ALecture, TNetVersArticle ANetVersArticle, TArticleVersNet AArticleVersNet,
-                   Cardinal ATailleMoyenne = 32, const Ref<IChiffreur>& AChiffreur = {})
-        : TNetXi(ANetBase, AXi, ANom, AVersion, ATailleMoyenne, 0, AChiffreur),
+                   Cardinal ATailleMoyenne = 32, const Ref<IChiffreur>& AChiffreur = {}, const TBytes& AVecteur = {})
+        : TNetXi(ANetBase, AXi, ANom, AVersion, ATailleMoyenne, 0, AChiffreur, AVecteur),
           FEcriture(std::move(AEcriture)),
           FLecture(std::move(ALecture)),
           FNetVersArticle(std::move(ANetVersArticle)),

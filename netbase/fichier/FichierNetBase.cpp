@@ -24,7 +24,7 @@ CV_RESOURCESTRING(FichierNetBase, SEcritureCommandes, "TNetFichier.EcrireCommand
 CV_RESOURCESTRING(FichierNetBase, SNonVerrouille, "Fichier %s non verrouillé")
 } // namespace RS_FichierNetBase
 
-namespace {
+namespace cv_fichiernetbase {
 
 // Hands the file object a memory copy (or the source's own stream) for one
 // read, and gives its physical file back afterwards.
@@ -92,7 +92,9 @@ private:
     TFichierReseau* FSauve = nullptr;
 };
 
-} // namespace
+} // namespace cv_fichiernetbase
+
+using namespace cv_fichiernetbase;
 
 TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, const QString& AExtension)
     : TObjetInterfacable(TLiberation::ALaDerniereReference), FNetBase(ANetBase), FExtension(AExtension)
@@ -458,6 +460,49 @@ Ref<IResultat> TFichierNetBase::Copier(const QString& ADestination, bool ADepuis
         return erreur;
     }
     return {};
+}
+
+void TFichierNetBase::EcrireDans(IFormatter* AFormateur, bool AAvecTaille)
+{
+    const bool ouvert = FFichier != nullptr;
+    if (!ouvert)
+        FFichier = Nouveau<TFichierReseau>(FNomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, false, false, false);
+    try {
+        TStream* flux = FFichier->Flux();
+        const Int64 taille = flux->Size();
+        QByteArray octets(taille, Qt::Uninitialized);
+        flux->SetPosition(0);
+        if (taille > 0)
+            flux->ReadBuffer(octets.data(), taille);
+        if (AAvecTaille && AFormateur->EcrireLongInt(Integer(taille)) != 4)
+            throw EWriteError();
+        if (taille > 0)
+            AFormateur->GetFlux()->WriteBuffer(octets.constData(), taille);
+    } catch (...) {
+        if (!ouvert)
+            Fermer();
+        throw;
+    }
+    if (!ouvert)
+        Fermer();
+}
+
+Ref<IResultat> TFichierNetBase::LireEnteteEtParametres()
+{
+    if (!FFichier)
+        LeverErreurNet<EExceptionFormatFichierInconnu>(RS_FichierNetBase::SFormatInconnu.Texte());
+    TMemoryStream copie;
+    TStream* flux = FFichier->Flux();
+    const Int64 taille = flux->Size();
+    copie.SetSize(taille);
+    flux->SetPosition(0);
+    if (taille > 0)
+        flux->ReadBuffer(copie.Memory(), taille);
+    const TypeClasseNetFormatter* classe = FListe->ClasseLectureFlux(&copie);
+    if (!classe)
+        LeverErreurNet<EExceptionFormatFichierInconnu>(RS_FichierNetBase::SFormatInconnu.Texte());
+    Ref<IFormatter> tenu(classe->Creer(&copie, this));
+    return static_cast<TNetDatabaseFormatter*>(ObjetDe(tenu.Get()))->LireEntete();
 }
 
 Ref<IFournisseurFluxLecture> TFichierNetBase::CreerFournisseurFichiersVerrouilles()

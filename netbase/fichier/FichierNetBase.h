@@ -51,6 +51,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
     // Copies the file: from disk, or from the open stream; through a
     // temporary name and a rename in both cases.
     Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) override;
+    void EcrireDans(IFormatter* AFormateur, bool AAvecTaille) override;
+    Ref<IResultat> LireEnteteEtParametres() override;
     bool PermuterNetDonnees(const QString& ANom1, const QString& ANom2);
 
     // The PARAM payload (ATaille bytes); empty here.

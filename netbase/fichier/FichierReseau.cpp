@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace cv_fichierreseau {
 
 // A handle stream that can be pointed at a new handle after a rename.
 class TFluxHandle : public THandleStream
@@ -45,7 +45,9 @@ bool ModeEcriture(TypeModeOuvertureFichier AMode)
     return AMode == TypeModeOuvertureFichier::GOF_LectureEcriture || AMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
 }
 
-} // namespace
+} // namespace cv_fichierreseau
+
+using namespace cv_fichierreseau;
 
 TFichierReseau::TFichierReseau(TStream* AFlux, bool AProprietaireFlux) : FFlux(AFlux), FProprietaireFlux(AProprietaireFlux)
 {
@@ -56,6 +58,8 @@ TFichierReseau::TFichierReseau(const QString& ANomFichier, TypeModeOuvertureFich
                                bool AReessayer)
     : FNomFichier(QFileInfo(ANomFichier).absoluteFilePath()), FMode(AMode)
 {
+    if (!ACreer && !QFileInfo::exists(FNomFichier))
+        throw EFCreateError(Format(RS_FichierReseau::SCreationImpossible.Texte(), {FNomFichier}));
     // A lock held by another opener is waited for a little, never for ever.
     for (Integer essai = 1;; ++essai) {
         try {
@@ -115,7 +119,15 @@ void TFichierReseau::Ouvrir(bool ACreer, bool AEcraser)
 void TFichierReseau::Verrouiller()
 {
     const QString erreur = Format(RS_FichierReseau::SCreationImpossible.Texte(), {FNomFichier});
-    FHandleVerrou = ::open(Chemin(NomFichierVerrou(FNomFichier)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const QByteArray verrou = Chemin(NomFichierVerrou(FNomFichier));
+    FHandleVerrou = ::open(verrou.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (FHandleVerrou < 0 && !ModeEcriture(FMode)) {
+        // A base on a medium we may not write to is still read: with the
+        // lock file when it exists, else without locks (nobody can write it).
+        FHandleVerrou = ::open(verrou.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (FHandleVerrou < 0 && (errno == EROFS || errno == EACCES || errno == ENOENT))
+            return;
+    }
     if (FHandleVerrou < 0)
         throw EFCreateError(erreur);
     const bool exclusif = FMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;

@@ -188,7 +188,7 @@ void TNetDatabaseFormatter::LireCorpsEntete()
         ErreurFlux(RS_NetFormatter::SVersionNonRaisonnable.Texte());
 }
 
-Ref<IResultat> TNetDatabaseFormatter::LireEntete(bool AEnteteSeulement)
+Ref<IResultat> TNetDatabaseFormatter::LireEnteteMonoFichier(IConstructeurSquelette* AConstructeur, bool AEnteteSeulement)
 {
     FNombreDonneesLues = 0;
     FProduit = 0;
@@ -202,7 +202,10 @@ Ref<IResultat> TNetDatabaseFormatter::LireEntete(bool AEnteteSeulement)
     LireCorpsEntete();
     if (AEnteteSeulement)
         return {};
-    if (TNetBase* base = NetBase()) {
+    TNetBase* base = AConstructeur ? nullptr : NetBase();
+    if (AConstructeur)
+        AConstructeur->GererEnteteFichier(this);
+    if (base) {
         base->SetIdentifiantBase(QString::fromLatin1(FEnteteNetBase.IdentifiantBase));
         base->SetFlagsEntete(FEnteteNetBase.Flags);
         base->SetProduitFichier(FProduit);
@@ -225,10 +228,15 @@ Ref<IResultat> TNetDatabaseFormatter::LireEntete(bool AEnteteSeulement)
     if (taille < 0 || taille > Reste())
         ErreurFlux(RS_NetFormatter::STailleLueEcrite.Texte());
     const Int64 p1 = GetFlux()->Position();
-    Q_UNUSED(p0);
     Ref<IResultat> resultat;
-    if (FFichier)
+    if (AConstructeur) {
+        AConstructeur->GererParametresBase(this, p0, p1 - p0, taille);
+        GetFlux()->SetPosition(p1 + taille);
+    } else if (FFichier) {
         resultat = FFichier->LireParametres(this, taille);
+    } else {
+        GetFlux()->SetPosition(p1 + taille);
+    }
     if (GetFlux()->Position() != p1 + taille)
         ErreurFlux(RS_NetFormatter::STailleLueEcrite.Texte());
     return resultat;
@@ -255,9 +263,10 @@ bool TNetDatabaseFormatter::SectionDonneeSuivante()
     return false;
 }
 
-Ref<IResultat> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee)
+Ref<IResultat> TNetDatabaseFormatter::LireNetDonneeMonoFichier(TCustomNetDonnee*& ANetDonnee, IConstructeurSquelette* AConstructeur)
 {
     ANetDonnee = nullptr;
+    const Int64 p0 = GetFlux()->Position();
     QString nom, classe;
     Integer taille = 0;
     try {
@@ -271,6 +280,12 @@ Ref<IResultat> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonne
         ErreurFlux(Format(RS_NetFormatter::SDifferenceTaille.Texte(), {nom}));
     const Int64 p1 = GetFlux()->Position();
     Ref<IResultat> resultat;
+    if (AConstructeur) {
+        AConstructeur->GererNetDonnee(this, nom, p0, p1 - p0, taille);
+        GetFlux()->SetPosition(p1 + taille);
+        ++FNombreDonneesLues;
+        return {};
+    }
     TNetBase* base = NetBase();
     TCustomNetDonnee* donnee = nullptr;
     if (base) {
@@ -281,10 +296,13 @@ Ref<IResultat> TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonne
         GetFlux()->SetPosition(p1 + taille);
         resultat = Erreur(Format(RS_NetFormatter::SNetDonneeInconnue.Texte(), {nom}));
     } else {
-        // Every count read inside is checked against the stream by the
-        // formatter; a payload that overruns its section is caught below.
+        // The payload goes through a plain binary formatter over the same
+        // stream, which reaches a memory stream directly. Every count read
+        // inside is checked against the stream; a payload that overruns its
+        // section is caught below.
+        Ref<IFormatter> charge = Payload();
         try {
-            donnee->Deserialiser(this, nullptr);
+            donnee->Deserialiser(charge.Get(), nullptr);
         } catch (const EExceptionDeserializationNetDonnee& E) {
             resultat = E.FResultat;
         }
@@ -315,9 +333,10 @@ bool TNetDatabaseFormatter::SectionCommandeSuivante()
     return false;
 }
 
-Ref<IResultat> TNetDatabaseFormatter::LireCommande(TypeSectionCommande& ASection)
+Ref<IResultat> TNetDatabaseFormatter::LireCommandeMonoFichier(TypeSectionCommande& ASection, IConstructeurSquelette* AConstructeur)
 {
     ASection = {};
+    const Int64 p0 = GetFlux()->Position();
     const QString nom = FFichier ? FFichier->GetNomFichier() : QString();
     Integer taille = 0;
     const bool lu = Reste() >= 4 && LireLongInt(taille) == 4;
@@ -328,12 +347,24 @@ Ref<IResultat> TNetDatabaseFormatter::LireCommande(TypeSectionCommande& ASection
         return Erreur(Format(RS_NetFormatter::SCommandeTronquee.Texte(), {nom}));
     }
     const Int64 p1 = GetFlux()->Position();
+    if (AConstructeur) {
+        AConstructeur->GererCommande(this, p0, p1 - p0, taille);
+        GetFlux()->SetPosition(p1 + taille);
+        return {};
+    }
     ASection.Flux.resize(taille);
     if (taille > 0)
         GetFlux()->ReadBuffer(ASection.Flux.data(), taille);
     if (GetFlux()->Position() != p1 + taille)
         ErreurFlux(Format(RS_NetFormatter::SErreurChargementCommande.Texte(), {nom}));
     return {};
+}
+
+Ref<IFormatter> TNetDatabaseFormatter::Payload()
+{
+    Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(GetEncodage(), GetFlux());
+    f->SetContexte(GetContexte());
+    return f;
 }
 
 Int64 TNetDatabaseFormatter::ReserverTaille()
@@ -397,8 +428,9 @@ Ref<IResultat> TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonn
         LeverErreurNet<EExceptionEcritureFichier>(RS_NetFormatter::STailleEcrite.Texte());
     const Int64 p = ReserverTaille();
     Ref<IResultat> resultat;
+    Ref<IFormatter> charge = Payload();
     try {
-        ANetDonnee->Serialiser(this, nullptr);
+        ANetDonnee->Serialiser(charge.Get(), nullptr);
     } catch (const EExceptionSerializationNetDonnee& E) {
         resultat = E.FResultat;
     }
@@ -489,9 +521,9 @@ Integer TSupFormatterSMPMultiFichier::LireVersionFlux(TStream* AFlux, TypeVersio
     return 1;
 }
 
-Ref<IResultat> TSupFormatterSMPMultiFichier::LireEntete(bool AEnteteSeulement)
+Ref<IResultat> TSupFormatterSMPMultiFichier::LireEnteteMonoFichier(IConstructeurSquelette* AConstructeur, bool AEnteteSeulement)
 {
-    if (AEnteteSeulement || !FFichier)
+    if (AEnteteSeulement || AConstructeur || !FFichier)
         return {};
     return FFichier->LireParametres(this, Reste());
 }

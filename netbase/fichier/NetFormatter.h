@@ -34,6 +34,25 @@ struct TypeSectionCommande
     bool Tronquee = false;
 };
 
+class TNetDatabaseFormatter;
+
+// Told where each section lies instead of loading it (the skeleton of a
+// base file). Positions: AP0 where the section's own head starts (the
+// "PARAM" marker, the net data's names, the command's size), ATailleEntete
+// the bytes from AP0 to the payload, ATaille the payload's size. The
+// formatter skips the payload afterwards.
+struct IConstructeurSquelette
+{
+    virtual void GererEnteteFichier(TNetDatabaseFormatter* AFormateur) = 0;
+    virtual void GererParametresBase(TNetDatabaseFormatter* AFormateur, Int64 AP0, Int64 ATailleEntete, Integer ATaille) = 0;
+    virtual void GererNetDonnee(TNetDatabaseFormatter* AFormateur, const QString& ANom, Int64 AP0, Int64 ATailleEntete,
+                                Integer ATaille) = 0;
+    virtual void GererCommande(TNetDatabaseFormatter* AFormateur, Int64 AP0, Int64 ATailleEntete, Integer ATaille) = 0;
+
+protected:
+    ~IConstructeurSquelette() = default;
+};
+
 class TNetDatabaseFormatter : public TBinaryFormatter
 {
     CV_CLASSE(TNetDatabaseFormatter, TBinaryFormatter)
@@ -50,13 +69,17 @@ class TNetDatabaseFormatter : public TBinaryFormatter
 
     // Reads the header and the PARAM section into the base; with
     // AEnteteSeulement, the header only, nothing reaching the base.
-    virtual Ref<IResultat> LireEntete(bool AEnteteSeulement = false);
+    Ref<IResultat> LireEntete(bool AEnteteSeulement = false) { return LireEnteteMonoFichier(nullptr, AEnteteSeulement); }
     bool SectionDonneeSuivante();
-    Ref<IResultat> LireNetDonnee(TCustomNetDonnee*& ANetDonnee);
+    Ref<IResultat> LireNetDonnee(TCustomNetDonnee*& ANetDonnee) { return LireNetDonneeMonoFichier(ANetDonnee, nullptr); }
     bool SectionCommandeSuivante();
     // A payload that runs past the end of the stream (an append cut short)
     // is reported as torn, the stream left at its end.
-    Ref<IResultat> LireCommande(TypeSectionCommande& ASection);
+    Ref<IResultat> LireCommande(TypeSectionCommande& ASection) { return LireCommandeMonoFichier(ASection, nullptr); }
+    // The same readers with a skeleton builder (nil: load).
+    virtual Ref<IResultat> LireEnteteMonoFichier(IConstructeurSquelette* AConstructeur, bool AEnteteSeulement);
+    Ref<IResultat> LireNetDonneeMonoFichier(TCustomNetDonnee*& ANetDonnee, IConstructeurSquelette* AConstructeur);
+    Ref<IResultat> LireCommandeMonoFichier(TypeSectionCommande& ASection, IConstructeurSquelette* AConstructeur);
     Ref<IResultat> EcrireEntete();
     Ref<IResultat> EcrireNetDonnee(TCustomNetDonnee* ANetDonnee);
     // Appends one CMD section at the end of the stream.
@@ -74,6 +97,9 @@ class TNetDatabaseFormatter : public TBinaryFormatter
 
 protected:
     Int64 Reste();
+    // A plain binary formatter over this one's stream, encoding and context,
+    // for the payloads.
+    Ref<IFormatter> Payload();
     // The 4-byte size of a section: reserved, then patched.
     Int64 ReserverTaille();
     void PatcherTaille(Int64 APositionTaille);
@@ -125,7 +151,7 @@ class TSupFormatterSMPMultiFichier : public TNetDatabaseFormatter
     {
     }
     bool GestionEnteteNetBase() const override { return false; }
-    Ref<IResultat> LireEntete(bool AEnteteSeulement = false) override;
+    Ref<IResultat> LireEnteteMonoFichier(IConstructeurSquelette* AConstructeur, bool AEnteteSeulement) override;
     static bool AccepteFlux(TStream* AFlux);
     static Integer LireVersionFlux(TStream* AFlux, TypeVersion& AVersion);
 };

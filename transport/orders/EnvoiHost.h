@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QString>
 
-CV_ENUM(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA)
 // The older naming of the application kind, still written beside it.
 CV_ENUM(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais, GP_ServiceWeb,
         GP_AdminClientControleur)
@@ -48,6 +47,9 @@ protected:
     QByteArray Document() const;
     // False for bytes that are no XML document beginning with "<?".
     bool Charger(const QByteArray& ABuffer);
+    // An announcement without a version text gets the one the application
+    // makes of its version, when the application is known. True.
+    bool CompleterStrVersion();
 };
 
 class TEnvoiHostServeur : public TEnvoiHost

@@ -1,4 +1,5 @@
 #include "core/trace/JournalAdmin.h"
+#include "tests/core/trace/ServicesApplicationEssai.h"
 
 #include "core/object/MetaInfo.h"
 
@@ -15,19 +16,7 @@
 
 namespace {
 
-class TDossierEssai : public TObjetInterfacable, public virtual IDossierSpecial
-{
-    CV_CLASSE(TDossierEssai, TObjetInterfacable)
-    CV_INTERFACES(TDossierEssai, IDossierSpecial)
-
-    explicit TDossierEssai(const QString& ADossier = QString())
-        : TObjetInterfacable(TLiberation::ALaDerniereReference), FDossier(ADossier)
-    {
-    }
-    QString GetDossierDonneesApplication() override { return FDossier; }
-
-    QString FDossier;
-};
+using TDossierEssai = essai_services_application::TDossierSpecialEssai;
 
 class TEvenementEssai : public TObjetInterfacable, public virtual IEvenementJournal
 {

@@ -1,4 +1,5 @@
 #include "core/trace/JournalEvenementsWindows.h"
+#include "tests/core/trace/ServicesApplicationEssai.h"
 
 #include "compat/win/Processus.h"
 
@@ -14,14 +15,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class TInformationApplicationTemoin : public TObjetInterfacable, public virtual IInformationApplication
-{
-    CV_CLASSE(TInformationApplicationTemoin, TObjetInterfacable)
-    CV_INTERFACES(TInformationApplicationTemoin, IInformationApplication)
-
-    TInformationApplicationTemoin() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    QString GetMillesime() override { return u"2018"_s; }
-};
+using TInformationApplicationTemoin = essai_services_application::TInformationApplicationEssai;
 
 // Events reach a receiver in place of the system log.
 class JournalEvenementsTest : public ::testing::Test

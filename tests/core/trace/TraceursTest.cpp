@@ -1,4 +1,5 @@
 #include "core/trace/Traceurs.h"
+#include "tests/core/trace/ServicesApplicationEssai.h"
 
 #include "core/object/ObjetInterfacable.h"
 
@@ -174,16 +175,7 @@ TEST_F(TraceursTest, FichierImpossibleEcritEnMemoire)
     Liberer(traceur);
 }
 
-class TDossierSpecialTemoin : public TObjetInterfacable, public virtual IDossierSpecial
-{
-    CV_CLASSE(TDossierSpecialTemoin, TObjetInterfacable)
-    CV_INTERFACES(TDossierSpecialTemoin, IDossierSpecial)
-
-    explicit TDossierSpecialTemoin(const QString& dossier) : TObjetInterfacable(TLiberation::ALaDerniereReference), FDossier(dossier) {}
-    QString GetDossierDonneesApplication() override { return FDossier; }
-
-    QString FDossier;
-};
+using TDossierSpecialTemoin = essai_services_application::TDossierSpecialEssai;
 
 TEST_F(TraceursTest, TraceurParDefautUniqueDansLeDossierDeDonnees)
 {

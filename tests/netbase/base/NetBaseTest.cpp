@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace essai_netbase_base {
 
 class TNetDonneeEssai : public TCustomNetDonnee
 {
@@ -72,7 +72,9 @@ TNetBase* NouvelleBase(Byte AOptions = 0)
     return Nouveau<TNetBase>(0, nullptr, AOptions, Ref<IPersonnalisationNetBase>(), NouveauRef<IInfosProduitNetBase, TInfosEssai>());
 }
 
-} // namespace
+} // namespace essai_netbase_base
+
+using namespace essai_netbase_base;
 
 TEST(TypeVersion, ComparaisonNumeroParNumero)
 {
@@ -210,7 +212,7 @@ TEST(ChainageResultats, UnTitreAuDessusDesErreurs)
     EXPECT_EQ(r->GetNombreResultats(), 2);
 }
 
-namespace {
+namespace essai_netbase_base {
 class TConvertisseurEssai : public TObjetInterfacable, public virtual IConvertisseurPostLecture, public virtual IConvertisseurPostTable
 {
     CV_CLASSE(TConvertisseurEssai, TObjetInterfacable)
@@ -236,7 +238,9 @@ private:
     QStringList* FJournal;
     QString FNom;
 };
-} // namespace
+} // namespace essai_netbase_base
+
+using namespace essai_netbase_base;
 
 TEST(DictionnaireConvertisseurs, OrdreDoublonsEtSuppression)
 {

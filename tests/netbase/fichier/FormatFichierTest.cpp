@@ -1,5 +1,7 @@
 #include "BaseEssai.h"
 
+#include "platform/Chiffrement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,7 +214,7 @@ TEST(FormatFichier, CommandesAjouteesPuisRelues)
     EXPECT_FALSE(cible.Net->EtatDefini(EtatNetBase::ReecritureComplete));
 }
 
-namespace {
+namespace essai_format_fichier {
 class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNetBase
 {
     CV_CLASSE(TCompactageEssai, TObjetInterfacable)
@@ -227,7 +229,9 @@ public:
     }
     int Appels = 0;
 };
-} // namespace
+} // namespace essai_format_fichier
+
+using namespace essai_format_fichier;
 
 TEST(FormatFichier, UneSeuleCompactageParLecture)
 {
@@ -332,4 +336,294 @@ TEST(FormatFichier, PersistanceDeLaTableParLaNetTable)
     EXPECT_EQ(b.Xi->GetIdent(n), 21u);
     EXPECT_EQ(b.Xi->DernierIdent(), 21u);
     EXPECT_EQ(b.Xi->GetPersistance()->GetNomPersistance(), QStringLiteral("SALLE"));
+}
+
+namespace essai_format_fichier {
+struct TConstructeurEssai : IConstructeurSquelette
+{
+    QStringList Sections;
+    void GererEnteteFichier(TNetDatabaseFormatter* AFormateur) override
+    {
+        Sections.append(QStringLiteral("entete %1").arg(TexteVersion(AFormateur->VersionLue())));
+    }
+    void GererParametresBase(TNetDatabaseFormatter*, Int64 AP0, Int64 ATailleEntete, Integer ATaille) override
+    {
+        Sections.append(QStringLiteral("PARAM %1+%2+%3").arg(AP0).arg(ATailleEntete).arg(ATaille));
+    }
+    void GererNetDonnee(TNetDatabaseFormatter*, const QString& ANom, Int64, Int64, Integer ATaille) override
+    {
+        Sections.append(QStringLiteral("DATA %1 %2").arg(ANom).arg(ATaille > 0));
+    }
+    void GererCommande(TNetDatabaseFormatter*, Int64, Int64 ATailleEntete, Integer ATaille) override
+    {
+        Sections.append(QStringLiteral("CMD %1+%2").arg(ATailleEntete).arg(ATaille));
+    }
+};
+} // namespace essai_format_fichier
+
+TEST(FormatFichier, ConstructeurDeSqueletteVoitLesSectionsSansCharger)
+{
+    Base source;
+    source.Remplir(3);
+    const QByteArray o = source.Flux() + SectionCommande("ab") + SectionCommande("cde");
+    TMemoryStream m;
+    m.WriteBuffer(o.constData(), o.size());
+    m.SetPosition(0);
+    Base cible;
+    TSupFormatterOrbMonoFichier f(&m, nullptr);
+    TConstructeurEssai constructeur;
+    f.LireEnteteMonoFichier(&constructeur, false);
+    while (f.SectionDonneeSuivante()) {
+        TCustomNetDonnee* d = nullptr;
+        f.LireNetDonneeMonoFichier(d, &constructeur);
+        EXPECT_EQ(d, nullptr);
+    }
+    while (f.SectionCommandeSuivante()) {
+        TypeSectionCommande c;
+        f.LireCommandeMonoFichier(c, &constructeur);
+    }
+    const Int64 p0 = 4 + 12 + 4 + 16 + 48;
+    EXPECT_EQ(constructeur.Sections, (QStringList{QStringLiteral("entete 2026.1.0.7"), QStringLiteral("PARAM %1+13+0").arg(p0), QStringLiteral("DATA SALLE 1"), QStringLiteral("CMD 4+2"), QStringLiteral("CMD 4+3")}));
+    EXPECT_EQ(m.Position(), m.Size());
+    EXPECT_EQ(cible.Xi->NbArticles(), 0u);
+}
+
+TEST(FormatFichier, RegistreDesFormatsParSignature)
+{
+    TListeNetFormatterClass liste;
+    struct Cas
+    {
+        QByteArray Debut;
+        TClass Classe;
+    };
+    QByteArray ancien(24, '\0');
+    ancien[0] = 3; // W0 = 3, W1 = 0, W2 = 0, W11 = 0
+    const Cas cas[] = {
+        {QByteArray("\x48", 1), nullptr},
+        {Hex("48 08 01 04"), TSupFormatterOrbMonoFichier::Classe()},
+        {Hex("0E 0D 01 04"), TNetDataBaseFormatterOB7::Classe()},
+        {ancien, TSupFormatterSMPMultiFichier::Classe()},
+        {Hex("09 00 01 04"), nullptr},
+    };
+    for (const Cas& c : cas) {
+        TMemoryStream m;
+        m.WriteBuffer(c.Debut.constData(), c.Debut.size());
+        m.SetPosition(1);
+        const TypeClasseNetFormatter* classe = liste.ClasseLectureFlux(&m);
+        EXPECT_EQ(classe ? classe->Classe : nullptr, c.Classe) << c.Debut.toHex().toStdString();
+        EXPECT_EQ(m.Position(), 1);
+    }
+    TMemoryStream m;
+    m.WriteBuffer(ancien.constData(), ancien.size());
+    TClass classe = nullptr;
+    TypeVersion v;
+    Byte produit = 0;
+    EXPECT_EQ(liste.LireVersionFormateur(&m, classe, v, produit), 1);
+    EXPECT_EQ(v, VersionDe({3, 0, 0, 0}));
+}
+
+TEST(FichierNetBase, NomEtExtensionDuFichier)
+{
+    Ref<IFichierNetBase> fichier = NouveauRef<IFichierNetBase, TFichierNetBase>(nullptr, QStringLiteral(".orb"));
+    fichier->SetNomFichier(QStringLiteral("/x/Ecole.sav"), false);
+    EXPECT_EQ(fichier->GetNomFichier(), QStringLiteral("/x/Ecole.orb"));
+    fichier->SetNomFichier(QStringLiteral("/x/Ecole.sav"), true);
+    EXPECT_EQ(fichier->GetNomFichier(), QStringLiteral("/x/Ecole.sav"));
+    EXPECT_EQ(fichier->GetExtension(), QStringLiteral(".sav"));
+    fichier->SetNomFichier(QString(), true);
+    EXPECT_EQ(fichier->GetNomFichier(), QStringLiteral("/x/Ecole.sav"));
+}
+
+TEST(FichierNetBase, NetDonneesEnregistreesPermuteesEtOublieesADestruction)
+{
+    Base b;
+    b.Remplir(1);
+    TFichierNetBaseEssai* fichier = b.Net->Fichier();
+    auto* autre = FabriqueEssai(b.Net, nullptr, QStringLiteral("AUTRE"), VersionDe({1}), 0, 0, 0);
+    EXPECT_EQ(fichier->AjouterNetDonnee(autre), 1);
+    EXPECT_EQ(fichier->AjouterNetDonnee(autre), 1);
+    EXPECT_TRUE(fichier->PermuterNetDonnees(QStringLiteral("SALLE"), QStringLiteral("AUTRE")));
+    EXPECT_EQ(fichier->NetDonnees().first()->Nom(), QStringLiteral("AUTRE"));
+    Liberer(autre);
+    EXPECT_EQ(fichier->NombreNetDonneesEnregistrees(), 1);
+    // The header counts what is written: the file stays readable.
+    Base cible;
+    EXPECT_FALSE(LireFlux(cible, b.Flux()));
+    EXPECT_EQ(cible.Xi->NbArticles(), 1u);
+}
+
+TEST(FichierNetBase, BaseEcriteDansUnFormateurEtLectureDEntete)
+{
+    Dossier d;
+    const QString nom = d.Nom(QStringLiteral("Ecole.orb"));
+    Base source;
+    source.Remplir(2);
+    source.Net->CreerBase(nom, {TypeModeOuvertureFichier::GOF_LectureEcriture});
+    TMemoryStream m;
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &m));
+    source.Net->EcrireBaseDansFormateur(f.Get(), true);
+    EXPECT_EQ(m.Size(), QFileInfo(nom).size() + 4);
+    Base cible;
+    EXPECT_TRUE(cible.Net->PeutLireFichier(nom));
+    EXPECT_EQ(cible.Net->GetIdentifiantBase(), source.Net->GetIdentifiantBase());
+    EXPECT_FALSE(cible.Net->EstChargee());
+    EXPECT_FALSE(cible.Net->PeutLireFichier(d.Nom(QStringLiteral("absente.orb"))));
+}
+
+namespace essai_format_fichier {
+class TControleurRefus : public TObjetInterfacable, public virtual IControleurNetBase
+{
+    CV_CLASSE(TControleurRefus, TObjetInterfacable)
+    CV_INTERFACES(TControleurRefus, IControleurNetBase)
+
+public:
+    TControleurRefus() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Controler(TNetBase*) override { throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux, nullptr); }
+};
+
+class TJournalEssai : public TObjetInterfacable, public virtual IJournalResultats
+{
+    CV_CLASSE(TJournalEssai, TObjetInterfacable)
+    CV_INTERFACES(TJournalEssai, IJournalResultats)
+
+public:
+    TJournalEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Noter(IResultat* AResultat) override { Notes.append(AResultat ? AResultat->GetMessage() : QStringLiteral("-")); }
+    QStringList Notes;
+};
+} // namespace essai_format_fichier
+
+TEST(FormatFichier, ControleurApresLectureAbandonneEtBaseFermee)
+{
+    Dossier d;
+    const QString nom = d.Nom(QStringLiteral("Ecole.orb"));
+    {
+        Base source(QStringLiteral("AUTRE"));
+        source.Remplir(1);
+        source.Net->CreerBase(nom, {TypeModeOuvertureFichier::GOF_LectureEcriture});
+    }
+    Base cible;
+    auto* journal = Nouveau<TJournalEssai>();
+    cible.Net->SetJournalResultats(Ref<IJournalResultats>(journal));
+    cible.Net->DefinirControleursPostLecture({NouveauRef<IControleurNetBase, TControleurRefus>()});
+    try {
+        cible.Net->LireBaseDepuisFichiers(nom);
+        FAIL();
+    } catch (const EExceptionAbandonLecture& E) {
+        // What the read gathered travels with the abandon: here the unknown table.
+        ASSERT_TRUE(E.FResultat);
+        EXPECT_TRUE(TexteDuResultat(E.FResultat.Get(), false, QStringLiteral("\n")).contains(QStringLiteral("AUTRE")));
+    }
+    EXPECT_FALSE(cible.Net->EstChargee());
+    EXPECT_TRUE(cible.Net->NomFichier().isEmpty());
+    EXPECT_EQ(journal->Notes.size(), 1);
+}
+
+TEST(FormatFichier, EtageDeChiffrementDesArticles)
+{
+    const TBytes vecteur(16, '\x5A');
+    auto fabrique = [&](TNetBase* ABase, TXiClientServeur_* AXi) {
+        auto ecrire = [](IFormatter* f, const TypeNetEssai& n) {
+            f->EcrireCardinal(n.Ident);
+            f->EcrireString(n.Nom);
+            f->EcrireLongInt(n.Valeur);
+        };
+        auto lire = [](IFormatter* f, TypeNetEssai& n) {
+            f->LireCardinal(n.Ident);
+            f->LireString(n.Nom);
+            f->LireLongInt(n.Valeur);
+        };
+        auto versArticle = [](const TypeNetEssai& n, TypeArticleEssai& a) {
+            a.Ident = n.Ident;
+            a.Nom = n.Nom;
+            return Ref<IResultat>();
+        };
+        auto versNet = [](const TypeArticleEssai& a, TypeNetEssai& n) {
+            n.Ident = a.Ident;
+            n.Nom = a.Nom;
+            return Ref<IResultat>();
+        };
+        return Nouveau<TNetTableTypee<TypeNetEssai, TypeArticleEssai>>(
+            ABase, AXi, QStringLiteral("SECRET"), VersionDe({1}), ecrire, lire, versArticle, versNet, 32,
+            TChiffreurAES128::CreateTexteCle(QStringLiteral("clé d'essai"), CRYPT_MODE_CBC), vecteur);
+    };
+    Base source(QStringLiteral("AUTRE"));
+    source.Remplir(2);
+    TXiEssai* xi = Nouveau<TXiEssai>();
+    TypeArticleEssai a;
+    a.Ident = 7;
+    a.Nom = QStringLiteral("texte en clair");
+    ASSERT_NE(xi->AppliquerCreation(&a), 0u);
+    source.Net->AjouterNetDonnee(fabrique(source.Net, xi));
+    const QByteArray o = source.Flux();
+    EXPECT_FALSE(o.contains("texte en clair"));
+    EXPECT_TRUE(o.contains("ArTi"));
+
+    Base cible(QStringLiteral("AUTRE"));
+    TXiEssai* relu = Nouveau<TXiEssai>();
+    cible.Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    cible.Net->AjouterNetDonnee(fabrique(cible.Net, relu));
+    // A load keeps the net data the base holds when the version does not change.
+    EXPECT_FALSE(LireFlux(cible, o));
+    TypeArticleEssai lu;
+    ASSERT_TRUE(relu->LireArticle(relu->ChercherParIdent(7), &lu));
+    EXPECT_EQ(lu.Nom, QStringLiteral("texte en clair"));
+    Liberer(cible.Net);
+    cible.Net = nullptr;
+    Liberer(source.Net);
+    source.Net = nullptr;
+    Liberer(xi);
+    Liberer(relu);
+}
+
+TEST(FormatFichier, ArticleNonConvertiEcritAnEcEtReluCommeNonEcrit)
+{
+    auto fabrique = [](TNetBase* ABase, TXiClientServeur_* AXi) {
+        return Nouveau<TNetTableTypee<TypeNetEssai, TypeArticleEssai>>(
+            ABase, AXi, QStringLiteral("MIXTE"), VersionDe({1}), [](IFormatter* f, const TypeNetEssai& n) { f->EcrireCardinal(n.Ident); },
+            [](IFormatter* f, TypeNetEssai& n) { f->LireCardinal(n.Ident); },
+            [](const TypeNetEssai& n, TypeArticleEssai& a) {
+                a.Ident = n.Ident;
+                return Ref<IResultat>();
+            },
+            [](const TypeArticleEssai& a, TypeNetEssai& n) -> Ref<IResultat> {
+                if (a.Valeur < 0)
+                    LeverErreurNet<EExceptionSerialisationArticle>(QStringLiteral("valeur négative"));
+                n.Ident = a.Ident;
+                return {};
+            });
+    };
+    Base source(QStringLiteral("AUTRE"));
+    source.Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    TXiEssai* xi = Nouveau<TXiEssai>();
+    for (Integer valeur : {1, -1}) {
+        TypeArticleEssai a;
+        a.Ident = Cardinal(valeur > 0 ? 1 : 2);
+        a.Valeur = valeur;
+        ASSERT_NE(xi->AppliquerCreation(&a), 0u);
+    }
+    source.Net->AjouterNetDonnee(fabrique(source.Net, xi));
+    TMemoryStream m;
+    // The article that cannot be converted is reported, not fatal.
+    Ref<IResultat> r = source.Net->EcrireBaseDansStream(&m, 0);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(TexteDuResultat(r.Get(), false, QStringLiteral("\n")).contains(QStringLiteral("valeur négative")));
+    const QByteArray o(static_cast<const char*>(m.Memory()), m.Size());
+    EXPECT_TRUE(o.endsWith(Hex("41 72 54 69 01 00 00 00 41 6E 45 63")));
+
+    Base cible(QStringLiteral("AUTRE"));
+    TXiEssai* relu = Nouveau<TXiEssai>();
+    cible.Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    cible.Net->AjouterNetDonnee(fabrique(cible.Net, relu));
+    Ref<IResultat> lu = LireFlux(cible, o);
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(TexteDuResultat(lu.Get(), false, QStringLiteral("\n")).contains(QStringLiteral("MIXTE - Article non écrit")));
+    EXPECT_TRUE(cible.Net->EtatDefini(EtatNetBase::ReecritureComplete));
+    EXPECT_EQ(relu->NbArticles(), 1u);
+    Liberer(cible.Net);
+    cible.Net = nullptr;
+    Liberer(relu);
+    Liberer(source.Net);
+    source.Net = nullptr;
+    Liberer(xi);
 }

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,12 +40,13 @@ protected:
     }
     void TearDown() override { Liberer(FPanneau); }
 
-    // Runs the loop for a while so that pending timers fire.
-    static void Attendre(int AMs)
+    // Runs the loop for a while so that pending timers fire; with a
+    // condition, stops as soon as it holds (a loaded machine fires late).
+    static void Attendre(int AMs, const std::function<bool()>& AJusqua = nullptr)
     {
         QElapsedTimer chrono;
         chrono.start();
-        while (chrono.elapsed() < AMs) {
+        while (chrono.elapsed() < AMs && !(AJusqua && AJusqua())) {
             Application()->ProcessMessages();
             QThread::msleep(1);
         }
@@ -62,7 +65,7 @@ TEST_F(PanneauSkin, DixRedimensionnementsUnSeulPostResize)
         FPanneau->SetBounds(0, 0, 100 + i, 50);
     EXPECT_EQ(FCompteurs.Pre, 10);
     EXPECT_EQ(FCompteurs.Post, 0) << "nothing before the loop runs";
-    Attendre(50);
+    Attendre(5000, [this] { return FCompteurs.Post > 0; });
     EXPECT_EQ(FCompteurs.Post, 1);
     Attendre(20);
     EXPECT_EQ(FCompteurs.Post, 1) << "the timer is one-shot";

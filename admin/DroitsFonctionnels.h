@@ -4,7 +4,7 @@
 // them per business client as the 32-byte image of the set; the rest of the
 // program reads them as a record of flags.
 
-#include "admin/Type_GenreAutorisation.h"
+#include "admin/Types_BaseUtilisateurs.decl.h"
 
 #include "compat/rtl/Sets.h"
 #include "compat/rtl/Types.h"

@@ -59,6 +59,8 @@ struct TypeTelephone
                                                       const QString& AIndicatifParDefaut, QString& AMessage);
 
 private:
+    friend PTypeInfo cv_TypeInfoDe(TypeTelephone*);
     QString FIndicatif;
     QString FNumero;
 };
+CV_ENREGISTREMENT(TypeTelephone, FIndicatif, FNumero)

@@ -3,6 +3,7 @@
 
 #include "admin/DroitsFonctionnels.h"
 #include "admin/ElevateurDroitsFonctionnels.h"
+#include "admin/I_GestionDroitsFonctionnels.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,13 @@ TEST(ElevateurDroitsFonctionnels, ElevationsImbriquees)
     Ref<IElevateurDroitsFonctionnels> tardif = gestionnaire->Elever(suppression);
     Liberer(gestionnaire);
     tardif = nullptr;
+}
+
+TEST(DroitsFonctionnels, IdentifiantsDesInterfaces)
+{
+    EXPECT_EQ(IGestionDroitsFonctionnelsAdmin::IID, GuidDe("{6206833A-B5C8-4F82-AEA6-2E469BE6F775}"));
+    EXPECT_EQ(IGestionDroitsFonctionnelsBase::IID, GuidDe("{AC8CE394-E4E1-4BBD-AC23-EC725B5CD058}"));
+    EXPECT_EQ(IElevateurDroitsFonctionnels::IID, GuidDe("{A1C3A100-47A5-4071-9637-DD881ED92258}"));
 }
 
 } // namespace

@@ -56,6 +56,8 @@ void TXiGroupeUtilisateurs::SetGroupeAdministrateur(Cardinal ANumero)
 {
     if ((FDesignation & 1) == 0)
         throw Exception(RS_TableUTI_GroupeUtilisateurs::SAppelInterdit);
+    // An open transaction keeps the former group, to give it back on rollback.
+    Materialiser();
     FNumeroGroupeAdministrateur = ANumero;
     ProtegerArticle(ANumero);
 }

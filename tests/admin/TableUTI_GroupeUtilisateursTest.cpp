@@ -91,6 +91,12 @@ TEST_F(TableGroupes, GroupeAdministrateur)
     designes->SetGroupeAdministrateur(7);
     EXPECT_EQ(designes->GetGroupeAdministrateur(), 7u);
     EXPECT_TRUE(designes->EstProtege(7));
+    // A rollback gives the former administrator group back.
+    designes->DebuterTransaction();
+    designes->SetGroupeAdministrateur(8);
+    EXPECT_EQ(designes->GetGroupeAdministrateur(), 8u);
+    designes->AnnulerTransaction();
+    EXPECT_EQ(designes->GetGroupeAdministrateur(), 7u);
     designes->Vider();
     EXPECT_EQ(designes->GetGroupeAdministrateur(), 0u);
     EXPECT_TRUE(designes->EstProtege(7));

@@ -31,6 +31,32 @@ size_t Recevoir(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
     return n;
 }
 
+// A new head (after "100 Continue", or a proxy's) replaces the one before.
+size_t RecevoirEnTete(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte)
+{
+    auto* r = static_cast<TypeReponseHttp*>(AContexte);
+    const size_t n = ATaille * ANombre;
+    const QByteArray ligne(AOctets, qsizetype(n));
+    if (ligne.startsWith("HTTP/")) {
+        r->EnTetes.clear();
+        const QByteArray sansFin = ligne.trimmed();
+        const qsizetype espace = sansFin.indexOf(' ');
+        r->Version = QString::fromLatin1(espace < 0 ? sansFin : sansFin.left(espace));
+        const qsizetype second = espace < 0 ? -1 : sansFin.indexOf(' ', espace + 1);
+        r->Raison = second < 0 ? QString() : QString::fromLatin1(sansFin.mid(second + 1));
+        return n;
+    }
+    if (ligne != "\r\n" && r->EnTetes.size() + qsizetype(n) <= 1024 * 1024)
+        r->EnTetes.append(ligne);
+    return n;
+}
+
+int Progression(void* AContexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* requete = static_cast<const TypeRequeteHttp*>(AContexte);
+    return requete->Interrompre && requete->Interrompre() ? 1 : 0;
+}
+
 } // namespace
 
 TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
@@ -58,6 +84,23 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Recevoir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reception);
+    const QByteArray proxy = ARequete.Proxy.toUtf8();
+    const QByteArray pasDeProxy = ARequete.PasDeProxyPour.toUtf8();
+    if (ARequete.GenreProxy == 1)
+        curl_easy_setopt(c, CURLOPT_PROXY, "");
+    else if (ARequete.GenreProxy == 3 && !proxy.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        curl_easy_setopt(c, CURLOPT_NOPROXY, pasDeProxy.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecevoirEnTete);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &reponse);
+    if (ARequete.Cookies)
+        curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+    if (ARequete.Interrompre) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progression);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ARequete);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     if (methode == "POST") {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(ARequete.Corps.size()));
@@ -77,11 +120,15 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
     }
 
     const CURLcode code = curl_easy_perform(c);
+    reponse.CodeErreur = Integer(code);
     if (code == CURLE_OK) {
         long statut = 0;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
         reponse.Recue = true;
         reponse.Statut = Integer(statut);
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        reponse.Interrompue = true;
+        reponse.Erreur = QString::fromUtf8(curl_easy_strerror(code));
     } else if (reception.Depasse)
         reponse.Erreur = QStringLiteral("Réponse trop longue");
     else

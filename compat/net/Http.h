@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 struct TypeRequeteHttp
 {
     QString Methode = QStringLiteral("GET");
@@ -24,6 +26,16 @@ struct TypeRequeteHttp
     Cardinal DelaiReception = 30000;
     // Bytes of answer kept at most; the exchange fails beyond.
     qint64 TailleMaxReponse = 16 * 1024 * 1024;
+    // 0 the environment's proxies (http_proxy, https_proxy, no_proxy), 1 no
+    // proxy, 3 the proxy named (host:port) with the hosts that go around it
+    // (comma-separated).
+    Cardinal GenreProxy = 0;
+    QString Proxy;
+    QString PasDeProxyPour;
+    // Cookies the answers set are kept for this exchange only; none when false.
+    bool Cookies = true;
+    // Asked about twice a second and at each block; true stops the exchange.
+    std::function<bool()> Interrompre;
 };
 
 struct TypeReponseHttp
@@ -33,6 +45,15 @@ struct TypeReponseHttp
     Integer Statut = 0;
     QByteArray Corps;
     QString Erreur;
+    // From the last response head: "HTTP/1.1", the reason phrase, and the
+    // header lines each ended by CRLF, whole whatever their length.
+    QString Version;
+    QString Raison;
+    QByteArray EnTetes;
+    // Stopped by Interrompre.
+    bool Interrompue = false;
+    // The transfer library's code of the failure (0 when an answer came).
+    Integer CodeErreur = 0;
 
     // A three-digit status starting with 2.
     bool EstSucces() const { return Recue && Statut >= 200 && Statut <= 299; }

@@ -1,3 +1,3 @@
-// Start-up of the HTTP layer: nothing of its own to register.
+// Start-up of the compat_net layer: nothing of its own to register.
 
 void InitialiserUnites_compat_net() {}

@@ -1,6 +1,8 @@
 #include "core/trace/Journal.h"
 
 #include "core/trace/JournalOutils.h"
+#include "compat/win/CVDirectory.h"
+#include "compat/win/CVPath.h"
 
 #include "compat/rtl/SysUtils.h"
 #include "core/object/DictionnaireExtensions.h"
@@ -14,8 +16,6 @@
 #include <algorithm>
 
 using cv_journaux::EstNomFichierSimple;
-using cv_journaux::TDirectory;
-using cv_journaux::TPath;
 
 namespace {
 

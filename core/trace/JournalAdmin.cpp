@@ -1,6 +1,8 @@
 #include "core/trace/JournalAdmin.h"
 
 #include "core/trace/JournalOutils.h"
+#include "compat/win/CVDirectory.h"
+#include "compat/win/CVPath.h"
 
 #include "compat/rtl/Classes.h"
 #include "compat/rtl/Format.h"
@@ -15,8 +17,6 @@
 #include <vector>
 
 using cv_journaux::EstNomFichierSimple;
-using cv_journaux::TDirectory;
-using cv_journaux::TPath;
 
 namespace {
 

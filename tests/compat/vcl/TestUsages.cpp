@@ -89,7 +89,11 @@ TEST_F(Usages, DixRedimensionnementsDonnentDixAnnoncesEtUneFin)
     for (int i = 1; i <= 10; ++i)
         p->SetBounds(0, 0, 100 + i, 50);
     EXPECT_EQ(p->Avant - avant, 10);
-    QTest::qWait(30);
+    // A loaded machine may deliver the 1 ms timer late: wait for the end,
+    // bounded, then a little more to see that it comes only once.
+    for (int i = 0; i < 500 && p->Apres == 0; ++i)
+        QTest::qWait(10);
+    QTest::qWait(20);
     EXPECT_EQ(p->Apres, 1);
     Liberer(p);
 }

@@ -1,0 +1,5 @@
+// Start-up of the user base library.
+
+void InitialiserUnites_admin_base()
+{
+}

@@ -19,6 +19,7 @@
 #include "core/trace/Attente.h"
 
 #include "core/results/ExceptionSerialisable.h"
+#include "core/valeurs/NetException.h"
 
 #include <QHash>
 #include <QList>
@@ -63,13 +64,6 @@ class EExceptionMauvaisFormatInfoRoutage : public EExceptionSerialisable
 class EInterruptionAttenteReponse : public EExceptionSerialisable
 {
     CV_EXCEPTION(EInterruptionAttenteReponse, EExceptionSerialisable)
-};
-
-// Offered by the exceptions that must stop a server: never turned into an
-// answer.
-struct IArretServeurNecessaire : virtual IInterface
-{
-    CV_INTERFACE(IArretServeurNecessaire, IInterface, "{2B7D9C41-6E3A-4F85-B0D2-1C9E8A7F5634}")
 };
 
 struct IInterlocuteur;

@@ -8,6 +8,18 @@
 
 #include <cstring>
 
+QString TIPAddress::NomDeLAdresse(Cardinal AAdresse)
+{
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = AAdresse;
+    char nom[NI_MAXHOST] = {};
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse), nom, sizeof(nom), nullptr, 0,
+                    NI_NAMEREQD) != 0)
+        return QString();
+    return QString::fromUtf8(nom);
+}
+
 TIPAddress TIPAddress::Any() { return TIPAddress(); }
 
 TIPAddress TIPAddress::Loopback() { return *Parse(QStringLiteral("127.0.0.1")); }

@@ -44,6 +44,9 @@ public:
     Integer Scope() const { return FScope; }
     QString ToString() const;
     bool IsLoopback() const { return FFamille == AF_INET_ && (FIPv4 & 0xFF) == 127; }
+    // The host name of an IPv4 address in the system's host database; empty
+    // when it has none.
+    static QString NomDeLAdresse(Cardinal AAdresse);
 
 private:
     Integer FFamille = AF_INET_;

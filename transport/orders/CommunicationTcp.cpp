@@ -1,5 +1,7 @@
 #include "transport/orders/CommunicationTcp.h"
 
+#include "transport/invocation/InvocateursMultiples.h"
+
 #include "transport/orders/Poste.h"
 
 #include <QHostAddress>
@@ -66,7 +68,8 @@ void TCommunicationTcp::SetKeepAlive(bool AValeur)
 bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode)
 {
     if (AMode != TypeModeDeconnexionApplicatif::MDA_Aucun)
-        EvenementsCommunication::DesactivationImminente(GestionnaireEvenements(), AMode);
+        if (TGestionnaireInvocateursMultiples* gestionnaire = GestionnaireEvenements())
+            gestionnaire->GetInvocateur<TEvenementDesactivationImminente>()->Invocateur()(AMode);
     TCommunicationIp::DesactiverCommunication(AMode);
     FTimerKeepAlive.stop();
     return true;
@@ -75,7 +78,9 @@ bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif AM
 void TCommunicationTcp::SignalerMauvaisFormat(Integer, const TypeAdresseDistante& AAdresse, const QString& AIdentMachine,
                                               const QString& ARaison)
 {
-    EvenementsCommunication::MauvaisFormat(GestionnaireEvenements(), AAdresse, AIdentMachine, ARaison);
+    if (TGestionnaireInvocateursMultiples* gestionnaire = GestionnaireEvenements())
+        gestionnaire->GetInvocateur<TEvenementMauvaisFormatEchangeDonnees>()->Invocateur()(AAdresse, AIdentMachine,
+                                                                                            ARaison);
 }
 
 void TCommunicationTcp::TraiterErreurSocket(TErrorEvent AEvenement, Integer ACode, bool ASocketValide)

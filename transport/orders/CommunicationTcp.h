@@ -37,6 +37,8 @@ class TCommunicationTcp : public TCommunicationIp
     void SetIntervalleKeepAlive(int AMillisecondes) { FTimerKeepAlive.setInterval(AMillisecondes); }
 
     Integer CodeErreur() const { return FCodeErreur; }
+    // Closes the connection (the owner's answer to a socket error).
+    void FermerConnexion() { FermerSocket(TypeModeDeconnexionApplicatif::MDA_Aucun); }
     TErrorEvent ErreurEvenement() const { return FErreurEvenement; }
 
     TSurConnexionDeconnexion SurConnexion;

@@ -1,5 +1,7 @@
 #include "transport/orders/EnvoiHost.h"
 
+#include "transport/orders/InfosApplication.h"
+
 namespace {
 
 using G = TypeGenreApplicationCalvern;
@@ -120,6 +122,14 @@ bool TEnvoiHost::Lire(const TNoeudXml& ARacine)
     return resultat;
 }
 
+bool TEnvoiHost::CompleterStrVersion()
+{
+    if (StrVersion.isEmpty())
+        if (const Ref<IInfosApplicationReseau> infos = InfosApplication::Fournisseur())
+            StrVersion = infos->FormaterVersion(Version, GenreProduit, GenreApplication);
+    return true;
+}
+
 QByteArray TEnvoiHost::Document() const
 {
     TDocumentXml document = TDocumentXml::Creer(true);
@@ -155,7 +165,7 @@ QByteArray TEnvoiHostServeur::Serialiser(TypeVersionHostServeur AVersion) const
 bool TEnvoiHostServeur::Deserialiser(const QByteArray& ABuffer)
 {
     VersionDeserialisation = TypeVersionHostServeur::VHS_HostServeur;
-    return Charger(ABuffer);
+    return Charger(ABuffer) && CompleterStrVersion();
 }
 
 void TEnvoiHostServeur::Ecrire(const TNoeudXml& ARacine) const
@@ -207,7 +217,7 @@ QByteArray TEnvoiHostClient::Serialiser(TypeVersionHostClient AVersion) const
 bool TEnvoiHostClient::Deserialiser(const QByteArray& ABuffer)
 {
     VersionDeserialisation = TypeVersionHostClient::VHC_HostClient;
-    return Charger(ABuffer);
+    return Charger(ABuffer) && CompleterStrVersion();
 }
 
 void TEnvoiHostClient::Ecrire(const TNoeudXml& ARacine) const

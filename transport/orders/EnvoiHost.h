@@ -47,6 +47,9 @@ protected:
     QByteArray Document() const;
     // False for bytes that are no XML document beginning with "<?".
     bool Charger(const QByteArray& ABuffer);
+    // An announcement without a version text gets the one the application
+    // makes of its version, when the application is known. True.
+    bool CompleterStrVersion();
 };
 
 class TEnvoiHostServeur : public TEnvoiHost

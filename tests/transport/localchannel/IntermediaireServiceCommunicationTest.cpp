@@ -177,4 +177,53 @@ TEST_F(IntermediaireServiceCommunication, ABadMessageClosesTheChannelAndWithdraw
     }
 }
 
+// A reflected message never reaches the socket: it comes back later, in
+// order with the channel's events, from its destination to its source.
+TEST_F(IntermediaireServiceCommunication, AReflectedMessageComesBackFromItsDestination)
+{
+    FConnecteur->Connecter(true);
+    ASSERT_TRUE(Attendre([&] { return Interlocuteur()->Intermediaires().size() == 1; }));
+    const Ref<IIntermediaire> intermediaire = Interlocuteur()->Intermediaires().first();
+    const TGUID distant = static_cast<TIntermediaireServiceCommunication*>(ObjetDe(intermediaire.Get()))->IdDistant();
+    ASSERT_TRUE(Attendre([&] { return Route(distant); }));
+
+    // An announcement of a new interlocutor, reflected: it reaches the
+    // interlocutor as if the new one had announced itself.
+    const TGUID nouveau = TGUID::Nouveau();
+    TypeInfoInterlocuteursConnectesPortableEtDeclarant annonce;
+    annonce.IdInterlocuteurDeclarant = nouveau;
+    TypeInfoInterlocuteurConnectePortable entree;
+    entree.Identifiant = nouveau;
+    entree.IdCible = nouveau;
+    entree.IdInterlocuteurOrig = nouveau;
+    annonce.InfoConnectes.append(entree);
+    intermediaire->Transmettre(nullptr, IdDestinationRoutage, nouveau, 21,
+                               GenreMessage::Annonce | GenreMessage::Reflechie, EcrireInfoRoutage(annonce));
+    EXPECT_FALSE(Route(nouveau)); // not inside the call
+    ASSERT_TRUE(Attendre([&] { return Route(nouveau); }));
+    Attendre([] { return false; }, 50);
+    EXPECT_TRUE(FMessages.isEmpty());
+    EXPECT_TRUE(FConnecteur->EstConnecte());
+    EXPECT_TRUE(Erreurs().isEmpty());
+}
+
+// A message whose kind holds bit 31 is written, then the channel closes.
+TEST_F(IntermediaireServiceCommunication, BitThirtyOneClosesTheChannelOnceTheMessageIsWritten)
+{
+    FConnecteur->Connecter(true);
+    ASSERT_TRUE(Attendre([&] { return Interlocuteur()->Intermediaires().size() == 1; }));
+    const Ref<IIntermediaire> intermediaire = Interlocuteur()->Intermediaires().first();
+    const TGUID distant = static_cast<TIntermediaireServiceCommunication*>(ObjetDe(intermediaire.Get()))->IdDistant();
+    ASSERT_TRUE(Attendre([&] { return Route(distant); }));
+    const Integer genre = Integer(0x80000000u) | GenreMessage::Requete | GenreMessage::Routage;
+    const QByteArray requete = EcrireDonneesRequete(TGUID::Nouveau(), 2, "fin", QByteArray());
+    intermediaire->Transmettre(nullptr, FInterlocuteur->GetIdentifiant(), distant, 30, genre, requete);
+    ASSERT_TRUE(Attendre([&] { return !FConnecteur->EstConnecte(); }));
+    ASSERT_TRUE(Attendre([&] { return FMessages.size() == 1; }));
+    EXPECT_EQ(Lire(FMessages.first(), 3).Genre, Cardinal(genre));
+    EXPECT_FALSE(Route(distant));
+    EXPECT_TRUE(Interlocuteur()->Intermediaires().isEmpty());
+    EXPECT_THROW(intermediaire->Transmettre(nullptr, TGUID(), distant, 31, GenreMessage::Requete, "x"), Exception);
+}
+
 } // namespace

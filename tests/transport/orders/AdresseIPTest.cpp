@@ -53,3 +53,9 @@ TEST(AdresseIP, PortClassesAndChecks)
 }
 
 } // namespace
+
+TEST(AdresseIP, ReverseLookupOfTheLoopback)
+{
+    // The loopback is in every host database; the name is the system's.
+    EXPECT_FALSE(TIPAddress::NomDeLAdresse(TIPAddress::Loopback().Address()).isEmpty());
+}

@@ -1,5 +1,7 @@
 #include "transport/orders/CommunicationTcp.h"
 
+#include "transport/invocation/InvocateursMultiples.h"
+
 #include "BoucleLocale.h"
 
 #include <QTcpServer>
@@ -65,7 +67,7 @@ class CommunicationTcp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FGestionnaire = EvenementsCommunication::CreerGestionnaire();
+        FGestionnaire = Nouveau<TGestionnaireInvocateursMultiples>();
         FHub = Nouveau<TCommunicationTcpServeur>();
         FHub->AdresseLocal = QStringLiteral("127.0.0.1");
         FHub->GenreProduit = TypeProduitCalvernSystems::PCV_OB;
@@ -84,16 +86,16 @@ protected:
         FClient->ExecuterOrdreReseau = TOnExecutionOrdreReseau::De<&TTemoin::RelayeClient>(&FTemoin);
         FClient->OnReceptionHostServeur = TSurReceptionHostServeur::De<&TTemoin::HostServeur>(&FTemoin);
         FClient->OnRemplirInfosHostClient = TRemplirHostClient::De<&TTemoin::RemplirClient>(&FTemoin);
-        EvenementsCommunication::Abonner(
-            FGestionnaire, TEvenementMauvaisFormatEchangeDonnees::De<&TTemoin::MauvaisFormat>(&FTemoin));
-        EvenementsCommunication::Abonner(FGestionnaire,
-                                         TEvenementDesactivationImminente::De<&TTemoin::Imminente>(&FTemoin));
+        FGestionnaire->GetInvocateur<TEvenementMauvaisFormatEchangeDonnees>()->Abonner(
+            TEvenementMauvaisFormatEchangeDonnees::De<&TTemoin::MauvaisFormat>(&FTemoin));
+        FGestionnaire->GetInvocateur<TEvenementDesactivationImminente>()->Abonner(
+            TEvenementDesactivationImminente::De<&TTemoin::Imminente>(&FTemoin));
     }
     void TearDown() override
     {
         Liberer(FClient);
         Liberer(FHub);
-        EvenementsCommunication::Liberer(FGestionnaire);
+        Liberer(FGestionnaire);
         Tourner(20); // lets the sockets scheduled for deletion go
     }
 

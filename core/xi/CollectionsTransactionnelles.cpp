@@ -256,6 +256,19 @@ void TCollection_Transactionnelle<T>::Grandir()
 }
 
 template <class T>
+void TCollection_Transactionnelle<T>::Reserver(Integer ACapacite)
+{
+    if (ACapacite <= FCapacity)
+        return;
+    T* nouveau = static_cast<T*>(AllouerStockage(sizeof(T) * std::size_t(ACapacite)));
+    if (FCount > 0)
+        std::memcpy(nouveau, FItems, sizeof(T) * std::size_t(FCount));
+    cv_xi::LibererMemoire(FItems);
+    FItems = nouveau;
+    FCapacity = ACapacite;
+}
+
+template <class T>
 void TCollection_Transactionnelle<T>::InsererA(Integer APos, T AValeur)
 {
     if (FCount == FCapacity)

@@ -126,6 +126,8 @@ public:
     QList<T> Items() const { return QList<T>(FItems, FItems + FCount); }
     // Gives back the storage of an empty collection outside any level.
     void LibererStockage();
+    // Room for at least ACapacite values without growing again.
+    void Reserver(Integer ACapacite);
 
 protected:
     // Applies one journaled inverse operation.

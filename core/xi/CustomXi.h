@@ -487,6 +487,10 @@ class TCustomXi : public TObjetInterfacable
     // so that the next creation or modification is checked against every
     // loaded key.
     void DebuterChargement() { ++FNbChargements; }
+    // Room for ANombre more articles in the load under way, so that a large
+    // load grows nothing article by article. The caller has checked the
+    // count against the bytes that hold them.
+    void ReserverChargement(Cardinal ANombre);
     void TerminerChargement();
     bool EnChargement() const { return FNbChargements > 0; }
     // Applying changes the server has already accepted: while the count is

@@ -495,7 +495,9 @@ void TIndexComparaison_::MettreAJourEnAttente()
                     throw EExceptionArticleInexistant(Table(), n);
                 nouvelles.push_back(EntreeDe(n, a->Contenu()));
             }
-            std::sort(nouvelles.begin(), nouvelles.end());
+            // A load in key order needs no sort.
+            if (!std::is_sorted(nouvelles.begin(), nouvelles.end()))
+                std::sort(nouvelles.begin(), nouvelles.end());
         } else {
             std::vector<const TArticleXi_*> articles;
             articles.reserve(std::size_t(nbEnAttente));
@@ -531,20 +533,29 @@ void TIndexComparaison_::MettreAJourEnAttente()
         // Each search starts where the previous placement ended.
         const Integer nbPlaces = FNumerosTries->Count();
         std::vector<Integer> positions;
-        positions.reserve(nouvelles.size());
+        // Into an empty index every new entry goes before the (absent)
+        // placed ones.
+        if (nbPlaces == 0)
+            positions.assign(nouvelles.size(), 0);
+        else
+            positions.reserve(nouvelles.size());
         Integer debut = 0;
-        for (quint64 e : nouvelles) {
-            const Cardinal n = TListeTrieeParNumeros::NumeroDe(e);
-            bool egal;
-            if (FPrefixe.Complet && FUniforme) {
-                debut = ChercherDansEntrees(TListeTrieeParNumeros::PrefixeDe(e), Mode(nullptr), n, debut, egal);
-            } else {
-                const void* contenu = ContenuDe(n);
-                debut = Chercher(contenu, Mode(contenu), n, 0, debut, egal);
+        if (nbPlaces > 0) {
+            for (quint64 e : nouvelles) {
+                const Cardinal n = TListeTrieeParNumeros::NumeroDe(e);
+                bool egal;
+                if (FPrefixe.Complet && FUniforme) {
+                    debut = ChercherDansEntrees(TListeTrieeParNumeros::PrefixeDe(e), Mode(nullptr), n, debut, egal);
+                } else {
+                    const void* contenu = ContenuDe(n);
+                    debut = Chercher(contenu, Mode(contenu), n, 0, debut, egal);
+                }
+                positions.push_back(debut);
             }
-            positions.push_back(debut);
         }
-        if (nouvelles.size() <= 8) {
+        if (nbPlaces == 0 && nouvelles.size() > 8) {
+            FNumerosTries->Assign(nouvelles);
+        } else if (nouvelles.size() <= 8) {
             for (std::size_t i = nouvelles.size(); i-- > 0;)
                 FNumerosTries->Insert(positions[i], nouvelles[i]);
         } else {
@@ -1055,6 +1066,15 @@ void TCustomXi::TerminerChargement()
     // searches only the placed ones.
     for (TIndexComparaison_* index : IndexesComparaison())
         index->MettreAJour();
+}
+
+void TCustomXi::ReserverChargement(Cardinal ANombre)
+{
+    if (FNbChargements == 0 || ANombre == 0)
+        return;
+    FListeArticles->Reserver(FListeArticles->Count() + Integer(ANombre));
+    for (TIndexComparaison_* index : IndexesComparaison())
+        index->ReserverInsertions(Integer(ANombre));
 }
 
 void TCustomXi::RendreIndexNonUnique(TIndexComparaison_* AIndex)

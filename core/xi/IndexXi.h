@@ -223,6 +223,8 @@ class TIndexComparaison_ : public TIndexXi
     }
 
     const TInfoChampDynArray& ChampsCles() const { return FChampsCles; }
+    // Room for ANombre more pending insertions.
+    void ReserverInsertions(Integer ANombre) { FInsertionsEnAttente->Reserver(FInsertionsEnAttente->Count() + ANombre); }
     // Places the pending articles and drops the pending deletions.
     void MettreAJour()
     {

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <typeinfo>
+
 namespace RS_NetBase {
 CV_RESOURCESTRING(NetBase, SVersionUlterieure, "Lecture de base ultérieure impossible")
 CV_RESOURCESTRING(NetBase, SFichierInexistant, "Le fichier n'existe pas !")
@@ -25,6 +27,7 @@ CV_RESOURCESTRING(NetBase, SErreurFlush, "Erreur écriture fichier : Flush")
 CV_RESOURCESTRING(NetBase, SCopieSurOrigine,
                   "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)")
 CV_RESOURCESTRING(NetBase, SSuppressionAvantEcriture, "Impossible de supprimer les fichiers de même nom avant écriture")
+CV_RESOURCESTRING(NetBase, SCloneImpossible, "La base de classe %s ne peut pas être copiée")
 CV_RESOURCESTRING(NetBase, SExceptionAccesParametres, "Exception (%s) en accédant aux fichiers des paramètres utilisateurs.")
 CV_RESOURCESTRING(NetBase, SExceptionLectureParametres, "Exception (%s) en lisant le flux des paramètres utilisateurs.")
 } // namespace RS_NetBase
@@ -779,6 +782,38 @@ Ref<IResultat> TNetBase::CopierBaseVers(const QString& ANomCible, bool AAvecUtil
     return message.isEmpty() ? Ref<IResultat>() : Erreur(message);
 }
 
+TNetBase* TNetBase::NouvelleInstance(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
+                                     const Ref<IInfosProduitNetBase>& AInfosProduit)
+{
+    // A subclass that did not answer would be copied without its tables.
+    if (typeid(*this) != typeid(TNetBase))
+        throw Exception(Format(RS_NetBase::SCloneImpossible.Texte(), {ClassName()}));
+    return Nouveau<TNetBase>(ARang, ABaseXi, AOptions, AInstanciateur, AInfosProduit);
+}
+
+void TNetBase::CopierReglagesFichier(TNetBase* ASource)
+{
+    FProduitFormat = ASource->FProduitFormat;
+    if (FFichierNetBase && ASource->FFichierNetBase && FFichierNetBase->GetExtension() != ASource->FFichierNetBase->GetExtension())
+        FFichierNetBase->SetExtension(ASource->FFichierNetBase->GetExtension());
+}
+
+TNetBase* TNetBase::ClonerNetBase()
+{
+    TNetBase* clone = NouvelleInstance(FRang, FBaseXi, 1, FInstanciateur, FInfosProduit);
+    try {
+        clone->SetIdentifiantBase(GetIdentifiantBase());
+        clone->FFlagsEntete = FFlagsEntete;
+        clone->FOrigine = this;
+        clone->CopierReglagesFichier(this);
+        clone->SetVersionBase(FVersionBase, false);
+    } catch (...) {
+        Liberer(clone);
+        throw;
+    }
+    return clone;
+}
+
 Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant)
 {
     const QString nouveau = QFileInfo(ANouveauNom).absoluteFilePath();
@@ -792,28 +827,33 @@ Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool A
     } catch (const EExceptionControlePreEcriture& E) {
         return Erreur(E.Message());
     }
+    TNetBase* clone = nullptr;
     try {
-        if (ASupprimerAvant && QFileInfo::exists(nouveau)) {
-            bool supprime = QFile::remove(nouveau);
-            for (const QString& nom : FichiersBase::ListeFichiersBase(nouveau, true, true))
-                supprime = QFile::remove(nom) && supprime;
-            if (!supprime)
-                return Erreur(RS_NetBase::SSuppressionAvantEcriture.Texte());
+        clone = ClonerNetBase();
+        clone->SetNomFichier(nouveau, false);
+        if (ASupprimerAvant && QFileInfo::exists(nouveau) && !clone->SupprimerFichiersBase()) {
+            Liberer(clone);
+            return Erreur(RS_NetBase::SSuppressionAvantEcriture.Texte());
         }
-        // The copy is this base's image, written beside its name and renamed.
+        // The clone's image is built in memory, then written beside the new
+        // name and renamed: a failed copy leaves no half-written file.
         TMemoryStream image;
         Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &image));
         Ref<IResultat> r;
-        Controler(r, TypeEvenementNetBase::evt_AvantEcritureBase);
-        FFichierNetBase->Ecrire(f.Get(), false, false);
+        clone->Controler(r, TypeEvenementNetBase::evt_AvantEcritureBase);
+        clone->FFichierNetBase->Ecrire(f.Get(), false, false);
         if (!QDir().mkpath(QFileInfo(nouveau).absolutePath()))
             throw EWriteError();
         FichiersBase::EcrireFichierAtomique(nouveau, QByteArray(static_cast<const char*>(image.Memory()), image.Size()));
+        Liberer(clone);
+        clone = nullptr;
         if (FFichierNetBase->EstOuvert())
             FichiersBase::CopierFichiersBase(FNomFichier, nouveau, FichiersBase::ListeFichiersBase(FNomFichier, AAvecUtilisateurs, true));
     } catch (const EExceptionNet& E) {
+        Liberer(clone);
         return E.FResultat ? E.FResultat : Erreur(E.Message());
     } catch (const Exception& E) {
+        Liberer(clone);
         return Erreur(E.Message());
     }
     return {};

@@ -349,6 +349,15 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     // companion files; failures are answered, the base is left untouched.
     Ref<IResultat> EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant);
     Ref<IResultat> CopierBaseVers(const QString& ANomCible, bool AAvecUtilisateurs);
+    // A detached copy of this base over the same Xi base (options 1: it is
+    // never the tables' persistence), with its identifier, header flags,
+    // file settings and version; the caller frees it before this base.
+    TNetBase* ClonerNetBase();
+    // The base this one was cloned from, or nil.
+    TNetBase* Origine() const { return FOrigine; }
+    // The format product and, when it differs, the extension of the other
+    // base's file object.
+    virtual void CopierReglagesFichier(TNetBase* ASource);
     // EExceptionEcritureFichier "Echec VerifierValiditeFichiersOuverts" when
     // the open file is no longer valid and cannot be opened again.
     void EcrireBaseDansFormateur(IFormatter* AFormateur, bool AAvecTaille);
@@ -377,6 +386,11 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     virtual void TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle);
 
 protected:
+    // A new base of this base's class over these arguments; every class
+    // whose bases are copied under another name answers it.
+    virtual TNetBase* NouvelleInstance(Integer ARang, TBaseXi* ABaseXi, Byte AOptions,
+                                       const Ref<IPersonnalisationNetBase>& AInstanciateur,
+                                       const Ref<IInfosProduitNetBase>& AInfosProduit);
     void ReinitialiserVersion();
     Ref<IResultat> LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur);
     Ref<IResultat> LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur);
@@ -412,6 +426,7 @@ private:
     TBaseXi* FBaseXi = nullptr;
     Ref<IListeNetFormatterClass> FListeFormatterClass;
     Integer FRang = 0;
+    TNetBase* FOrigine = nullptr;
     TypeModeOuvertureFichier FModeObtenu = TypeModeOuvertureFichier::GOF_Aucun;
     QList<TNetXi*> FNetTables;
     TypeVersion FVersionBase;

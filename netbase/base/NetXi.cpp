@@ -389,6 +389,8 @@ void TNetXi::LireEnteteDonnee(Ref<IResultat>&, IFormatter* AFormateur)
     // hold is a damaged head, refused before anything is read for it.
     if (Int64(FNombreArticles) > Reste(AFormateur) / 4)
         LeverErreurNet<EExceptionLectureStream>(Format(RS_NetXi::SNombreArticlesLu.Texte(), {Nom()}));
+    if (FXi)
+        FXi->ReserverChargement(FNombreArticles);
 }
 
 void TNetXi::LireDonnee(Ref<IResultat>& AResultat, IFormatter* AFormateur)

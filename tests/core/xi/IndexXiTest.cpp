@@ -655,3 +655,45 @@ TEST(IndexXi, LOrdreEstCeluiDuComparateurDonne)
     EXPECT_NE(t->CreerArticle(Personne(u"q"_s, 25)), 0u);
     EXPECT_EQ(index->Numeros(), (TCardinalDynArray{1, 4, 3, 2}));
 }
+
+// A large load, room reserved from its announced count, in key order or
+// not, into an empty index or beside articles already placed: every key is
+// placed in order and a repeated one is admitted.
+TEST(IndexXi, GrandChargementAvecReserve)
+{
+    struct Cas
+    {
+        const char* Nom;
+        int AvantChargement;
+        bool Desordre;
+    };
+    for (const Cas& cas : {Cas{"vide, dans l'ordre", 0, false}, Cas{"vide, en désordre", 0, true},
+                           Cas{"déjà placés, dans l'ordre", 5, false}, Cas{"déjà placés, en désordre", 5, true}}) {
+        SCOPED_TRACE(cas.Nom);
+        TTestsIndexActifs tests;
+        TTableTest<TXiPersonnes> xi;
+        TIndexPersonnes* parNom = xi->CreerIndex(true, {u"Nom"_s});
+        QStringList attendus;
+        for (int i = 0; i < cas.AvantChargement; ++i) {
+            const QString nom = u"a%1"_s.arg(i, 3, 10, QChar(u'0'));
+            ASSERT_NE(xi->CreerArticle(Personne(nom)), 0u);
+            attendus.append(nom);
+        }
+        xi->DebuterChargement();
+        xi->ReserverChargement(40);
+        for (int i = 0; i < 40; ++i) {
+            const int k = cas.Desordre ? (i * 17) % 40 : i;
+            const QString nom = u"n%1"_s.arg(k == 39 ? 38 : k, 3, 10, QChar(u'0'));
+            ASSERT_NE(xi->CreerArticle(Personne(nom)), 0u);
+            attendus.append(nom);
+        }
+        xi->TerminerChargement();
+        std::sort(attendus.begin(), attendus.end());
+        QStringList lus;
+        for (Cardinal n : parNom->Numeros())
+            lus.append(xi->Lire(n).Nom);
+        EXPECT_EQ(lus, attendus);
+        EXPECT_EQ(parNom->Doublons().size(), 1);
+        EXPECT_EQ(xi->CreerArticle(Personne(u"n038"_s)), 0u);
+    }
+}

@@ -129,6 +129,11 @@ public:
           FXi(AXi), FNomTable(ANomTable)
     {
     }
+    TNetBaseEssai(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
+                  const Ref<IInfosProduitNetBase>& AInfosProduit, TXiEssai* AXi, const QString& ANomTable)
+        : TNetBase(ARang, ABaseXi, AOptions, AInstanciateur, AInfosProduit), FXi(AXi), FNomTable(ANomTable)
+    {
+    }
     TFichierNetBaseEssai* Fichier() const { return static_cast<TFichierNetBaseEssai*>(ObjetDe(GetFichierNetBase())); }
     Integer AccepterVersionFichier(Integer ACode, TClass AClasse, const TypeVersion& AVersion, Byte AProduit,
                                    Ref<IResultat>& AResultat) override
@@ -142,6 +147,13 @@ public:
         AjouterNetDonnee(t);
     }
     TNetXi* Table() const { return NetTables().value(0); }
+
+protected:
+    TNetBase* NouvelleInstance(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
+                               const Ref<IInfosProduitNetBase>& AInfosProduit) override
+    {
+        return Nouveau<TNetBaseEssai>(ARang, ABaseXi, AOptions, AInstanciateur, AInfosProduit, FXi, FNomTable);
+    }
 
 private:
     TXiEssai* FXi;

@@ -325,6 +325,76 @@ TEST(FormatFichier, CopieSousUnAutreNomJamaisSurElleMeme)
     EXPECT_EQ(cible.Xi->NbArticles(), 4u);
 }
 
+// A base class that does not say how to build its own kind.
+class TNetBaseSansClone : public TNetBase
+{
+    CV_CLASSE(TNetBaseSansClone, TNetBase)
+
+public:
+    TNetBaseSansClone()
+        : TNetBase(0, nullptr, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationEssai>(),
+                   NouveauRef<IInfosProduitNetBase, TInfosProduitEssai>())
+    {
+    }
+};
+
+TEST(FormatFichier, CloneDetacheDeMemeClasseSurLesMemesTables)
+{
+    Base source;
+    source.Remplir(3);
+    source.Net->SetIdentifiantBase(QStringLiteral("{ID-SOURCE}"));
+    source.Net->SetFlagsEntete(0x5u);
+    source.Net->SetProduitFormat(3);
+    TNetBase* clone = source.Net->ClonerNetBase();
+    auto* essai = dynamic_cast<TNetBaseEssai*>(clone);
+    ASSERT_NE(essai, nullptr);
+    EXPECT_EQ(clone->GetOptions(), 1);
+    EXPECT_EQ(clone->Origine(), source.Net);
+    EXPECT_EQ(clone->GetIdentifiantBase(), QStringLiteral("{ID-SOURCE}"));
+    EXPECT_EQ(clone->FlagsEntete(), 0x5u);
+    EXPECT_EQ(clone->ProduitFormat(), 3);
+    EXPECT_TRUE(clone->VersionBase() == source.Net->VersionBase());
+    ASSERT_NE(essai->Table(), nullptr);
+    EXPECT_NE(essai->Table(), source.Net->Table());
+    EXPECT_EQ(essai->Table()->Xi(), source.Xi);
+    // The source's net table stays the persistence of the table.
+    EXPECT_EQ(source.Xi->GetPersistance().Get(), static_cast<IPersistanceXi*>(source.Net->Table()));
+    // Both write the same image.
+    TMemoryStream m;
+    clone->EcrireBaseDansStream(&m, 0);
+    EXPECT_EQ(QByteArray(static_cast<const char*>(m.Memory()), m.Size()), source.Flux());
+    Liberer(clone);
+    EXPECT_EQ(source.Xi->GetPersistance().Get(), static_cast<IPersistanceXi*>(source.Net->Table()));
+    TypeArticleEssai a;
+    a.Nom = QStringLiteral("après le clone");
+    EXPECT_NE(source.Xi->Creer(&a), 0u);
+}
+
+TEST(FormatFichier, CopieSousUnAutreNomParLeClone)
+{
+    Dossier d;
+    Base source;
+    source.Remplir(5);
+    source.Net->SetIdentifiantBase(QStringLiteral("{ID-COPIE}"));
+    const QString copie = d.Nom(QStringLiteral("Copie.orb"));
+    ASSERT_FALSE(source.Net->EnregistrerCopieSous(copie, false, true));
+    Base cible;
+    ASSERT_FALSE(cible.Net->LireBaseDepuisFichiers(copie));
+    EXPECT_EQ(cible.Xi->NbArticles(), 5u);
+    EXPECT_EQ(cible.Net->GetIdentifiantBase(), QStringLiteral("{ID-COPIE}"));
+    // The base itself keeps no name and no file.
+    EXPECT_TRUE(source.Net->NomFichier().isEmpty());
+
+    // A class that cannot build its own kind: an error, no file.
+    TNetBaseSansClone* autre = Nouveau<TNetBaseSansClone>();
+    const QString refusee = d.Nom(QStringLiteral("Refusee.orb"));
+    Ref<IResultat> r = autre->EnregistrerCopieSous(refusee, false, false);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->GetMessage().contains(QStringLiteral("ne peut pas être copiée")));
+    EXPECT_FALSE(QFileInfo::exists(refusee));
+    Liberer(autre);
+}
+
 TEST(FormatFichier, PersistanceDeLaTableParLaNetTable)
 {
     Base b;

@@ -12,6 +12,7 @@
 #include "netbase/base/ContexteNetBase.h"
 #include "netbase/base/NetXi.h"
 #include "netbase/fichier/FichierNetBase.h"
+#include "netbase/fichier/PersonnalisationFichier.h"
 
 #include "core/calendar/Type_Domaine.h"
 #include "core/xi/Xi.h"
@@ -83,54 +84,16 @@ TNetXi* Fabrique(TNetBase* ABase, TXiClientServeur_* AXi, const QString& ANom, c
                                                                      &LireEnregistrement, identite, identite, 40);
 }
 
-class TInfosBanc : public TObjetInterfacable, public virtual IInfosProduitNetBase
-{
-    CV_CLASSE(TInfosBanc, TObjetInterfacable)
-    CV_INTERFACES(TInfosBanc, IInfosProduitNetBase)
-
-public:
-    TInfosBanc() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    TypeVersion GetVersionApplication() override { return VersionDe({2026, 1, 0, 0}); }
-    QString GetNomApplication() override { return QStringLiteral("ORBALIS"); }
-    Byte GetProduit() override { return 4; }
-    Byte GetGenreApplication() override { return 1; }
-    Byte GetPays() override { return 0; }
-};
-
-class TPersonnalisationBanc : public TObjetInterfacable, public virtual IPersonnalisationNetBase
-{
-    CV_CLASSE(TPersonnalisationBanc, TObjetInterfacable)
-    CV_INTERFACES(TPersonnalisationBanc, IPersonnalisationNetBase)
-
-public:
-    TPersonnalisationBanc() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    Ref<IListeNetFormatterClass> CreerListeFormatterClass() override
-    {
-        return NouveauRef<IListeNetFormatterClass, TListeNetFormatterClass>();
-    }
-    Ref<IContexteSerialisation> CreerContexteSerialisation(TNetBase* ABase) override
-    {
-        return NouveauRef<IContexteSerialisation, TContexteSerialisationNetBase>(Ref<IInterface>(), ABase);
-    }
-    Ref<IFichierNetBase> CreerFichierNetBase(TNetBase* ABase) override
-    {
-        return NouveauRef<IFichierNetBase, TFichierNetBase>(ABase, QStringLiteral(".orb"));
-    }
-    TModeOuvertureFichierDynArray ModesOuvertureParDefaut() override { return {TypeModeOuvertureFichier::GOF_LectureEcriture}; }
-    void InstallerNetBase(TNetBase*) override {}
-    void LibererNetBase(TNetBase*) override {}
-    void AvantFermetureNetBase(TNetBase*) override {}
-    void ApresLectureNetBase(TNetBase*) override {}
-};
-
 class TNetBaseBanc : public TNetBase
 {
     CV_CLASSE(TNetBaseBanc, TNetBase)
 
 public:
     explicit TNetBaseBanc(const QList<TXiBanc*>& ATables)
-        : TNetBase(0, nullptr, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationBanc>(),
-                   NouveauRef<IInfosProduitNetBase, TInfosBanc>()),
+        : TNetBase(0, nullptr, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationNetBaseFichier>(
+                       QStringLiteral(".orb"), TypeModeOuvertureFichier::GOF_LectureEcriture),
+                   NouveauRef<IInfosProduitNetBase, TInfosProduitNetBaseFixes>(VersionDe({2026, 1, 0, 0}),
+                                                                              QStringLiteral("ORBALIS"), 4, 1, 0)),
           FTables(ATables)
     {
     }

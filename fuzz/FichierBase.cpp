@@ -9,6 +9,7 @@
 #include "netbase/base/ContexteNetBase.h"
 #include "netbase/base/NetXi.h"
 #include "netbase/fichier/FichierNetBase.h"
+#include "netbase/fichier/PersonnalisationFichier.h"
 
 #include "core/xi/Xi.h"
 
@@ -70,54 +71,16 @@ TNetXi* Fabrique(TNetBase* ABase, TXiClientServeur_* AXi, const QString& ANom, c
     return Nouveau<TNetTableTypee<TypeSalleFuzz, TypeSalleFuzz>>(ABase, AXi, ANom, AVersion, &EcrireSalle, &LireSalle, copie, copie);
 }
 
-class TInfosFuzz : public TObjetInterfacable, public virtual IInfosProduitNetBase
-{
-    CV_CLASSE(TInfosFuzz, TObjetInterfacable)
-    CV_INTERFACES(TInfosFuzz, IInfosProduitNetBase)
-
-public:
-    TInfosFuzz() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    TypeVersion GetVersionApplication() override { return VersionDe({2026, 1, 0, 0}); }
-    QString GetNomApplication() override { return QStringLiteral("ORBALIS"); }
-    Byte GetProduit() override { return 4; }
-    Byte GetGenreApplication() override { return 1; }
-    Byte GetPays() override { return 0; }
-};
-
-class TPersonnalisationFuzz : public TObjetInterfacable, public virtual IPersonnalisationNetBase
-{
-    CV_CLASSE(TPersonnalisationFuzz, TObjetInterfacable)
-    CV_INTERFACES(TPersonnalisationFuzz, IPersonnalisationNetBase)
-
-public:
-    TPersonnalisationFuzz() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    Ref<IListeNetFormatterClass> CreerListeFormatterClass() override
-    {
-        return NouveauRef<IListeNetFormatterClass, TListeNetFormatterClass>();
-    }
-    Ref<IContexteSerialisation> CreerContexteSerialisation(TNetBase* ABase) override
-    {
-        return NouveauRef<IContexteSerialisation, TContexteSerialisationNetBase>(Ref<IInterface>(), ABase);
-    }
-    Ref<IFichierNetBase> CreerFichierNetBase(TNetBase* ABase) override
-    {
-        return NouveauRef<IFichierNetBase, TFichierNetBase>(ABase, QStringLiteral(".orb"));
-    }
-    TModeOuvertureFichierDynArray ModesOuvertureParDefaut() override { return {TypeModeOuvertureFichier::GOF_LectureSeule}; }
-    void InstallerNetBase(TNetBase*) override {}
-    void LibererNetBase(TNetBase*) override {}
-    void AvantFermetureNetBase(TNetBase*) override {}
-    void ApresLectureNetBase(TNetBase*) override {}
-};
-
 class TNetBaseFuzz : public TNetBase
 {
     CV_CLASSE(TNetBaseFuzz, TNetBase)
 
 public:
     TNetBaseFuzz(TXiSalleFuzz* ASalles, TXiSalleFuzz* ALocaux)
-        : TNetBase(0, nullptr, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationFuzz>(),
-                   NouveauRef<IInfosProduitNetBase, TInfosFuzz>()),
+        : TNetBase(0, nullptr, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationNetBaseFichier>(
+                       QStringLiteral(".orb"), TypeModeOuvertureFichier::GOF_LectureSeule),
+                   NouveauRef<IInfosProduitNetBase, TInfosProduitNetBaseFixes>(VersionDe({2026, 1, 0, 0}),
+                                                                              QStringLiteral("ORBALIS"), 4, 1, 0)),
           FSalles(ASalles), FLocaux(ALocaux)
     {
     }

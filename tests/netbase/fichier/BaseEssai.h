@@ -5,6 +5,7 @@
 #include "netbase/base/ContexteNetBase.h"
 #include "netbase/base/NetXi.h"
 #include "netbase/fichier/FichierNetBase.h"
+#include "netbase/fichier/PersonnalisationFichier.h"
 
 #include "core/xi/Xi.h"
 
@@ -67,18 +68,13 @@ inline TNetXi* FabriqueEssai(TNetBase* ABase, TXiClientServeur_* AXi, const QStr
         });
 }
 
-class TInfosProduitEssai : public TObjetInterfacable, public virtual IInfosProduitNetBase
+// The test product: version 2026.1.0.7 of ORBALIS, product 4, kind 1.
+class TInfosProduitEssai : public TInfosProduitNetBaseFixes
 {
-    CV_CLASSE(TInfosProduitEssai, TObjetInterfacable)
-    CV_INTERFACES(TInfosProduitEssai, IInfosProduitNetBase)
+    CV_CLASSE(TInfosProduitEssai, TInfosProduitNetBaseFixes)
 
 public:
-    TInfosProduitEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    TypeVersion GetVersionApplication() override { return VersionDe({2026, 1, 0, 7}); }
-    QString GetNomApplication() override { return QStringLiteral("ORBALIS"); }
-    Byte GetProduit() override { return 4; }
-    Byte GetGenreApplication() override { return 1; }
-    Byte GetPays() override { return 0; }
+    TInfosProduitEssai() : TInfosProduitNetBaseFixes(VersionDe({2026, 1, 0, 7}), QStringLiteral("ORBALIS"), 4, 1, 0) {}
 };
 
 // Keeps the command blocks it reads instead of replaying them.
@@ -92,30 +88,16 @@ public:
     QList<QByteArray> Commandes;
 };
 
-class TPersonnalisationEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase
+class TPersonnalisationEssai : public TPersonnalisationNetBaseFichier
 {
-    CV_CLASSE(TPersonnalisationEssai, TObjetInterfacable)
-    CV_INTERFACES(TPersonnalisationEssai, IPersonnalisationNetBase)
+    CV_CLASSE(TPersonnalisationEssai, TPersonnalisationNetBaseFichier)
 
 public:
-    TPersonnalisationEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    Ref<IListeNetFormatterClass> CreerListeFormatterClass() override
-    {
-        return NouveauRef<IListeNetFormatterClass, TListeNetFormatterClass>();
-    }
-    Ref<IContexteSerialisation> CreerContexteSerialisation(TNetBase* ABase) override
-    {
-        return NouveauRef<IContexteSerialisation, TContexteSerialisationNetBase>(Ref<IInterface>(), ABase);
-    }
+    TPersonnalisationEssai() : TPersonnalisationNetBaseFichier(QStringLiteral(".orb"), TypeModeOuvertureFichier::GOF_LectureEcriture) {}
     Ref<IFichierNetBase> CreerFichierNetBase(TNetBase* ABase) override
     {
-        return NouveauRef<IFichierNetBase, TFichierNetBaseEssai>(ABase, QStringLiteral(".orb"));
+        return NouveauRef<IFichierNetBase, TFichierNetBaseEssai>(ABase, Extension());
     }
-    TModeOuvertureFichierDynArray ModesOuvertureParDefaut() override { return {TypeModeOuvertureFichier::GOF_LectureEcriture}; }
-    void InstallerNetBase(TNetBase*) override {}
-    void LibererNetBase(TNetBase*) override {}
-    void AvantFermetureNetBase(TNetBase*) override {}
-    void ApresLectureNetBase(TNetBase*) override {}
 };
 
 class TNetBaseEssai : public TNetBase

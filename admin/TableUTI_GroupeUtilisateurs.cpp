@@ -5,7 +5,7 @@
 namespace {
 
 // The administrator group travels with transactions.
-class TInstantaneGroupes : public TInstantaneXi
+class TInstantaneGroupes : public TInstantaneXiClientServeur
 {
 public:
     Cardinal NumeroGroupeAdministrateur = 0;

@@ -38,8 +38,11 @@ for cible in "${cibles[@]}"; do
   exe=$binaires/fuzz_$cible
   mkdir -p "$brouillon/$cible"
   debut=$(date +%s)
+  # A target without dictionary entries runs without -dict (libFuzzer refuses an empty one).
+  dictionnaire=()
+  [ -s "$binaires/fuzz_$cible.dict" ] && dictionnaire=(-dict="$binaires/fuzz_$cible.dict")
   "$exe" -runs="$executions" -seed="$graine" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -dict="$binaires/fuzz_$cible.dict" -artifact_prefix="$artefacts/$cible-" -print_final_stats=1 \
+    "${dictionnaire[@]}" -artifact_prefix="$artefacts/$cible-" -print_final_stats=1 \
     "$brouillon/$cible" "fuzz/corpus/$cible" >"$brouillon/$cible.log" 2>&1
   rc=$?
   duree=$(( $(date +%s) - debut ))

@@ -1,5 +1,6 @@
 #include "platform/ClientHttp.h"
 
+#include "compat/crypto/CertificatX509.h"
 #include "compat/net/Http.h"
 #include "compat/rtl/Exceptions.h"
 #include "platform/SessionWinHttp.h"
@@ -45,6 +46,14 @@ void TRequeteHttp::AffecterTimeOuts(Integer AnResolveTimeout, Integer AnConnectT
         FDelais[i] = delais[i] > 0 ? Cardinal(delais[i]) : 0;
 }
 
+void TRequeteHttp::AjouterCertificatClient(const Ref<ICertificat>& ACertificat)
+{
+    const auto* c = ACertificat ? dynamic_cast<TCertificat*>(ACertificat.Get()) : nullptr;
+    if (!c || !c->GetX509() || !c->GetX509()->ACleePrivee())
+        throw EExceptionWinhttp(ERREUR_HTTP_CERTIFICAT_SANS_CLE, QStringLiteral("WinHttpSetOption"));
+    FCertificatClient = c->GetX509()->EnPem(true);
+}
+
 void TRequeteHttp::Executer(const QByteArray& ADonnees, const QString& AEntetesSupplementaires,
                             bool AVerifierVersionHttp)
 {
@@ -61,6 +70,7 @@ void TRequeteHttp::Executer(const QByteArray& ADonnees, const QString& AEntetesS
     requete.DelaiEnvoi = FDelais[2];
     requete.DelaiReception = FDelais[3];
     requete.Cookies = FCookies;
+    requete.CertificatClient = FCertificatClient;
     const TypeInfoProxyHttp proxy = TSingletonSessionWinHttp::InfoProxy();
     requete.GenreProxy = proxy.GenreConfig;
     requete.Proxy = proxy.ServeurProxy;

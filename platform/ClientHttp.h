@@ -7,6 +7,8 @@
 
 #include "core/trace/Attente.h"
 
+#include "platform/Certificat.h"
+
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/System.h"
 #include "compat/rtl/Types.h"
@@ -72,6 +74,9 @@ class TRequeteHttp : public TObject
     void AffecterTimeOuts(Integer AnResolveTimeout, Integer AnConnectTimeout, Integer AnSendTimeout,
                           Integer AnReceiveTimeout);
     void DesactiverCookies() { FCookies = false; }
+    // Presented when the server asks for a client certificate.
+    // EExceptionWinhttp (12185) when the certificate has no private key.
+    void AjouterCertificatClient(const Ref<ICertificat>& ACertificat);
     // Sends the body with the extra header lines (CRLF-separated) and waits
     // for the whole answer. EExceptionWinhttp when no answer came, the
     // stop exception when the application stops, the proxy messages for a
@@ -98,6 +103,7 @@ private:
     bool FPragmaNoCache;
     QString FVersionHttpAttendue;
     bool FCookies = true;
+    QByteArray FCertificatClient;
     Cardinal FDelais[4] = {0, 60000, 30000, 30000};
     QString FVersion;
     Integer FStatut = 0;

@@ -92,6 +92,26 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
         curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
         curl_easy_setopt(c, CURLOPT_NOPROXY, pasDeProxy.constData());
     }
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The same trusted authorities as the TLS engine's, which OpenSSL takes
+    // from these when they are set.
+    const QByteArray fichierAutorites = qgetenv("SSL_CERT_FILE");
+    const QByteArray dossierAutorites = qgetenv("SSL_CERT_DIR");
+    if (!fichierAutorites.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, fichierAutorites.constData());
+    if (!dossierAutorites.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAPATH, dossierAutorites.constData());
+    if (!ARequete.CertificatClient.isEmpty()) {
+        // The key is found among the blocks of the same text.
+        curl_blob certificat{const_cast<char*>(ARequete.CertificatClient.constData()),
+                             size_t(ARequete.CertificatClient.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &certificat);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "PEM");
+        curl_easy_setopt(c, CURLOPT_SSLKEY_BLOB, &certificat);
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
+    }
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecevoirEnTete);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &reponse);
     if (ARequete.Cookies)

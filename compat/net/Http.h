@@ -1,7 +1,9 @@
 #pragma once
 // HTTP requests over libcurl (the only place libcurl is called): one
 // blocking exchange per call, for a worker thread. Only http and https are
-// followed, redirections are not, and the answer is capped.
+// followed, redirections are not, and the answer is capped. TLS 1.2 at
+// least, the server checked against the system's authorities
+// (SSL_CERT_FILE and SSL_CERT_DIR honoured).
 
 #include "compat/rtl/Types.h"
 
@@ -32,6 +34,9 @@ struct TypeRequeteHttp
     Cardinal GenreProxy = 0;
     QString Proxy;
     QString PasDeProxyPour;
+    // PEM of the certificate and private key presented when the server asks
+    // for a client certificate; none when empty.
+    QByteArray CertificatClient;
     // Cookies the answers set are kept for this exchange only; none when false.
     bool Cookies = true;
     // Asked about twice a second and at each block; true stops the exchange.

@@ -4,6 +4,9 @@
 #include "platform/SessionWinHttp.h"
 
 #include "support/ServeurHttpEssai.h"
+#include "support/ServeurTLSEssai.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,57 @@ TEST(ClientHttp, DelaiDeReceptionEtArretDeLApplication)
     } catch (const EAbort& ex) {
         EXPECT_EQ(ex.Message(), QStringLiteral("Arrêt de l'application en cours..."));
     }
+}
+
+struct TLibererObjet
+{
+    void operator()(TObject* AObjet) const { Liberer(AObjet); }
+};
+template <class T>
+using TPropre = std::unique_ptr<T, TLibererObjet>;
+
+// A server that insists on a client certificate gets the one attached;
+// without it the exchange fails; one without its key is refused at once.
+TEST(ClientHttp, CertificatClientPresenteAuServeur)
+{
+    TPki pki;
+    ASSERT_TRUE(pki.Dossier.isValid());
+    qputenv("SSL_CERT_FILE", pki.FichierCA.toLocal8Bit());
+    qputenv("SSL_CERT_DIR", pki.Dossier.path().toLocal8Bit());
+    Ref<ICertificat> certificat = CreerCertificat();
+    certificat->Deserialiser(EnPem(pki.Client, pki.CleClient));
+    {
+        TServeurHttpsEssai serveur(pki);
+        TPropre<TClientHttp> client(Nouveau<TClientHttp>(nullptr, QStringLiteral("127.0.0.1"), serveur.Port()));
+        TPropre<TRequeteHttp> r(
+            Nouveau<TRequeteHttp>(client.get(), QStringLiteral("GET"), QStringLiteral("/"), true, false));
+        r->AjouterCertificatClient(certificat);
+        r->Executer(QByteArray(), QString(), false);
+        EXPECT_EQ(r->StatutReponse(), QStringLiteral("200"));
+        EXPECT_EQ(r->Reponse(), QByteArray("Poste 12"));
+    }
+    {
+        TServeurHttpsEssai serveur(pki);
+        TPropre<TClientHttp> client(Nouveau<TClientHttp>(nullptr, QStringLiteral("127.0.0.1"), serveur.Port()));
+        TPropre<TRequeteHttp> r(
+            Nouveau<TRequeteHttp>(client.get(), QStringLiteral("GET"), QStringLiteral("/"), true, false));
+        EXPECT_THROW(r->Executer(QByteArray(), QString(), false), EExceptionWinhttp);
+    }
+    Ref<ICertificat> sansCle = CreerCertificat();
+    sansCle->Deserialiser(EnPem(pki.Client, nullptr));
+    TPropre<TClientHttp> client(Nouveau<TClientHttp>(nullptr, QStringLiteral("127.0.0.1"), Word(1)));
+    TPropre<TRequeteHttp> r(
+        Nouveau<TRequeteHttp>(client.get(), QStringLiteral("GET"), QStringLiteral("/"), true, false));
+    try {
+        r->AjouterCertificatClient(sansCle);
+        ADD_FAILURE();
+    } catch (const EExceptionWinhttp& e) {
+        EXPECT_EQ(e.Code(), ERREUR_HTTP_CERTIFICAT_SANS_CLE);
+        EXPECT_TRUE(e.Message().endsWith(
+            QStringLiteral("Le contexte pour le certificat SSL client ne dispose pas d'une clé privée associée.")));
+    }
+    qunsetenv("SSL_CERT_FILE");
+    qunsetenv("SSL_CERT_DIR");
 }
 
 } // namespace

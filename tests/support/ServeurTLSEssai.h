@@ -13,7 +13,14 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <thread>
 
 inline EVP_PKEY* NouvelleCle()
 {
@@ -178,3 +185,73 @@ private:
     BIO* FSortie;
 };
 
+
+// A one-shot HTTPS peer on an ephemeral loopback port that insists on a
+// client certificate of the authority: it answers 200 with the client's
+// common name as the body. Every wait is bounded.
+class TServeurHttpsEssai
+{
+public:
+    explicit TServeurHttpsEssai(const TPki& APki)
+    {
+        FCtx = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(FCtx, APki.Serveur);
+        SSL_CTX_use_PrivateKey(FCtx, APki.CleServeur);
+        DemanderCertificatClient(FCtx, APki, TDemandeCertificat::Exige);
+        FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(FEcoute, 1);
+        socklen_t l = sizeof a;
+        ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &l);
+        FPort = ntohs(a.sin_port);
+        FFil = std::thread([this] { Servir(); });
+    }
+    ~TServeurHttpsEssai()
+    {
+        ::shutdown(FEcoute, SHUT_RDWR);
+        FFil.join();
+        ::close(FEcoute);
+        SSL_CTX_free(FCtx);
+    }
+    TServeurHttpsEssai(const TServeurHttpsEssai&) = delete;
+    TServeurHttpsEssai& operator=(const TServeurHttpsEssai&) = delete;
+    quint16 Port() const { return FPort; }
+
+private:
+    void Servir()
+    {
+        timeval delai{10, 0};
+        ::setsockopt(FEcoute, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+        const int s = ::accept(FEcoute, nullptr, nullptr);
+        if (s < 0)
+            return;
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+        SSL* ssl = SSL_new(FCtx);
+        SSL_set_fd(ssl, s);
+        if (SSL_accept(ssl) == 1) {
+            QByteArray requete;
+            char t[4096];
+            int n;
+            while (!requete.contains("\r\n\r\n") && (n = SSL_read(ssl, t, sizeof t)) > 0)
+                requete.append(t, n);
+            QByteArray nom(256, '\0');
+            if (X509* c = SSL_get0_peer_certificate(ssl))
+                X509_NAME_get_text_by_NID(X509_get_subject_name(c), NID_commonName, nom.data(), int(nom.size()));
+            nom = nom.left(nom.indexOf('\0'));
+            const QByteArray reponse = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(nom.size())
+                                       + "\r\nConnection: close\r\n\r\n" + nom;
+            SSL_write(ssl, reponse.constData(), int(reponse.size()));
+            SSL_shutdown(ssl);
+        }
+        SSL_free(ssl);
+        ::close(s);
+    }
+
+    SSL_CTX* FCtx;
+    int FEcoute;
+    quint16 FPort;
+    std::thread FFil;
+};

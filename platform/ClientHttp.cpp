@@ -19,10 +19,18 @@ bool TConditionFinDAttenteLongBool::EstTerminee(bool AArretApplication)
     return FDrapeau.load() || (AArretApplication && !FIgnorerArretApplication);
 }
 
-TClientHttp::TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp)
+TClientHttp::TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp,
+                         const TypeInfoProxyHttp* ASession)
     : FAttente(AAttente ? AAttente : Ref<IAttente>(NouveauRef<IAttente, TAttenteBloquante>())), FServeur(AServeur),
       FPortTcp(APortTcp)
 {
+    if (ASession)
+        FSession = *ASession;
+}
+
+TypeInfoProxyHttp TClientHttp::InfoProxy() const
+{
+    return FSession ? *FSession : TSingletonSessionWinHttp::InfoProxy();
 }
 
 TRequeteHttp::TRequeteHttp(TClientHttp* AClientHttp, const QString& AMethode, const QString& AParamUrl, bool AHttps,
@@ -71,7 +79,7 @@ void TRequeteHttp::Executer(const QByteArray& ADonnees, const QString& AEntetesS
     requete.DelaiReception = FDelais[3];
     requete.Cookies = FCookies;
     requete.CertificatClient = FCertificatClient;
-    const TypeInfoProxyHttp proxy = TSingletonSessionWinHttp::InfoProxy();
+    const TypeInfoProxyHttp proxy = FClient->InfoProxy();
     requete.GenreProxy = proxy.GenreConfig;
     requete.Proxy = proxy.ServeurProxy;
     requete.PasDeProxyPour = proxy.PasDeProxyPour;

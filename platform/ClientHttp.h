@@ -8,6 +8,7 @@
 #include "core/trace/Attente.h"
 
 #include "platform/Certificat.h"
+#include "platform/SessionWinHttp.h"
 
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/System.h"
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 namespace RS_ClientHttp {
 CV_RESOURCESTRING(ClientHttp, SProxySquid,
@@ -46,19 +48,23 @@ class TClientHttp : public TObject
 {
     CV_CLASSE(TClientHttp, TObject)
 
-    // Without a wait object the calling thread blocks. Port 0: the scheme's own.
-    TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp);
+    // Without a wait object the calling thread blocks. Port 0: the scheme's
+    // own. Without a session, the process's proxy configuration applies.
+    TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp,
+                const TypeInfoProxyHttp* ASession = nullptr);
     TClientHttp(const TClientHttp&) = delete;
     TClientHttp& operator=(const TClientHttp&) = delete;
 
     const Ref<IAttente>& Attente() const { return FAttente; }
     const QString& Serveur() const { return FServeur; }
     Word PortTcp() const { return FPortTcp; }
+    TypeInfoProxyHttp InfoProxy() const;
 
 private:
     Ref<IAttente> FAttente;
     QString FServeur;
     Word FPortTcp;
+    std::optional<TypeInfoProxyHttp> FSession;
 };
 
 class TRequeteHttp : public TObject

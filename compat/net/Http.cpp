@@ -1,5 +1,7 @@
 #include "compat/net/Http.h"
 
+#include "compat/net/ProxySysteme.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -84,11 +86,22 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Recevoir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reception);
-    const QByteArray proxy = ARequete.Proxy.toUtf8();
-    const QByteArray pasDeProxy = ARequete.PasDeProxyPour.toUtf8();
-    if (ARequete.GenreProxy == 1)
+    const QString schema = ARequete.Url.section(u':', 0, 0).toLower();
+    const QByteArray proxy = ProxyDeLaListe(ARequete.Proxy, schema).toUtf8();
+    const QByteArray pasDeProxy = ListeSansProxyPourCurl(ARequete.PasDeProxyPour).toUtf8();
+    QByteArray proxySysteme;
+    if (ARequete.GenreProxy == 0) {
+        // The system's settings; without a proxy there, the transfer
+        // library still takes the environment's.
+        QString trouve;
+        if (ProxySystemePourUrl(ARequete.Url, trouve)) {
+            proxySysteme = trouve.toUtf8();
+            curl_easy_setopt(c, CURLOPT_PROXY, proxySysteme.constData());
+        }
+    } else if (ARequete.GenreProxy == 1)
         curl_easy_setopt(c, CURLOPT_PROXY, "");
-    else if (ARequete.GenreProxy == 3 && !proxy.isEmpty()) {
+    else if (ARequete.GenreProxy == 3) {
+        // An empty entry for the scheme means direct access.
         curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
         curl_easy_setopt(c, CURLOPT_NOPROXY, pasDeProxy.constData());
     }

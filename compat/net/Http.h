@@ -28,7 +28,8 @@ struct TypeRequeteHttp
     Cardinal DelaiReception = 30000;
     // Bytes of answer kept at most; the exchange fails beyond.
     qint64 TailleMaxReponse = 16 * 1024 * 1024;
-    // 0 the environment's proxies (http_proxy, https_proxy, no_proxy), 1 no
+    // 0 the system's settings (the environment's http_proxy, https_proxy and
+    // no_proxy, the desktop's, PAC and WPAD as these name them), 1 no
     // proxy, 3 the proxy named (host:port) with the hosts that go around it
     // (comma-separated).
     Cardinal GenreProxy = 0;

@@ -186,18 +186,18 @@ private:
 };
 
 
-// A one-shot HTTPS peer on an ephemeral loopback port that insists on a
-// client certificate of the authority: it answers 200 with the client's
-// common name as the body. Every wait is bounded.
+// A one-shot HTTPS peer on an ephemeral loopback port that insists (by
+// default) on a client certificate of the authority: it answers 200 with
+// the client's common name as the body. Every wait is bounded.
 class TServeurHttpsEssai
 {
 public:
-    explicit TServeurHttpsEssai(const TPki& APki)
+    explicit TServeurHttpsEssai(const TPki& APki, TDemandeCertificat ADemande = TDemandeCertificat::Exige)
     {
         FCtx = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate(FCtx, APki.Serveur);
         SSL_CTX_use_PrivateKey(FCtx, APki.CleServeur);
-        DemanderCertificatClient(FCtx, APki, TDemandeCertificat::Exige);
+        DemanderCertificatClient(FCtx, APki, ADemande);
         FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;

@@ -109,6 +109,21 @@ TEST(ClientHttp, DiagnosticDuProxyHttp10)
         EXPECT_NO_THROW(e.Requete->Executer(QByteArray(), QString(), false));
         EXPECT_EQ(e.Requete->StatutReponse(), QStringLiteral("407"));
     }
+    {
+        // Headers far over 499 characters still come whole, so the diagnosis stays.
+        QByteArray long407 = Proxy407;
+        const QByteArray longue = "X-Long: " + QByteArray(900, 'a') + "\r\n";
+        long407.replace("Via:", longue + "Via:");
+        TEchange e(long407);
+        try {
+            e.Requete->Executer(QByteArray(), QString(), true);
+            ADD_FAILURE();
+        } catch (const Exception& ex) {
+            EXPECT_TRUE(ex.Message().contains(QStringLiteral("version 2.6 de Squid")));
+        }
+        EXPECT_GT(e.Requete->TousLesEntetesReponse().size(), 900);
+        EXPECT_TRUE(e.Requete->TousLesEntetesReponse().contains(QString::fromLatin1(longue)));
+    }
     QByteArray v11 = Proxy407;
     v11.replace("HTTP/1.0 407", "HTTP/1.1 407");
     TEchange e(v11);

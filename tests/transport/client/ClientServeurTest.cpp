@@ -507,9 +507,13 @@ TEST(ClientDonnees, ActivationVetoUndoesItselfAndAnEmptySetStopsBeforeTheSocket)
     TClientDonneesEssai client;
     client.SetAdresse(QStringLiteral("127.0.0.1"));
     client.SetPort(QStringLiteral("9"));
-    // No client has a datagram side: an empty set stops there.
+    // No client has a datagram side: an empty set stops there, after the
+    // before-event and without the after-event.
+    TTemoinClient temoin;
+    temoin.Abonner(client.GetGestionnaireEvenements());
     client.Activer(TypeContexteActivation(), false);
     EXPECT_FALSE(client.EstActifUnProtocole());
+    EXPECT_EQ(temoin.Activations, QStringList{"ECA_Pre 0 1"});
 
     client.GetGestionnaireEvenements()->GetInvocateur<TEvenementQueryActivation>()->Abonner(
         TEvenementQueryActivation::De<&TVeto::Refuser>(&veto));

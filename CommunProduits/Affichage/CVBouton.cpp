@@ -10,6 +10,8 @@ TCVButton::TCVButton(TComponent* AOwner) : TButton(AOwner)
 {
     SetParentBackground(false);
     SetDoubleBuffered(false);
+    SetParentDoubleBuffered(false);
+    SetStyleElements({TStyleElement::seClient, TStyleElement::seBorder});
     SetBounds(Left(), Top(), AjusterDPI(69), HauteurStandardBouton());
 }
 
@@ -23,6 +25,19 @@ void TCVButton::SetAutoSize(bool AValeur)
 {
     FAutoSize = AValeur;
     AdapterTaille();
+}
+
+void TCVButton::SetGroupeAlignement(TAlignment AValeur)
+{
+    if (AValeur == FGroupeAlignement)
+        return;
+    FGroupeAlignement = AValeur;
+    if (FGroupeAlignementIndex == -1 || !Parent())
+        return;
+    for (Integer i = 0; i < Parent()->ControlCount(); ++i)
+        if (auto* b = dynamic_cast<TCVButton*>(Parent()->Controls(i)))
+            if (b != this && b->FGroupeAlignementIndex == FGroupeAlignementIndex)
+                b->FGroupeAlignement = AValeur;
 }
 
 void TCVButton::SetGroupeAlignementIndex(Integer AValeur)

@@ -16,7 +16,8 @@ class TCVButton : public TButton
     void SetAutoSize(bool AValeur);
     // taRightJustify keeps the right edge in place when the size changes.
     TAlignment GroupeAlignement() const { return FGroupeAlignement; }
-    void SetGroupeAlignement(TAlignment AValeur) { FGroupeAlignement = AValeur; }
+    // The whole group takes the new alignment (without moving).
+    void SetGroupeAlignement(TAlignment AValeur);
     Integer GroupeAlignementIndex() const { return FGroupeAlignementIndex; }
     void SetGroupeAlignementIndex(Integer AValeur);
 

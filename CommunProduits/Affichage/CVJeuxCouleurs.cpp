@@ -142,3 +142,29 @@ TColor CouleurTraitSkin() { return GDessinSimple ? clBlack : PaletteSkin[5]; }
 
 TColor CouleurCadreMode(Integer AMode) { return AMode >= 1 && AMode <= 3 ? CouleurCadreModeSpecial : CouleurFondSkin(); }
 TColor CouleurFondMode(Integer AMode) { return AMode >= 1 && AMode <= 3 ? CouleurFondModeSpecial : CouleurFondSkin(); }
+
+void PreparerControleSkin(TControl* AControle, TStyleElements AStyleElements)
+{
+    if (!AControle)
+        return;
+    AControle->SetParentBackground(false);
+    AControle->SetParentDoubleBuffered(false);
+    AControle->SetDoubleBuffered(false);
+    AControle->SetStyleElements(AStyleElements);
+}
+
+void PreparerControleSaisie(TControl* AControle, TStyleElements AStyleElements)
+{
+    if (!AControle)
+        return;
+    PreparerControleSkin(AControle, AStyleElements);
+    AControle->SetBounds(AControle->Left(), AControle->Top(), 60, HauteurStandardSaisie());
+}
+
+void PreparerBoutonSkin(TControl* AButton)
+{
+    if (!AButton)
+        return;
+    PreparerControleSkin(AButton, StyleElementsSkin);
+    AButton->SetBounds(AButton->Left(), AButton->Top(), 69, HauteurBoutonSkin());
+}

@@ -828,7 +828,7 @@ bool TApplication::FiltrerEntree(QObject* ACible, QEvent* e)
         FCrochets.removeIf([](const TCrochet& h) { return !h.Proprietaire.Get(); });
         const QList<TCrochet> crochets = FCrochets;
         for (const TCrochet& h : crochets)
-            if (h.Proprietaire.Get() && h.Crochet(c, msg, ecran))
+            if (h.Proprietaire.Get() && h.Crochet(w, c, msg, ecran))
                 return true;
         if (OnMessage && c) {
             const QPoint p = me->position().toPoint();

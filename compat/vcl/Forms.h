@@ -242,7 +242,9 @@ using TMessageEvent = TMethode<void(TMsg&, bool&)>;
 using TExceptionEvent = TMethode<void(TObject*, Exception*)>;
 using TShowHintEvent = TMethode<void(QString&, bool&, THintInfo&)>;
 // Sees mouse presses (WM_LBUTTONDOWN...) before their target; true swallows.
-using TCrochetSouris = TMethode<bool(TControl*, Cardinal, TPoint)>;
+// The widget is the one pressed (a combo box's list, a menu, a control's own
+// widget); the control is the one that owns it or the nearest above it.
+using TCrochetSouris = TMethode<bool(QWidget*, TControl*, Cardinal, TPoint)>;
 
 class TApplication : public TComponent
 {

@@ -65,9 +65,7 @@ Integer AjusterDPI(Integer ATaille) { return MulDiv(ATaille, Ecran()->PixelsPerI
 
 bool EcranHauteResolution() { return Ecran()->PixelsPerInch() > 96; }
 
-namespace {
-
-Integer HauteurMiseAEchelle(Integer ABase)
+Integer HauteurSkinMiseAEchelle(Integer ABase)
 {
     if (!EcranHauteResolution())
         return ABase;
@@ -79,10 +77,8 @@ Integer HauteurMiseAEchelle(Integer ABase)
     return Integer(qint64(ABase) * hauteur / 14);
 }
 
-} // namespace
-
-Integer HauteurStandardSaisie() { return HauteurMiseAEchelle(20); }
-Integer HauteurBoutonSkin() { return HauteurMiseAEchelle(22); }
+Integer HauteurStandardSaisie() { return HauteurSkinMiseAEchelle(20); }
+Integer HauteurBoutonSkin() { return HauteurSkinMiseAEchelle(22); }
 Integer HauteurStandardBouton() { return HauteurBoutonSkin(); }
 
 void AffecterPolice(TFont* AFont, TFontStyles AStyle, Integer ATaille, TColor ACouleur)

@@ -82,6 +82,7 @@ Integer AjusterDPI(Integer ATaille);
 bool EcranHauteResolution();
 // 20 and 22 at 96 pixels per inch; above, scaled by the height of "0" in
 // the skin font over 14.
+Integer HauteurSkinMiseAEchelle(Integer ABase);
 Integer HauteurStandardSaisie();
 Integer HauteurBoutonSkin();
 Integer HauteurStandardBouton();

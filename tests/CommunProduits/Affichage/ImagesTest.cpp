@@ -165,3 +165,39 @@ TEST_F(Images, TexteEcritSurUneImage)
 }
 
 } // namespace
+
+#include "CommunProduits/Affichage/CVCurseurs.h"
+#include "CommunProduits/Affichage/CVFlatBoutonImage.h"
+
+namespace {
+
+TEST(LotDImages, LesImagesDuProgramme)
+{
+    AssurerApplication();
+    auto cache = NouveauRef<TGestionCacheImages>();
+    TGraphic* coche = cache->GetImage(nullptr, QStringLiteral("CocheVerte"), false);
+    EXPECT_EQ(coche->Width(), 16);
+    EXPECT_EQ(cache->GetTexteRemplacement(coche), QStringLiteral("X"));
+    for (const char* nom : {"MonsieurFiche", "CroixFermeture", "AfficherMotDePasse"}) {
+        std::unique_ptr<TGraphic, void (*)(TObject*)> bande(ChargerIcone(nullptr, QString::fromLatin1(nom)), Liberer);
+        EXPECT_EQ(bande->Width(), 120) << nom;
+        EXPECT_EQ(bande->Height(), 20) << nom;
+    }
+    TCVFlatBoutonImage bouton;
+    bouton.SetNomImage(QStringLiteral("MonsieurFiche"));
+    EXPECT_EQ(bouton.Width(), 20);
+    EXPECT_EQ(bouton.Height(), 20);
+}
+
+TEST(LotDImages, LesQuaranteCurseurs)
+{
+    AssurerApplication();
+    ChargerCurseurs();
+    for (TCursor numero = 1; numero <= NombreCurseursProgramme; ++numero) {
+        const QCursor c = CurseurQt(numero);
+        EXPECT_EQ(c.shape(), Qt::BitmapCursor) << numero;
+        EXPECT_EQ(c.hotSpot(), QPoint(0, 0)) << numero;
+    }
+}
+
+} // namespace

@@ -37,6 +37,7 @@ void TCustomForm::Initialiser()
     TControl::SetBounds(0, 0, 320, 240);
     AppliquerFlags();
     AppliquerApparence();
+    InitialiserFicheVide();
     ConstruireFiche();
     Loaded();
 }
@@ -259,10 +260,12 @@ void TCustomForm::SetVisible(bool AVisible)
         return;
     VisibleChanging();
     if (AVisible) {
-        if (!FDejaMontree) {
+        const bool premiereFois = !FDejaMontree;
+        if (premiereFois) {
             FDejaMontree = true;
             PlacerPremiereFois();
         }
+        AvantAffichage(premiereFois);
         TControl::SetVisible(true);
         show();
         if (TCustomForm* p = FPopupParent.Get())

@@ -161,8 +161,13 @@ class TCustomForm : public TControlImpl<QWidget>
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // The empty form's defaults, before its controls are built.
+    virtual void InitialiserFicheVide() {}
     // Stands for the form resource: each form class builds its controls here.
     virtual void ConstruireFiche() {}
+    // A form without parent about to be shown, after the placement that
+    // Position gives at its first show and before the window appears.
+    virtual void AvantAffichage(bool APremiereFois) {}
     virtual void DoCreate();
     virtual void DoDestroy();
     virtual void DoShow();
@@ -372,12 +377,13 @@ class TScreen : public TComponent
     TFont* IconFont() const { return FIconFont.get(); }
 
     TScreen();
+    // Makes the form the active one (first in the activation order).
+    void Activer(TCustomForm* f);
 
 private:
     friend class TCustomForm;
     void Ajouter(TCustomForm* f);
     void Retirer(TCustomForm* f);
-    void Activer(TCustomForm* f);
 
     QList<TCustomForm*> FForms;
     TCursor FCursor = crDefault;

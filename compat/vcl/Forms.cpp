@@ -271,8 +271,10 @@ void TCustomForm::SetVisible(bool AVisible)
         if (TCustomForm* p = FPopupParent.Get())
             if (windowHandle() && p->windowHandle())
                 windowHandle()->setTransientParent(p->windowHandle());
-        Screen()->Activer(this);
-        activateWindow();
+        if (PrendActivation()) {
+            Screen()->Activer(this);
+            activateWindow();
+        }
     } else {
         TControl::SetVisible(false);
         hide();

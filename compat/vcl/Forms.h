@@ -111,7 +111,10 @@ class TCustomForm : public TControlImpl<QWidget>
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle v);
     // The Qt window flags the border style, icons and form style give.
-    Qt::WindowFlags FlagsFenetre() const;
+    virtual Qt::WindowFlags FlagsFenetre() const;
+    // Whether showing the form makes it the active one (a window that only
+    // follows the mouse never does).
+    virtual bool PrendActivation() const { return true; }
     TPosition Position() const { return FPosition; }
     virtual void SetPosition(TPosition v) { FPosition = v; }
     TDefaultMonitor DefaultMonitor() const { return FDefaultMonitor; }

@@ -299,11 +299,8 @@ void TCVFlatBoutonImage::Paint()
             c->LineTo(client.Left - 1, client.Bottom);
         } else if (TGraphic* image = ImageCourante())
             c->Draw(0, 0, image);
-        if (EstRelache() && Focused() && TabStop()) {
-            c->Brush()->SetStyle(TBrushStyle::bsClear);
-            c->Pen()->SetColor(clHighlight);
-            c->Rectangle(client);
-        }
+        if (EstRelache() && Focused() && TabStop())
+            DessinerCadreFocus(c, client);
     }
     if (OnPaint)
         OnPaint(this);

@@ -368,6 +368,13 @@ void TCVCustomForm::ClicAideTitre(TObject* ASender)
 
 TCVSkinForm::TCVSkinForm(TComponent* AOwner, Integer AVariante) : TCVCustomForm(AOwner), FVariante(AVariante) {}
 
+TCVSkinForm* TCVSkinForm::CreateNewAvecSkin(TComponent* AOwner, const QString& ACaption, Integer AVariante)
+{
+    TCVSkinForm* fiche = Nouveau<TCVSkinForm>(AOwner, AVariante);
+    fiche->SetCaption(ACaption);
+    return fiche;
+}
+
 void TCVSkinForm::InitialiserFiche()
 {
     inherited::InitialiserFiche();

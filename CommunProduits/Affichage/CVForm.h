@@ -137,6 +137,8 @@ class TCVSkinForm : public TCVCustomForm, public ISkinnable
     explicit TCVSkinForm(TComponent* AOwner = nullptr) : TCVSkinForm(AOwner, 1) {}
     // With the skin data of that variant when the skin service is there.
     TCVSkinForm(TComponent* AOwner, Integer AVariante);
+    // An empty skinned form with its caption.
+    static TCVSkinForm* CreateNewAvecSkin(TComponent* AOwner, const QString& ACaption, Integer AVariante);
     void Initialiser() override;
 
     TCVCustomSkinnable* CVSkinInformations() { return FSkinnable.get(); }

@@ -1,3 +1,4 @@
+#include "CommunProduits/Affichage/CVFlatBoutonImage.h"
 #include "CommunProduits/Affichage/CVForm.h"
 #include "CommunProduits/Affichage/CVSkinPanel.h"
 #include "CommunProduits/Affichage/GestionSkin.h"
@@ -16,6 +17,22 @@
 
 // Outside the anonymous namespace: a declared class has a linkage of its own.
 namespace essais_affichage {
+class TAideEssai : public TObjetInterfacable, public virtual IMonsieurFiche
+{
+    CV_CLASSE(TAideEssai, TObjetInterfacable)
+    CV_INTERFACES(TAideEssai, IMonsieurFiche)
+    TAideEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    Integer AfficherAide(const QString&) override { return 0; }
+    QString TitreAide(const QString&) override { return QString(); }
+    Integer AfficherAide2(const QString& ACle) override
+    {
+        Cles << ACle;
+        return 1;
+    }
+    QString TitreAide2(const QString&) override { return QString(); }
+    QStringList Cles;
+};
+
 class TFicheAttente : public TCVSkinForm, public IRequeteFenetreDesactivable
 {
     CV_CLASSE(TFicheAttente, TCVSkinForm)
@@ -246,6 +263,38 @@ TEST_F(Fiches, LesDonneesDuSkinAtteignentUnPanneauDerriereUnConteneurOrdinaire)
     Liberer(variante0);
     Liberer(f);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+}
+
+class ClicsAide : public TObject
+{
+    CV_CLASSE(ClicsAide, TObject)
+    ClicsAide() = default;
+    void Clic(TObject* ASender) { Emetteurs << ASender; }
+    QList<TObject*> Emetteurs;
+};
+
+TEST_F(Fiches, BoutonDAideDuTitre)
+{
+    TCVSkinForm* f = TCVSkinForm::CreateNewAvecSkin(nullptr, QStringLiteral("Cours"), 0);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Cours"));
+    auto* bouton = Nouveau<TCVFlatBoutonImage>(f);
+    bouton->SetParent(f);
+    ClicsAide clics;
+    f->OnBoutonAideTitreClick = TNotifyEvent::De<&ClicsAide::Clic>(&clics);
+    f->AffecterBoutonMonsieurFiche(QStringLiteral("AideCours"), bouton);
+    EXPECT_EQ(bouton->NomImage(), QStringLiteral("MonsieurFiche"));
+    EXPECT_EQ(bouton->Width(), 20);
+    bouton->Click();
+    EXPECT_EQ(clics.Emetteurs, QList<TObject*>{bouton}) << "no help service: the form's event";
+
+    auto* aide = Nouveau<essais_affichage::TAideEssai>();
+    const Ref<IMonsieurFiche> service(aide);
+    TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, service);
+    bouton->Click();
+    EXPECT_EQ(aide->Cles, QStringList{QStringLiteral("AideCours")});
+    EXPECT_EQ(clics.Emetteurs.size(), 1);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    Liberer(f);
 }
 
 } // namespace

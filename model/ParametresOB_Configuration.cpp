@@ -1,8 +1,7 @@
 #include "model/ParametresOB_Configuration.h"
 
 #include "model/I_GestionnaireRepertoires.h"
-
-#include "core/serialization/TypesApplication.h"
+#include "model/PaysDistribution.h"
 
 #include "compat/win/CVPath.h"
 #include "compat/win/DossiersSpeciaux.h"
@@ -11,17 +10,12 @@
 
 using namespace Qt::StringLiterals;
 
-Integer TParametresConfiguration::Pays() const
-{
-    return FPays ? FPays() : Integer(TypePaysDistribution::FRANCE);
-}
-
 QString TParametresConfiguration::IndicatifSMSParDefaut() const
 {
-    switch (Pays()) {
-    case Integer(TypePaysDistribution::ITALIE):
+    switch (PaysDistributionDe(this)) {
+    case TypePaysDistribution::ITALIE:
         return u"39"_s;
-    case Integer(TypePaysDistribution::ANGLETERRE):
+    case TypePaysDistribution::ANGLETERRE:
         return u"44"_s;
     default:
         return u"33"_s;
@@ -44,7 +38,7 @@ void TParametresConfiguration::InitialiserParDefaut()
     InitialiserValeursParDefaut();
     FIndicatifSMSDefaut = IndicatifSMSParDefaut();
     FNomFichierHTML = NomFichierHTMLParDefaut();
-    FGestionEchelleNotation = Pays() != Integer(TypePaysDistribution::ITALIE);
+    FGestionEchelleNotation = PaysDistributionDe(this) != TypePaysDistribution::ITALIE;
     FMessageAlerteSondageEtudiant = RS_ParametresOB_Configuration::SMessageAlerteSondageEtudiant.Texte();
     FListeCoursNonPlacables_Avant15_0_0.clear();
 }

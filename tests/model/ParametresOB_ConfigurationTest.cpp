@@ -2,8 +2,6 @@
 
 #include "SupportParametres.h"
 
-#include "core/serialization/TypesApplication.h"
-
 #include "compat/win/DossiersSpeciaux.h"
 
 #include <QDir>
@@ -23,7 +21,9 @@ TEST(ParametresConfiguration, DefaultsByCountry)
                {TypePaysDistribution::ANGLETERRE, u"44", true}};
     for (const TCas& c : cas) {
         SCOPED_TRACE(int(c.Pays));
-        auto* p = Nouveau<TParametresConfiguration>([&c] { return Integer(c.Pays); });
+        const TExtensionsPays extensions(c.Pays);
+        auto* p = Nouveau<TParametresConfiguration>();
+        p->SetDictionnaireExtensions(extensions.Extensions());
         p->SetGestionParEleves(false);
         p->SetListeCoursNonPlacables_Avant15_0_0({4, 5});
         p->InitialiserParDefaut();

@@ -10,6 +10,8 @@
 
 #include "core/xi/BaseXiMemoire.h"
 
+#include "support/InformationApplicationEssai.h"
+
 #include "compat/rtl/Classes.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,26 @@ class TPersistanceFichierTest : public TObjetInterfacable,
 
 private:
     QString FFichier;
+};
+
+// An extension dictionary holding the application information of a country
+// of distribution, as the base's dictionary holds the shell's.
+class TExtensionsPays
+{
+public:
+    explicit TExtensionsPays(TypePaysDistribution APays)
+    {
+        FExtensions->AjouterExtension(IInformationApplication::IID,
+                                      NouveauRef<IInformationApplication, TInformationApplicationEssai>(VersionDe({1}), APays));
+    }
+    ~TExtensionsPays() { Liberer(FExtensions); }
+    TExtensionsPays(const TExtensionsPays&) = delete;
+    TExtensionsPays& operator=(const TExtensionsPays&) = delete;
+
+    TDictionnaireExtensions* Extensions() const { return FExtensions; }
+
+private:
+    TDictionnaireExtensions* FExtensions = Nouveau<TDictionnaireExtensions>();
 };
 
 struct TEvenementParametres

@@ -83,6 +83,9 @@ TEST_F(BoutonImage, GroupeCommeDesBoutonsRadio)
     TCVFlatBoutonImage* a = Bouton(3, 0);
     TCVFlatBoutonImage* b = Bouton(3, 30);
     TCVFlatBoutonImage* seul = Bouton(0, 60);
+    // Without tab stop no focus frame tints the placeholder.
+    a->SetTabStop(false);
+    b->SetTabStop(false);
     Clics clics;
     seul->OnClick = TNotifyEvent::De<&Clics::Clic>(&clics);
     FFiche->Show();
@@ -112,6 +115,7 @@ TEST_F(BoutonImage, GroupeCommeDesBoutonsRadio)
 TEST_F(BoutonImage, DesactiverRelache)
 {
     TCVFlatBoutonImage* a = Bouton(1, 0);
+    a->SetTabStop(false);
     FFiche->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FFiche));
     a->SetEnfonce(true);
@@ -134,6 +138,20 @@ TEST_F(BoutonImage, IndicesSelonLEnfoncement)
     a->SetEnfonce(false);
     EXPECT_EQ(a->Hint(), QStringLiteral("Afficher"));
     EXPECT_EQ(clics.Nombre, 0);
+}
+
+TEST_F(BoutonImage, CadreDeFocusTransparent)
+{
+    TCVFlatBoutonImage* a = Bouton(0, 0);
+    FFiche->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FFiche));
+    a->SetFocus();
+    ASSERT_TRUE(a->Focused());
+    const QRgb teinte = Fond(a);
+    EXPECT_NE(teinte, 0xFFA07Au) << "the focus frame tints the button";
+    a->SetTabStop(false);
+    a->Invalidate();
+    EXPECT_EQ(Fond(a), 0xFFA07Au);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CommunProduits/Affichage/CVFlatBoutonImage.h"
 #include "CommunProduits/Affichage/CVGraphicType.h"
 #include "CommunProduits/Affichage/I_GestionCacheImages.h"
 
@@ -145,6 +146,33 @@ TEST_F(Images, ImageDuCacheParLeDictionnaire)
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheImages::IID, cache);
     EXPECT_EQ(ImageDuCache(QStringLiteral("CocheVerte")), cache->GetImage(nullptr, QStringLiteral("CocheVerte"), false));
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+TEST_F(Images, LeNomCourantNeRechargePas)
+{
+    TCVFlatBoutonImage bouton;
+    bouton.SetNomImage(QStringLiteral("Rouge"));
+    EXPECT_EQ(qRed(bouton.ImageCourante()->VersQImage().pixel(0, 0)), 255);
+    Ecrire(QStringLiteral("Rouge"), Qt::blue, 8, 4);
+    bouton.SetNomImage(QStringLiteral("Rouge"));
+    EXPECT_EQ(qRed(bouton.ImageCourante()->VersQImage().pixel(0, 0)), 255) << "not loaded again";
+}
+
+TEST_F(Images, BitmapTransparentDepuisUnPng)
+{
+    QImage source(4, 4, QImage::Format_ARGB32);
+    source.fill(Qt::transparent);
+    source.setPixel(1, 1, qRgba(0, 0, 255, 255));
+    TCVPngImage png;
+    png.DeQImage(source);
+    TBitmap bitmap;
+    bitmap.Canvas()->Brush()->SetColor(clLime);
+    png.InitTransparentBitmap(&bitmap, clFuchsia);
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clFuchsia);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clBlue);
+    EXPECT_EQ(bitmap.TransparentColor(), clFuchsia);
+    EXPECT_EQ(bitmap.Canvas()->Brush()->Color(), clLime) << "the brush is given back";
 }
 
 TEST_F(Images, TexteEcritSurUneImage)

@@ -89,6 +89,15 @@ class DescriptionsRefusees(unittest.TestCase):
         ("index order flags are not names", TABLE + 'index = [{ nom = "N", champs = ["!Nomm^"], unique = true }]\n',
          "unknown field 'Nomm'"),
         ("index without its mode", TABLE + 'index = [{ nom = "Nom", champs = ["Nom"] }]\n', "say whether it is unique"),
+        ("compared key of two fields",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom", "Actif"], unique = true, comparaison = "ComparerNoms" }]\n',
+         "index N: 'comparaison' orders one field"),
+        ("compared key with an order flag",
+         TABLE + 'index = [{ nom = "N", champs = ["!Nom"], unique = true, comparaison = "ComparerNoms" }]\n',
+         "named without '!' or '^'"),
+        ("compared key with a mode",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom"], mode = "ModeN", comparaison = "ComparerNoms" }]\n',
+         "'comparaison' takes neither 'filtre' nor 'mode'"),
         ("filter not Boolean", TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, filtre = "Nom" }]\n',
          "is not a Boolean field"),
         ("lookup on too many fields",
@@ -444,6 +453,20 @@ class Generation(unittest.TestCase):
         self.assertIn("for (auto& rangee : FLibelle)\n"
                       "        for (QString& element : rangee)\n"
                       "            element = TMethodesString::Deserialiser(AFormateur, AFormat);", source)
+
+    def test_index_ordonne_par_une_fonction(self) -> None:
+        d = self.dossier.lire("model/T.decl.toml", TABLE + """
+            index = [{ nom = "Nom", champs = ["Nom"], unique = true, comparaison = "ComparerNoms", cherche = "ParNom" }]
+            """)
+        entete = ecrire_entete(d)
+        source = ecrire_source(d)
+        self.assertIn("Integer ComparerNom(const TypePays& A, const TypePays& B) { return ComparerNoms(A.Nom, B.Nom); }",
+                      entete)
+        self.assertIn("FIndexNom = CreerIndexParComparateur(true,\n"
+                      "        TMethode<Integer(const TypePays&, const TypePays&)>::De<&TXiPays_Base::ComparerNom>(this));",
+                      source)
+        # The lookups search the same index.
+        self.assertIn("return FIndexNom->ChercherNumero(cle);", source)
 
     def test_texte_et_valeurs_ecrits_en_cpp(self) -> None:
         d = self.dossier.lire("model/T.decl.toml", TABLE + """

@@ -372,6 +372,37 @@ class Generation(unittest.TestCase):
     def tearDown(self) -> None:
         self.dossier.fermer()
 
+    def test_defaut_d_un_ensemble_declare_ailleurs(self) -> None:
+        self.dossier.ecrire("model/Type_Options.h", "#pragma once\nusing TypeOptions = TEnsemble<TypeOption>;\n")
+        d = self.dossier.lire("model/ParametresOB_Options.decl.toml", """
+            entetes = ["model/Type_Options.h"]
+
+            [[parametres]]
+            nom = "Options"
+            champs = [{ nom = "Options", type = "TypeOptions", genre = "ensemble", numero = 1, defaut = ["oUn", "oDeux"] }]
+            """)
+        self.assertIn("FOptions = TypeOptions{TypeOptions::Element::oUn, TypeOptions::Element::oDeux};", ecrire_source(d))
+
+    def test_table_seule_sur_un_enregistrement_importe(self) -> None:
+        self.dossier.ecrire("model/Type_Auteur.decl.toml", """
+            [[enregistrement]]
+            nom = "TypeAuteur"
+            champs = [{ nom = "Ident", type = "Cardinal" }, { nom = "Nom", type = "QString" }]
+            """)
+        d = self.dossier.lire("model/TableOB_Auteur.decl.toml", """
+            importe = ["model/Type_Auteur.decl.toml"]
+
+            [[table]]
+            nom = "Auteur"
+            enregistrement = "TypeAuteur"
+            index = [{ nom = "Nom", champs = ["Nom"], unique = true }]
+            """)
+        entete = ecrire_entete(d)
+        self.assertIn('#include "model/Type_Auteur.decl.h"', entete)
+        self.assertIn("class TXiAuteur_Base : public TXiClientServeur<TypeAuteur>", entete)
+        self.assertNotIn("struct TypeAuteur", entete)
+        self.assertIn('FIndexNom = CreerIndex(true, {u"Nom"_s});', ecrire_source(d))
+
     def test_les_types_importes_sont_connus_et_leur_entete_inclus(self) -> None:
         self.dossier.ecrire("model/Type_Genre.decl.toml", """
             [[enumeration]]

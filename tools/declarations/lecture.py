@@ -363,7 +363,7 @@ class _LectureFichier:
             parametres = self.parametres(p, ou)
             description.parametres.append(parametres)
             self.classe_unique(parametres.classe_base, classes, ou)
-        if not description.ordre and not description.parametres:
+        if not description.ordre and not description.tables and not description.parametres:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 

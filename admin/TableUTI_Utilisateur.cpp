@@ -91,7 +91,10 @@ QString TXiUtilisateur::GetLibelleUtilisateur(Cardinal ANumero) const
         return QString();
     if (!u->Nom.isEmpty())
         return Trim(Format(u"%s %s %s", {u->Civilite, u->Nom, u->Prenom}));
-    return u->LoginUtilisateur.FValeurChiffree.isEmpty() ? QString() : u->LoginUtilisateur.GetValeur();
+    // A login never assigned or received damaged shows as nothing rather than raising.
+    QString login;
+    TryDechiffrerValeurTexte(u->LoginUtilisateur.FValeurChiffree, login);
+    return login;
 }
 
 bool TXiUtilisateur::EstModifiable(Cardinal ANumero)

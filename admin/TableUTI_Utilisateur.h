@@ -37,7 +37,8 @@ class TXiUtilisateur : public TXiUtilisateur_Base
     // The enciphered empty login when the number designates no user.
     TypeLoginChiffre GetLogin(Cardinal ANumero) const;
     // "Civilité Nom Prénom" without outer blanks, or the clear login of a
-    // user without a surname; empty when the number designates no user.
+    // user without a surname; empty when the number designates no user or
+    // the login does not decipher.
     QString GetLibelleUtilisateur(Cardinal ANumero) const;
     static bool EstSuperUtilisateur(const TypeUtilisateur& AUtilisateur)
     {

@@ -61,6 +61,30 @@ TEST_F(TableUtilisateurs, ChercherParLogin)
     EXPECT_EQ(Table->ChercherParLoginEnClair(QStringLiteral("Düpont")), 0u);
 }
 
+// Users the server sends with a login never assigned or damaged enter the
+// table without raising and never answer for a real login.
+TEST_F(TableUtilisateurs, LoginsIllisiblesRecus)
+{
+    const Cardinal dupont = Utilisateur(QStringLiteral("Dupont"), QStringLiteral("Dupont"));
+    TypeUtilisateur recu;
+    Table->InitialiserEnregistrement(recu);
+    recu.Ident = 50;
+    recu.LoginUtilisateur = TypeLoginChiffre();
+    recu.Nom = QStringLiteral("Sans login");
+    const Cardinal sansLogin = Table->AppliquerCreation(&recu);
+    recu.Ident = 51;
+    recu.Nom = QString();
+    recu.LoginUtilisateur.FValeurChiffree = TBytes("\x01\x02\x03", 3);
+    const Cardinal abime = Table->AppliquerCreation(&recu);
+    ASSERT_NE(sansLogin, 0u);
+    ASSERT_NE(abime, 0u);
+    EXPECT_EQ(Table->ChercherParLoginEnClair(QStringLiteral("DUPONT")), dupont);
+    EXPECT_EQ(Table->ChercherParLoginEnClair(QString()), 0u);
+    EXPECT_EQ(Table->ChercherParLogin(recu.LoginUtilisateur), abime);
+    EXPECT_EQ(Table->GetLibelleUtilisateur(abime), QString());
+    EXPECT_NE(Utilisateur(QStringLiteral("martin"), QStringLiteral("Martin")), 0u);
+}
+
 TEST_F(TableUtilisateurs, IndexUniques)
 {
     Utilisateur(QStringLiteral("Dupont"), QStringLiteral("Dupont"), QStringLiteral("Jean"));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <netdb.h>
+#include <netinet/in.h>
+
 namespace {
 
 TypeParametresPublication Parametres(const QString& AAdresse, const QString& APort, bool AChiffre, const QString& ARacine,
@@ -51,8 +54,6 @@ TEST(ParametresPublication, UrlLocale)
         {"pas-un-service", false, "", "http://serveur-edt"},
         {"0", false, "", "http://serveur-edt"},
         {"70000", true, "", "https://serveur-edt:80"},
-        // A TCP service by its name.
-        {"https", true, "", "https://serveur-edt"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(UrlLocale(Parametres({}, QString::fromUtf8(c.Port), c.Chiffre, QString::fromUtf8(c.Racine),
@@ -60,6 +61,13 @@ TEST(ParametresPublication, UrlLocale)
                   QString::fromUtf8(c.Attendu))
             << c.Port;
     EXPECT_EQ(UrlLocale(Parametres({}, "80", false, {})), QString());
+    // A TCP service by its name, where the system knows it.
+    if (const servent* s = getservbyname("gopher", "tcp")) {
+        EXPECT_EQ(UrlLocale(Parametres({}, "gopher", false, {}, "poste")),
+                  QStringLiteral("http://poste:") + QString::number(ntohs(quint16(s->s_port))));
+    } else {
+        GTEST_LOG_(INFO) << "no TCP service database: the service-name case is not run";
+    }
 }
 
 TEST(ParametresPublication, UrlPubliqueEtHote)

@@ -16,6 +16,7 @@
 #include "admin/TableUTI_Utilisateur.h"
 
 #include "core/xi/BaseXi.h"
+#include "core/xi/I_GestionBaseUtilisateurs.h"
 
 class TBaseXiUTI : public TBaseXi
 {
@@ -68,17 +69,6 @@ private:
     TXiServeurDonnees* FServeursDonnees = nullptr;
     TXiServeurSecondaire* FServeursSecondaires = nullptr;
     TXiUtilisateur* FUtilisateurs = nullptr;
-};
-
-// The holder of the user base, registered in the process-wide extension
-// dictionary by the network manager.
-struct IGestionBaseUtilisateurs : virtual IInterface
-{
-    CV_INTERFACE(IGestionBaseUtilisateurs, IInterface, "{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}")
-    // Nil when none.
-    virtual TBaseXiUTI* BaseXiUTI() = 0;
-    // From the creation of a user base until its release.
-    virtual Boolean BaseUTICreee() = 0;
 };
 
 // None of these raises; each answers nil when no manager is registered or

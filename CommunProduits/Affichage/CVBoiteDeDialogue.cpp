@@ -39,7 +39,7 @@ constexpr TColor CouleurCadreFonce = 0x6B7177;
 
 } // namespace
 
-TCVCustomBoiteDeDialogue::TCVCustomBoiteDeDialogue(TComponent* AOwner) : TCVSkinFormDialogue(AOwner) {}
+TCVCustomBoiteDeDialogue::TCVCustomBoiteDeDialogue(TComponent* AOwner) : TCVSkinForm(AOwner) {}
 
 TCVCustomBoiteDeDialogue::~TCVCustomBoiteDeDialogue()
 {
@@ -97,8 +97,10 @@ void TCVCustomBoiteDeDialogue::CreateInterne(TCustomForm* AOwner, TCVBDBoutons A
     SetTitre(ATitre);
     if (!ABoutons.EstVide())
         SetBoutons(ABoutons);
-    else
+    else {
         FPanelBoutons->SetVisible(false);
+        CalculerLargeurMinimale();
+    }
 
     if (AContenu) {
         if (AContenu->Owner() != this) {
@@ -186,11 +188,18 @@ void TCVCustomBoiteDeDialogue::CalculerLargeurMinimale()
     Integer largeur = 1;
     for (int i = 1; i < NombreBoutons; ++i)
         if (FBoutons.Contient(TCVBDBouton(i)))
-            largeur += FLargeurs[std::size_t(i)] + 15;
+            largeur += FLargeurs[std::size_t(i)] + (GetCVSkinData() ? 0 : 15);
     largeur += Margins()->Left + Margins()->Right;
     Constraints()->MinWidth = largeur;
     if (Width() < largeur)
         SetWidth(largeur);
+}
+
+void TCVCustomBoiteDeDialogue::InitialiserDimensions()
+{
+    TCVSkinForm::InitialiserDimensions();
+    if (FConstruite)
+        CalculerLargeurMinimale();
 }
 
 void TCVCustomBoiteDeDialogue::SetOnClickBouton(TCVBDBouton ABouton, TNotifyEvent AHandler)
@@ -263,7 +272,7 @@ void TCVCustomBoiteDeDialogue::Afficher(bool) { AfficherModal(); }
 
 Integer TCVCustomBoiteDeDialogue::ShowModal()
 {
-    TCVSkinFormDialogue::ShowModal();
+    TCVSkinForm::ShowModal();
     return ModalResultBouton(FBoutonClique);
 }
 
@@ -351,7 +360,7 @@ void TCVCustomBoiteDeDialogue::Dispatch(TMessage& AMessage)
             return;
         }
     }
-    TCVSkinFormDialogue::Dispatch(AMessage);
+    TCVSkinForm::Dispatch(AMessage);
 }
 
 void TCVBoiteDeDialogueGenerale::CreateInterne(TCustomForm* AOwner, TCVBDBoutons ABoutons, const QString& ATitre,

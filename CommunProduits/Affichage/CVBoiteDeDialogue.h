@@ -5,6 +5,7 @@
 // ShowModal with the modal result of the button pressed.
 
 #include "CommunProduits/Affichage/CVBouton.h"
+#include "CommunProduits/Affichage/CVForm.h"
 #include "CommunProduits/Affichage/CVSkinPanel.h"
 
 #include "compat/rtl/ResourceStrings.h"
@@ -39,12 +40,9 @@ using TCVBDBoutons = TEnsemble<TCVBDBouton>;
 inline constexpr TModalResult mrNoToAll = 13;
 inline constexpr TModalResult mrYesToAll = 14;
 
-// The skinned form the dialog stands on.
-using TCVSkinFormDialogue = TForm;
-
-class TCVCustomBoiteDeDialogue : public TCVSkinFormDialogue
+class TCVCustomBoiteDeDialogue : public TCVSkinForm
 {
-    CV_CLASSE(TCVCustomBoiteDeDialogue, TCVSkinFormDialogue)
+    CV_CLASSE(TCVCustomBoiteDeDialogue, TCVSkinForm)
 
     static constexpr int NombreBoutons = 17;
 
@@ -86,6 +84,7 @@ protected:
     virtual void CreerEntete() {}
     virtual Integer HauteurEntete() { return 0; }
     virtual void ActualiserAide() {}
+    void InitialiserDimensions() override;
     void Dispatch(TMessage& AMessage) override;
     // Recomputes the minimum width from the buttons.
     void CalculerLargeurMinimale();
@@ -120,14 +119,9 @@ class TCVBoiteDeDialogueGenerale : public TCVCustomBoiteDeDialogue
     void CreateInterne(TCustomForm* AOwner, TCVBDBoutons ABoutons, const QString& ATitre, TControl* AContenu) override;
     bool BordureSimple() const { return BorderStyle() == TFormBorderStyle::bsNone; }
     void SetBordureSimple(bool AValeur);
-    bool Resizeable() const { return FResizeable; }
-    void SetResizeable(bool AValeur) { FResizeable = AValeur; }
 
 protected:
     void paintEvent(QPaintEvent* AEvenement) override;
-
-private:
-    bool FResizeable = false;
 };
 
 // A general dialog built at once.

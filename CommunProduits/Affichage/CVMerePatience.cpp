@@ -17,8 +17,11 @@ constexpr Integer cHauteurClient = 104;
 constexpr Cardinal cDelaiRafraichissement = 250;
 } // namespace
 
-TCVMerePatience::TCVMerePatience(TComponent* AOwner) : TForm(AOwner)
+TCVMerePatience::TCVMerePatience(TComponent* AOwner) : TCVSkinForm(AOwner) {}
+
+void TCVMerePatience::ConstruireFiche()
 {
+    TCVSkinForm::ConstruireFiche();
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetBorderWidth(1);
     SetKeyPreview(true);
@@ -76,7 +79,7 @@ TCVMerePatience::~TCVMerePatience()
 {
     FDestruction = true;
     // Freed while shown (an exception skipped the hiding): the windows come back all the same.
-    RestaurerFiches();
+    Restaurer();
     if (FJaugeInfinie) {
         TCVGaugeInfinie* jauge = FJaugeInfinie;
         FJaugeInfinie = nullptr;
@@ -288,41 +291,34 @@ void TCVMerePatience::Avancer(Integer APas, Integer AAjoutMax)
 
 void TCVMerePatience::DoShow()
 {
-    TForm::DoShow();
+    TCVSkinForm::DoShow();
+    CentrerSurParentPopup();
     if (!FOptions.Contient(TCVPatienceOption::CVPOSansDisableWindows))
-        DesactiverFiches();
+        Desactiver();
 }
 
 void TCVMerePatience::DoHide()
 {
-    RestaurerFiches();
-    TForm::DoHide();
+    Restaurer();
+    TCVSkinForm::DoHide();
 }
 
-void TCVMerePatience::DesactiverFiches()
+void TCVMerePatience::Desactiver()
 {
-    RestaurerFiches();
-    for (Integer i = 0; i < Screen()->FormCount(); ++i) {
-        TCustomForm* f = Screen()->Forms(i);
-        if (f != this && f->Visible() && f->isVisible() && f->Enabled() && !f->Parent())
-            FDesactivees.append(TGarde<TCustomForm>(f));
-    }
-    for (const auto& g : FDesactivees)
-        g->SetEnabled(false);
+    Restaurer();
+    FDesactivees = DesactiverFiches();
 }
 
-void TCVMerePatience::RestaurerFiches()
+void TCVMerePatience::Restaurer()
 {
-    const QList<TGarde<TCustomForm>> fiches = FDesactivees;
-    FDesactivees.clear();
-    for (const auto& g : fiches)
-        if (TCustomForm* f = g.Get())
-            f->SetEnabled(true);
+    TListeBackupForms fiches;
+    fiches.swap(FDesactivees);
+    RestaurerFiches(fiches);
 }
 
 void TCVMerePatience::paintEvent(QPaintEvent* AEvenement)
 {
-    TForm::paintEvent(AEvenement);
+    TCVSkinForm::paintEvent(AEvenement);
     QPainter peintre(this);
     peintre.setPen(CouleurVersQColor(PaletteSkin[6]));
     peintre.drawRect(0, 0, width() - 1, height() - 1);

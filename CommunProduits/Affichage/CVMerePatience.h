@@ -8,6 +8,7 @@
 // every 250 ms; reaching the bounds refreshes at once.
 
 #include "CommunProduits/Affichage/CVBouton.h"
+#include "CommunProduits/Affichage/CVForm.h"
 #include "CommunProduits/Affichage/CVGaugeInfinie.h"
 #include "CommunProduits/Affichage/CVSkinPanel.h"
 
@@ -67,9 +68,9 @@ struct IInstanciateurProgression : virtual IInterface
     virtual Ref<IProgressionPatience> CreerProgression(const QString& ATitre, TCVPatienceOptions AOptions) = 0;
 };
 
-class TCVMerePatience : public TForm
+class TCVMerePatience : public TCVSkinForm, public IRequeteFenetreDesactivable
 {
-    CV_CLASSE(TCVMerePatience, TForm)
+    CV_CLASSE(TCVMerePatience, TCVSkinForm)
 
     explicit TCVMerePatience(TComponent* AOwner = nullptr);
     ~TCVMerePatience() override;
@@ -96,6 +97,8 @@ class TCVMerePatience : public TForm
 
     // The user cannot close it.
     bool CloseQuery() override { return false; }
+    // It stays usable while the others are disabled.
+    bool NePasDesactiver() override { return true; }
 
     virtual void ArrangerControles();
     virtual void MettreAJourBarre();
@@ -111,6 +114,8 @@ class TCVMerePatience : public TForm
     Integer NombreMisesAJourBarre() const { return FMisesAJourBarre; }
 
 protected:
+    // Stands for the window's resource.
+    void ConstruireFiche() override;
     void DoShow() override;
     void DoHide() override;
     void paintEvent(QPaintEvent* AEvenement) override;
@@ -118,24 +123,24 @@ protected:
 private:
     void ClicInterrompre(TObject*) { FInterrompu = true; }
     void DeplacerFenetre(TObject*, TMouseButton AButton, TShiftState, Integer, Integer);
-    void DesactiverFiches();
-    void RestaurerFiches();
+    void Desactiver();
+    void Restaurer();
     bool DelaiEcoule();
 
-    TImage* FImage;
-    TCVSkinPanel* FPanelCtrls;
-    TLabel* FLabelTitre;
-    TLabel* FLabelTexteSecondaire;
-    TProgressBar* FProgressBar;
-    TCVGaugeInfinie* FJaugeInfinie;
-    TLabel* FLabelPatientez;
-    TCVButton* FBoutonInterrompre;
+    TImage* FImage = nullptr;
+    TCVSkinPanel* FPanelCtrls = nullptr;
+    TLabel* FLabelTitre = nullptr;
+    TLabel* FLabelTexteSecondaire = nullptr;
+    TProgressBar* FProgressBar = nullptr;
+    TCVGaugeInfinie* FJaugeInfinie = nullptr;
+    TLabel* FLabelPatientez = nullptr;
+    TCVButton* FBoutonInterrompre = nullptr;
 
     TCVPatienceOptions FOptions;
     bool FInterrompu = false;
     Integer FValeurMin = 0, FValeurMax = 100, FValeur = 0;
     Cardinal FDernierRafraichissement = 0;
-    QList<TGarde<TCustomForm>> FDesactivees;
+    TListeBackupForms FDesactivees;
     Integer FMisesAJourBarre = 0;
     bool FDestruction = false;
 };

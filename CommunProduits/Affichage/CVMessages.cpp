@@ -1,7 +1,7 @@
 #include "CommunProduits/Affichage/CVMessages.h"
 
 #include "CommunProduits/Affichage/CVJeuxCouleurs.h"
-#include "CommunProduits/Affichage/I_MonsieurFiche.h"
+#include "CommunProduits/Affichage/CVForm.h"
 
 #include "app/core/BoucleApplication.h"
 #include "compat/vcl/Messages.h"
@@ -12,6 +12,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
+
+namespace {
+// The registered help assistant, or nothing.
+Ref<IMonsieurFiche> MonsieurFicheRecense()
+{
+    Ref<IMonsieurFiche> assistant;
+    TSingletonDictionnaireExtensions::TryGet(assistant);
+    return assistant;
+}
+} // namespace
 
 QString NomApplicationMessages()
 {
@@ -33,7 +43,7 @@ void TCVCustomMessage::CreateInterne(TCustomForm* AOwner, TCVBDBoutons ABoutons,
     PanelContenu()->SetColor(clWhite);
     PanelBoutons()->SetColor(clWhite);
     SetBorderWidth(FMarge);
-    SetBorderStyle(TFormBorderStyle::bsNone);
+    SetSansBordure(true);
     SetStyleElements(TStyleElements());
     OnMouseDown = TMouseEvent::De<&TCVCustomMessage::DeplacerFenetre>(this);
     AjusterTaille(false);
@@ -76,7 +86,7 @@ void TCVCustomMessage::ActualiserAide()
     const Ref<IMonsieurFiche> assistant = FIdentifiantAide.isEmpty() ? Ref<IMonsieurFiche>() : MonsieurFicheRecense();
     if (assistant) {
         FPanelTitre->SetBoutonAide(true);
-        FPanelTitre->SetHintBouton(cBoutonAide, assistant->TexteHint(FIdentifiantAide));
+        FPanelTitre->SetHintBouton(cBoutonAide, assistant->TitreAide(FIdentifiantAide));
     } else
         FPanelTitre->SetBoutonAide(false);
 }

@@ -135,7 +135,7 @@ void TCVCustomDelai::DelaiEcoule()
     if (!d)
         return;
     d->SetModalResult(mrOk);
-    if (d->EstModale())
+    if (static_cast<TCustomForm*>(d)->EstModale())
         d->FermerParSysteme();
 }
 

@@ -1,12 +1,23 @@
 #include "CommunProduits/Affichage/CVPanelTitre.h"
 
 #include "CommunProduits/Affichage/CVJeuxCouleurs.h"
-#include "CommunProduits/Affichage/I_MonsieurFiche.h"
+#include "CommunProduits/Affichage/CVForm.h"
+#include "core/object/DictionnaireExtensions.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The registered help assistant, or nothing.
+Ref<IMonsieurFiche> MonsieurFicheRecense()
+{
+    Ref<IMonsieurFiche> assistant;
+    TSingletonDictionnaireExtensions::TryGet(assistant);
+    return assistant;
+}
+} // namespace
 
 namespace {
 
@@ -293,7 +304,7 @@ void TCVCustomPanelTitre::SetIdentifiantAide(const QString& AValeur)
         return;
     if (const Ref<IMonsieurFiche> assistant = MonsieurFicheRecense()) {
         SetBoutonAide(true);
-        BoutonFixe(cBoutonAide)->SetHint(assistant->TexteHint(AValeur));
+        BoutonFixe(cBoutonAide)->SetHint(assistant->TitreAide(AValeur));
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(BoiteDeDialogue, SansBoutonPasDeBarreNiLargeurMinimale)
     auto* d = Creer({});
     EXPECT_FALSE(d->PanelBoutons()->Visible());
     EXPECT_EQ(d->LargeurMinimale(), 0);
-    EXPECT_EQ(d->ClientWidth(), 300);
+    EXPECT_EQ(d->ClientWidth(), 300 + 2 * d->BorderWidth());
     EXPECT_EQ(d->ClientHeight(), 100);
     Liberer(d);
 }
@@ -172,14 +172,17 @@ TEST_F(BoiteDeDialogue, TailleMinimaleA96Et144PointsParPouce)
         d->AjusterTaille(true);
         const Integer barre = d->PanelBoutons()->Height() + 4;
         EXPECT_EQ(d->PanelBoutons()->Height(), HauteurStandardBouton() + 12);
-        EXPECT_EQ(d->ClientWidth(), MulDiv(400, ppp, 96) + 3 + 3) << ppp;
-        EXPECT_EQ(d->ClientHeight(), MulDiv(100, ppp, 96) + barre + 11 + 3) << ppp;
+        const Integer bords = 2 * d->BorderWidth();
+        EXPECT_EQ(d->ClientWidth(), MulDiv(400, ppp, 96) + 3 + 3 + bords) << ppp;
+        EXPECT_EQ(d->ClientHeight(), MulDiv(100, ppp, 96) + barre + 11 + 3 + bords) << ppp;
         // The content fills its panel.
         EXPECT_EQ(contenu->Width(), MulDiv(400, ppp, 96));
         // Two buttons of at least 69 scaled pixels each, with the platform's margin.
         const Integer boutons = d->Bouton(B::CVBOK)->Width() + d->Bouton(B::CVBCancel)->Width();
         EXPECT_GE(boutons, 2 * MulDiv(69, ppp, 96));
-        EXPECT_EQ(d->LargeurMinimale(), 1 + boutons + 2 * 15 + d->Margins()->Left + d->Margins()->Right);
+        // Without skin data the platform's buttons are wider.
+        const Integer platforme = d->GetCVSkinData() ? 0 : 2 * 15;
+        EXPECT_EQ(d->LargeurMinimale(), 1 + boutons + platforme + d->Margins()->Left + d->Margins()->Right);
         Liberer(d);
     }
 }

@@ -61,7 +61,7 @@ private:
     {
         for (Suivi& s : FSuivis) {
             TCVCustomMessage* m = s.Message.Get();
-            if (!s.Vu && m && m->Visible() && m->EstModale()) {
+            if (!s.Vu && m && m->Visible() && static_cast<TCustomForm*>(m)->EstModale()) {
                 s.Vu = true;
                 Ordre.append(s.Nom);
                 EnAttente.append(TSingletonPileMessagesEnAttente::MessagesEnAttente());

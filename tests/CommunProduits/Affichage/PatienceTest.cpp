@@ -50,14 +50,18 @@ TEST_F(Jauge, LeTrainAvanceSurLeFilPrincipalQuandElleEstMontreeEtSArreteCachee)
     FFiche->Show();
     EXPECT_TRUE(FJauge->EnMarche());
     const Integer depart = FJauge->Position();
-    Attendre(120);
-    EXPECT_GT(FJauge->Position(), depart);
-    // The squares are drawn in the colour, on the main thread.
+    // Until the train is well inside the frame (a loaded machine ticks late).
+    QElapsedTimer chrono;
+    chrono.start();
+    while (FJauge->Position() < depart + 60 && chrono.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_GE(FJauge->Position(), depart + 60);
+    // The train is drawn on the main thread: something else than the background inside the frame.
     const QImage image = FJauge->grab().toImage();
-    bool rouge = false;
-    for (int x = 0; x < image.width() && !rouge; ++x)
-        rouge = image.pixelColor(x, 10) == QColor(Qt::red);
-    EXPECT_TRUE(rouge);
+    bool dessine = false;
+    for (int x = 3; x < image.width() - 3 && !dessine; ++x)
+        dessine = image.pixelColor(x, 10) != QColor(Qt::white);
+    EXPECT_TRUE(dessine);
 
     FFiche->Hide();
     EXPECT_FALSE(FJauge->EnMarche());

@@ -74,54 +74,10 @@ bool EstFenetre(const TControl* AControle) { return !dynamic_cast<const TGraphic
 
 // ---------------------------------------------------------------------------
 
-TCVBoutonTitre::TCVBoutonTitre(TComponent* AOwner) : TCustomControl(AOwner)
+TCVBoutonTitre::TCVBoutonTitre(TComponent* AOwner) : TCVFlatBoutonImage(AOwner)
 {
+    SetAjusterTaille(false);
     SetBounds(0, 0, 20, 20);
-}
-
-void TCVBoutonTitre::SetNomImage(const QString& ANom)
-{
-    if (ANom == FNomImage)
-        return;
-    FNomImage = ANom;
-    FImage.reset();
-    // A missing picture leaves a plain button.
-    if (!ANom.isEmpty() && RessourceExiste(ANom, QStringLiteral("PNG"))) {
-        auto png = std::make_unique<TPngImage>();
-        png->LoadFromResourceName(ANom);
-        FImage = std::make_unique<TPicture>();
-        FImage->SetGraphic(png.get());
-    }
-    Invalidate();
-}
-
-void TCVBoutonTitre::SetEnfonce(bool AEnfonce)
-{
-    if (FEnfonce == AEnfonce)
-        return;
-    FEnfonce = AEnfonce;
-    Invalidate();
-}
-
-void TCVBoutonTitre::Click()
-{
-    if (FGroupIndex != 0)
-        SetEnfonce(FAllowAllUp ? !FEnfonce : true);
-    TCustomControl::Click();
-}
-
-void TCVBoutonTitre::Paint()
-{
-    TCanvas* c = Canvas();
-    c->Brush()->SetColor(Parent() ? Parent()->Color() : Color());
-    c->FillRect(ClientRect());
-    if (FImage && FImage->Graphic())
-        c->Draw((Width() - FImage->Width()) / 2, (Height() - FImage->Height()) / 2, FImage->Graphic());
-    if (FEnfonce) {
-        c->Brush()->SetStyle(TBrushStyle::bsClear);
-        c->Pen()->SetColor(CouleurTraitSkin());
-        c->Rectangle(ClientRect());
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // again at the next paint whenever something changed. When the band is too
 // narrow the grouped controls shrink in proportion and the caption goes.
 
+#include "CommunProduits/Affichage/CVFlatBoutonImage.h"
 #include "CommunProduits/Affichage/CVSkinPanel.h"
 
 #include "compat/rtl/ResourceStrings.h"
@@ -53,34 +54,14 @@ public:
 
 // A 20 x 20 picture button of the band. A button of a toggle group stays
 // down until clicked again.
-class TCVBoutonTitre : public TCustomControl
+class TCVBoutonTitre : public TCVFlatBoutonImage
 {
-    CV_CLASSE(TCVBoutonTitre, TCustomControl)
+    CV_CLASSE(TCVBoutonTitre, TCVFlatBoutonImage)
 
     explicit TCVBoutonTitre(TComponent* AOwner = nullptr);
 
     QString Identifiant;
     bool DernierVisible = false;
-
-    const QString& NomImage() const { return FNomImage; }
-    void SetNomImage(const QString& ANom);
-    bool EstEnfonce() const { return FEnfonce; }
-    void SetEnfonce(bool AEnfonce);
-    Integer GroupIndex() const { return FGroupIndex; }
-    void SetGroupIndex(Integer AValeur) { FGroupIndex = AValeur; }
-    bool AllowAllUp() const { return FAllowAllUp; }
-    void SetAllowAllUp(bool AValeur) { FAllowAllUp = AValeur; }
-    void Click() override;
-
-protected:
-    void Paint() override;
-
-private:
-    QString FNomImage;
-    std::unique_ptr<TPicture> FImage;
-    bool FEnfonce = false;
-    Integer FGroupIndex = 0;
-    bool FAllowAllUp = false;
 };
 
 class TCVCustomPanelTitre : public TCVCustomSkinPanel

@@ -1,5 +1,8 @@
 #include "archive/zip/EmplacementsAArchiver.h"
 
+#include "core/object/DictionnaireExtensions.h"
+#include "core/trace/JournalAdmin.h"
+
 #include "compat/rtl/SysUtils.h"
 
 #include <QDir>
@@ -126,6 +129,13 @@ void TEmplacementAArchiver_Base::SimulerExtractionEmplacement(const Ref<IUnZippe
 }
 
 // ---------------------------------------------------------------- event journal
+
+TEmplacementAArchiver_JournalEvenement::TEmplacementAArchiver_JournalEvenement()
+{
+    Ref<IAdminJournalEvenement> admin;
+    if (TSingletonDictionnaireExtensions::TryGet(admin) && admin)
+        FJournalEvenement = admin->GetNomFichier();
+}
 
 void TEmplacementAArchiver_JournalEvenement::Initialiser(TCompresseurZipper* ACompresseur)
 {

@@ -83,8 +83,9 @@ class TEmplacementAArchiver_JournalEvenement : public TEmplacementAArchiver
 {
     CV_CLASSE(TEmplacementAArchiver_JournalEvenement, TEmplacementAArchiver)
 
-    // AJournalEvenement: the event journal's file, from the event-journal
-    // administration.
+    // The journal of the event-journal administration registered for the
+    // process (none: nothing to archive).
+    TEmplacementAArchiver_JournalEvenement();
     explicit TEmplacementAArchiver_JournalEvenement(const QString& AJournalEvenement) : FJournalEvenement(AJournalEvenement) {}
 
     QString NomNoeud() override { return QStringLiteral("JournalEvenement"); }

@@ -1,4 +1,5 @@
 #include "archive/zip/Archive.h"
+#include "archive/zip/ConstructeursArchiveBase.h"
 #include "archive/zip/EmplacementAArchiver_UnFichier.h"
 #include "archive/zip/EmplacementsAArchiver.h"
 #include "archive/zip/ErreursExtractionArchive.h"
@@ -490,4 +491,67 @@ TEST(ArchiveErreurs, MessagesEtAllerRetour)
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->GetMessage(), attendu);
     EXPECT_EQ(flux.Position(), flux.Size());
+}
+
+TEST_F(ArchiveBase, ConstructeursDUneBase)
+{
+    Ecrire(Dossier + QStringLiteral("/Plan 2024/DocJoint/d.pdf"), "d");
+    Ecrire(Dossier + QStringLiteral("/Plan 2024/Journaux/j.log"), "j");
+    Ecrire(Dossier + QStringLiteral("/Plan 2024/PHOTO/p.jpg"), "p");
+    const QString zip = Dossier + QStringLiteral("/Support");
+    using K = TypeFichierAnnexeArchive;
+    struct Cas
+    {
+        TypeFichiersAnnexesArchives Annexes;
+        QStringList Elements;
+    };
+    const Cas cas[] = {
+        {{}, {u"VersionLogicielEcrivain"_qs, u"Base"_qs}},
+        {{K::FAA_DocumentsJoints, K::FAA_FichierProfils}, {u"VersionLogicielEcrivain"_qs, u"Base"_qs, u"DocJoints"_qs}},
+        {{K::FAA_JournalOperations, K::FAA_Photos}, {u"VersionLogicielEcrivain"_qs, u"Base"_qs, u"Photos"_qs, u"JournalOperations"_qs}},
+    };
+    for (const Cas& c : cas) {
+        auto* constructeur = Nouveau<TConstructeurArchiveBaseSansProfils>(Base, 3u, QStringLiteral("{G}"), c.Annexes);
+        constructeur->LancerConstruction(zip);
+        QStringList elements;
+        for (const TNoeudXml& n : constructeur->DescriptifArchive().DocumentElement().SelectNodes(QStringLiteral("*")))
+            elements << n.NodeName();
+        EXPECT_EQ(elements, c.Elements);
+        Liberer(constructeur);
+        EXPECT_EQ(Entrees(zip + QStringLiteral(".zip")).filter(QStringLiteral("Plan 2024.orb")).size(), 1);
+        QFile::remove(zip + QStringLiteral(".zip"));
+    }
+    auto* documents = Nouveau<TConstructeurArchiveBaseSansProfils>(Base, 3u, QStringLiteral("{G}"),
+                                                                   TypeFichiersAnnexesArchives{K::FAA_DocumentsJoints});
+    EXPECT_EQ(documents->ListeAArchiver().size(), 10u); // the base and the nine attached-document folders
+    EXPECT_EQ(documents->ListeExtensionsIgnorees().size(), 17);
+    Liberer(documents);
+
+    auto* heberge = Nouveau<TConstructeurArchiveHOrb>(Base, 3u, QStringLiteral("{G}"), QStringLiteral("1234"));
+    heberge->LancerConstruction(Dossier + QStringLiteral("/h.tmp"));
+    EXPECT_EQ(heberge->DescriptifArchive().DocumentElement().GetAttribute(QStringLiteral("NumeroHebergement")), u"1234"_qs);
+    EXPECT_EQ(heberge->ListeAArchiver().size(), 21u);
+    Liberer(heberge);
+    EXPECT_TRUE(Entrees(Dossier + QStringLiteral("/h.tmp")).contains(u"Plan 2024\\Journaux\\j.log"_qs));
+}
+
+TEST_F(ArchiveBase, JournalDEvenementsAbsentOuPresent)
+{
+    const QString journal = Dossier + QStringLiteral("/logs/evenements.xml");
+    for (bool present : {false, true}) {
+        if (present)
+            Ecrire(journal, "<journal/>");
+        auto* c = Nouveau<TConstructeurArchive>();
+        c->AjouterEmplacement(Nouveau<TEmplacementAArchiver_JournalEvenement>(journal));
+        TMemoryStream* flux = Nouveau<TMemoryStream>();
+        c->LancerConstruction(flux, QString());
+        const TNoeudXml e = c->DescriptifArchive().DocumentElement().SelectSingleNode(QStringLiteral("JournalEvenement"));
+        EXPECT_EQ(!e.EstNul(), present);
+        if (present) {
+            EXPECT_EQ(e.GetAttribute(QStringLiteral("Emplacement")), u"evenements.xml"_qs);
+        }
+        EXPECT_EQ(c->NombreFichiersArchives(), present ? 2 : 1);
+        Liberer(c);
+        Liberer(flux);
+    }
 }

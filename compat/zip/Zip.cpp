@@ -324,7 +324,8 @@ bool TCVZipper::AjouterSource(const QString& ANom, zip_source* ASource, TEntreeA
         zip_source_free(ASource);
         LeverErreurZip(FZip);
     }
-    zip_set_file_compression(FZip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 0);
+    // Level 6, zlib's own default: libzip's default is the slowest level.
+    zip_set_file_compression(FZip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 6);
     if (AAvecDate) {
         zip_uint16_t heure, jour;
         DateDos(QDateTime::currentDateTime(), heure, jour);

@@ -222,6 +222,14 @@ TEST_F(ArchiveBase, ReconstruireRemplaceSansFichierTemporaire)
     EXPECT_FALSE(Entrees(zip).contains(u"ancienne.txt"_qs));
     EXPECT_EQ(Entrees(zip).last(), u"ContenuArchive.xml"_qs);
     EXPECT_EQ(Fichiers(Dossier).filter(QStringLiteral(".zip")), QStringList{u"a.zip"_qs});
+
+    // A name that gains ".zip" names an archive that is updated instead.
+    const QString misAJour = ZipBrut(Dossier + QStringLiteral("/b.arch.zip"), {{u"ancienne.txt"_qs, "x"}});
+    auto* constructeur = Nouveau<TConstructeurArchive>();
+    constructeur->LancerConstruction(Dossier + QStringLiteral("/b.arch"));
+    Liberer(constructeur);
+    EXPECT_EQ(Entrees(misAJour), (QStringList{u"ancienne.txt"_qs, u"ContenuArchive.xml"_qs}));
+    EXPECT_EQ(Fichiers(Dossier).filter(QStringLiteral(".zip")), (QStringList{u"a.zip"_qs, u"b.arch.zip"_qs}));
 }
 
 TEST_F(ArchiveBase, EchecDansLeSecondEmplacementLaisseLAncienneArchiveIntacte)

@@ -563,3 +563,47 @@ TEST_F(ArchiveBase, JournalDEvenementsAbsentOuPresent)
         Liberer(flux);
     }
 }
+
+namespace {
+
+// Counts the end-of-traversal calls of a photos location.
+class TPhotosComptees : public TEmplacementAArchiver_Photos
+{
+    CV_CLASSE(TPhotosComptees, TEmplacementAArchiver_Photos)
+public:
+    using TEmplacementAArchiver_Photos::TEmplacementAArchiver_Photos;
+    Integer Fins = 0;
+    void FinParcoursEmplacement(TypeParcoursExtraction, const TNoeudXml&) override { ++Fins; }
+};
+
+} // namespace
+
+TEST_F(ArchiveBase, EmplacementSansElementEtNomDeBaseGarde)
+{
+    Ecrire(Dossier + QStringLiteral("/Plan 2024/PHOTO/a/b.jpg"), "photo");
+    const QString avecPhotos = Dossier + QStringLiteral("/avec.zip");
+    const QString sansPhotos = Dossier + QStringLiteral("/sans.zip");
+    TConstructeurArchive* c = Constructeur();
+    c->LancerConstruction(avecPhotos);
+    Liberer(c);
+    c = Constructeur(false);
+    c->LancerConstruction(sansPhotos);
+    Liberer(c);
+
+    for (const QString& zip : {sansPhotos, avecPhotos}) {
+        const QString cible = Dossier + QStringLiteral("/cible-") + QFileInfo(zip).baseName();
+        auto* x = Nouveau<TExtracteurEssai>();
+        auto* photos = TEmplacementAArchiver_FichierAssocie::CreateForExtraction<TPhotosComptees>(QString(), cible);
+        x->AjouterEmplacement(photos);
+        x->OuvrirZipperSurFichier(zip);
+        x->Extraire(false);
+        const bool avec = zip == avecPhotos;
+        EXPECT_EQ(photos->Fins, avec ? 1 : 0);
+        EXPECT_EQ(photos->ExtractionEffectuee(), avec);
+        EXPECT_EQ(dynamic_cast<TLecteurDescriptifArchivesOB*>(x->LecteurDescriptif())->NomBaseSansExtension(), u"Plan 2024"_qs);
+        EXPECT_EQ(dynamic_cast<TLecteurDescriptifArchivesOB*>(x->LecteurDescriptif())->GuidBase(), u"{GUID-PLAN}"_qs);
+        Liberer(x);
+        // Without a new name, the archived one is kept.
+        EXPECT_EQ(Fichiers(cible), avec ? QStringList{u"Plan 2024/PHOTO/a/b.jpg"_qs} : QStringList());
+    }
+}

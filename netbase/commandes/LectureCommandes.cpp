@@ -2,11 +2,6 @@
 
 #include "netbase/fichier/NetFormatter.h"
 
-CV_RELAIS(IAbonneExecutionCommandesSurClient)
-    CV_RELAYER(SurAvantExecutionCommandes, 1)
-    CV_RELAYER(SurApresExecutionCommandes, 1)
-CV_FIN_RELAIS
-
 namespace RS_LectureCommandes {
 CV_RESOURCESTRING(LectureCommandes, SSectionIncomplete, "Flux de commandes incomplet")
 }

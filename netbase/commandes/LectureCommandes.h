@@ -19,6 +19,11 @@ struct IAbonneExecutionCommandesSurClient : virtual IInterface
 CV_OPERATIONS(IAbonneExecutionCommandesSurClient, CV_OP(SurAvantExecutionCommandes, "AEstEmetteur"),
               CV_OP(SurApresExecutionCommandes, "AEstEmetteur"))
 
+CV_RELAIS(IAbonneExecutionCommandesSurClient)
+    CV_RELAYER(SurAvantExecutionCommandes, 1)
+    CV_RELAYER(SurApresExecutionCommandes, 1)
+CV_FIN_RELAIS
+
 class TLectureEcritureCommandesModifications : public TObject
 {
     CV_CLASSE(TLectureEcritureCommandesModifications, TObject)

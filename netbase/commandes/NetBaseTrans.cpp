@@ -45,7 +45,7 @@ TInfosTransactionSupplementaire* TNetTransaction::InfosTransaction(const QString
 void TNetTransaction::VerifierOubliFin()
 {
     const Ref<ITransactionBase> courante = FNetBase->FTransactionCourante;
-    if (courante && courante->Niveau() == FNiveau)
+    if (!FTerminee && courante && courante->Niveau() == FNiveau)
         return;
     TTraceSimple::Tracer(QStringLiteral("NetBase"), Format(RS_NetBaseTrans::STraceOubli.Texte(), {static_cast<const void*>(this)}), 1);
     // A transaction already ended rolls back nothing else.
@@ -275,6 +275,9 @@ void TNetBaseTrans::CommitCommandesInterne(const QList<TypeCommandeSerialisee>& 
     if (!(GetControle2() || FModeServeur || AForcer))
         return;
     const Ref<IFichierNetBase> fichier = GetFichierNetBase();
+    // A base kept only in memory has no file to append to.
+    if (!fichier || fichier->GetNomFichier().isEmpty())
+        return;
     try {
         if (auto* f = dynamic_cast<TFichierNetBase*>(ObjetDe(fichier.Get()))) {
             f->EcrireCommandes(ACommandes);

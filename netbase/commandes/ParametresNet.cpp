@@ -113,7 +113,8 @@ Ref<IResultat> TNetDonneeNotification::ExecuterCommande(TCommandeModification* A
     const Ref<IInterlocuteur> interlocuteur = base ? base->InterlocuteurCourant() : Ref<IInterlocuteur>();
     TGestionnaireInvocateursMultiplesCS* gestion = interlocuteur ? interlocuteur->GetGestionnaireInvocateursMultiples() : nullptr;
     // The server may know services this client was not built with: such a
-    // notification is skipped, never the rest of its batch.
+    // notification is skipped, never the rest of its batch. Operations 0 to 2
+    // are those of every interface, never called from afar.
     Integer nombreMethodes = -1;
     if (gestion && gestion->ProxyRecense(commande->GuidService())) {
         const Ref<IProxyServiceInvocable> proxy = gestion->ListeProxies()->GetProxy(commande->GuidService());
@@ -121,7 +122,7 @@ Ref<IResultat> TNetDonneeNotification::ExecuterCommande(TCommandeModification* A
             if (const Ref<IInfoServiceInvocable> description = info->GetInfoServiceInvocable())
                 nombreMethodes = description->GetNombreMethodes();
     }
-    if (nombreMethodes < 0 || commande->IndiceMethode() < 0 || commande->IndiceMethode() >= nombreMethodes) {
+    if (commande->IndiceMethode() < 3 || commande->IndiceMethode() >= nombreMethodes) {
         ++FIgnorees;
         TTraceSimple::Tracer(QStringLiteral("NetBase"),
                              Format(RS_ParametresNet::SNotificationInconnue.Texte(),

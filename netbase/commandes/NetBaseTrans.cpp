@@ -7,6 +7,41 @@
 #include "core/xi/CustomXi.h"
 
 // ---------------------------------------------------------------------------
+// TNetSessionDeTravail
+
+TNetSessionDeTravail::TNetSessionDeTravail(TNetBaseTrans* ANetBase)
+    : TObjetInterfacable(TLiberation::ParLeProprietaire), FNetBase(ANetBase)
+{
+}
+
+bool TNetSessionDeTravail::PeutOuvrir()
+{
+    return !FNetBase->EnSimulation();
+}
+
+void TNetSessionDeTravail::Fermer()
+{
+    if (!FOuverte)
+        return;
+    FOuverte = false;
+    Annoncer();
+}
+
+void TNetSessionDeTravail::Ouvrir()
+{
+    if (FOuverte || !PeutOuvrir())
+        return;
+    FOuverte = true;
+    Annoncer();
+}
+
+void TNetSessionDeTravail::Annoncer()
+{
+    if (TGestionnaireInvocateursMultiples* g = FNetBase->GestionnaireEvenements())
+        g->GetInvocateur<TSessionDeTravailChangeEvent>()->Invocateur()(Ref<ISessionDeTravail>(static_cast<ISessionDeTravail*>(this)));
+}
+
+// ---------------------------------------------------------------------------
 // TNetTransaction
 
 TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, const Ref<ITransactionBase>& AParent, TypeCasSimuRollback ACas)
@@ -135,6 +170,20 @@ TNetBaseTrans::TNetBaseTrans(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, con
 {
     if (ABaseXi && !(AOptions & 1))
         TSetupBaseXi::SetTransactions(ABaseXi, Ref<IBaseTrans>(static_cast<INetBaseTrans*>(this)));
+    AbonnerEvenements(TEvenementNetBase::De<&TNetBaseTrans::SurEvenement>(this));
+}
+
+void TNetBaseTrans::SurEvenement(TNetBase*, TypeEvenementNetBase AEvenement)
+{
+    if (AEvenement == TypeEvenementNetBase::evt_ReussiteEcritureBase && FSession)
+        FSession->Fermer();
+}
+
+TNetSessionDeTravail* TNetBaseTrans::SessionDeTravail()
+{
+    if (!FSession)
+        FSession = Nouveau<TNetSessionDeTravail>(this);
+    return FSession;
 }
 
 TNetBaseTrans::~TNetBaseTrans()
@@ -142,6 +191,8 @@ TNetBaseTrans::~TNetBaseTrans()
     FTransactionCourante = nullptr;
     if (BaseXi() && !(GetOptions() & 1) && BaseXi()->Transactions().Get() == static_cast<IBaseTrans*>(static_cast<INetBaseTrans*>(this)))
         TSetupBaseXi::SetTransactions(BaseXi(), nullptr);
+    DesabonnerEvenements(TEvenementNetBase::De<&TNetBaseTrans::SurEvenement>(this));
+    Liberer(FSession);
     Liberer(FLecteur);
     Liberer(FGestionnaireLocal);
 }

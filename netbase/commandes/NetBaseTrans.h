@@ -49,6 +49,40 @@ struct INotifiantCommandesModifications : virtual IInterface
     virtual void NotifierCommandes(const QList<TypeCommandeSerialisee>& ACommandes, const TGUID& AEmetteur) = 0;
 };
 
+// Whether the user is changing the base: opened at the first change, closed
+// after each successful write of the base; each switch is multicast once.
+struct ISessionDeTravail : virtual IInterface
+{
+    CV_INTERFACE(ISessionDeTravail, IInterface, "{ABDCEADC-0EEF-4706-AD17-CE837023DE36}")
+    virtual void Fermer() = 0;
+    virtual void Ouvrir() = 0;
+    virtual bool EstOuverte() = 0;
+};
+
+using TSessionDeTravailChangeEvent = TMethode<void(const Ref<ISessionDeTravail>&)>;
+
+class TNetSessionDeTravail : public TObjetInterfacable, public virtual ISessionDeTravail
+{
+    CV_CLASSE(TNetSessionDeTravail, TObjetInterfacable)
+    CV_INTERFACES(TNetSessionDeTravail, ISessionDeTravail)
+
+    // Owned by its net base.
+    explicit TNetSessionDeTravail(TNetBaseTrans* ANetBase);
+
+    // Not while the base is in simulation.
+    virtual bool PeutOuvrir();
+
+    void Fermer() override;
+    void Ouvrir() override;
+    bool EstOuverte() override { return FOuverte; }
+
+private:
+    void Annoncer();
+
+    TNetBaseTrans* FNetBase;
+    bool FOuverte = false;
+};
+
 class TNetTransaction : public TObjetInterfacable, public virtual ITransactionNetBase
 {
     CV_CLASSE(TNetTransaction, TObjetInterfacable)
@@ -140,6 +174,9 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
     TLectureEcritureCommandesModifications* LecteurCommandes();
     void LireCommandes(const QByteArray& AFlux, bool AEstEmetteur);
 
+    // Made on first use; closed after each successful write of the base.
+    TNetSessionDeTravail* SessionDeTravail();
+
     // Where a failed file write is journalled (nil: nowhere).
     void SetJournalAdmin(const Ref<IInterface>& AJournal) { FJournalAdmin = AJournal; }
 
@@ -147,6 +184,7 @@ private:
     friend class TNetTransaction;
 
     void CommitCommandesInterne(const QList<TypeCommandeSerialisee>& ACommandes, bool ARetenter, bool AForcer);
+    void SurEvenement(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
 
     Ref<ITransactionBase> FTransactionCourante;
     Integer FSuspensions = 0;
@@ -157,6 +195,7 @@ private:
     TLectureEcritureCommandesModifications* FLecteur = nullptr;
     TGestionnaireInvocateursMultiples* FGestionnaireLocal = nullptr;
     Ref<IInterface> FJournalAdmin;
+    TNetSessionDeTravail* FSession = nullptr;
 };
 
 // The net table of a transactional table: refuses received commands while

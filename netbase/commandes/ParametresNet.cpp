@@ -55,7 +55,13 @@ bool TNetParametresBase::ModificationSansCommande()
 
 bool TNetParametresBase::PeutModifier()
 {
-    return !FNetBase || !FNetBase->GetControle2();
+    if (!FNetBase)
+        return true;
+    if (FNetBase->GetControle2())
+        return false;
+    if (!FNetBase->EtatDefini(EtatNetBase::LectureDonnees))
+        FNetBase->SessionDeTravail()->Ouvrir();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -40,7 +40,8 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
     void NotifierModification(Integer AIndice, const TParametresModification& AParametres, bool AOption) override;
     bool ModificationSansCommande() override;
 
-    // Not while control byte 2 is on.
+    // Not while control byte 2 is on; a yes outside a read opens the base's
+    // work session.
     bool PeutModifier();
 
     const QString& Nom() const { return FNom; }

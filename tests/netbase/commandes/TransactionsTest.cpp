@@ -280,3 +280,39 @@ TEST(Transactions, AWriteFailureReopensOnceThenStopsTheServer)
 }
 
 } // namespace
+
+namespace {
+
+class TSessionsJournal : public TObject
+{
+public:
+    QStringList Journal;
+    void Noter(const Ref<ISessionDeTravail>& S) { Journal << (S->EstOuverte() ? u"ouverte"_s : u"fermée"_s); }
+};
+
+TEST(SessionDeTravail, EachSwitchIsAnnouncedOnceAndNoneInSimulation)
+{
+    Base b;
+    TSessionsJournal e;
+    b.Net->GestionnaireEvenements()->GetInvocateur<TSessionDeTravailChangeEvent>()->Abonner(
+        TSessionDeTravailChangeEvent::De<&TSessionsJournal::Noter>(&e));
+    TNetSessionDeTravail* session = b.Net->SessionDeTravail();
+    session->Fermer();
+    const Ref<ITransactionBase> t = b.Net->DemarrerTransaction(true);
+    session->Ouvrir();
+    EXPECT_FALSE(session->EstOuverte());
+    t->Rollback();
+    // A parameter set that may change opens the session.
+    TNetParametresBase* p = static_cast<TNetDonneeParametresBase*>(b.Net->NetDonneeDeNom(u"PARAMBASE"_s))->GetParametre(u"ESSAI"_s);
+    EXPECT_TRUE(p->PeutModifier());
+    session->Ouvrir();
+    EXPECT_EQ(e.Journal, QStringList{u"ouverte"_s});
+    b.Flux();
+    EXPECT_EQ(e.Journal, (QStringList{u"ouverte"_s, u"fermée"_s}));
+    // Control byte 2 forbids the change, whatever the set.
+    b.Net->SetControle2(true);
+    EXPECT_FALSE(p->PeutModifier());
+    EXPECT_EQ(e.Journal.size(), 2);
+}
+
+} // namespace

@@ -3,6 +3,10 @@
 
 #include "BaseCommandes.h"
 
+#include "netbase/commandes/AlerteSimulation.h"
+
+#include "compat/win/BoiteMessage.h"
+
 #include <QTemporaryDir>
 
 namespace {
@@ -313,6 +317,36 @@ TEST(SessionDeTravail, EachSwitchIsAnnouncedOnceAndNoneInSimulation)
     b.Net->SetControle2(true);
     EXPECT_FALSE(p->PeutModifier());
     EXPECT_EQ(e.Journal.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AlerteSimulation, AnIdleTickInASimulationShowsTheAlertOnce)
+{
+    Base b;
+    QStringList boites;
+    const TFournisseurBoiteMessage ancien = DefinirFournisseurBoiteMessage(
+        [&](const QString& ATitre, const QString& ATexte, Cardinal AType, const QStringList&) {
+            boites << ATitre + u'|' + ATexte + u'|' + QString::number(AType & MB_ICONERROR);
+            return IDOK;
+        });
+    bool exclusif = false;
+    auto* gestion = Nouveau<TGestionAlerteTransactionSimulationClient>(b.Net, [&] { return exclusif; });
+    EXPECT_EQ(b.Xi->GetObjetParClasse<TGestionAlerteTransactionSimulationClient>(), gestion);
+    TServicesApplication::Invoquer(TypeDeclenchementServiceCalvern::dsiIdle);
+    EXPECT_TRUE(boites.isEmpty());
+    const Ref<ITransactionBase> t = b.Net->DemarrerTransaction(true);
+    TServicesApplication::Invoquer(TypeDeclenchementServiceCalvern::dsiIdle);
+    TServicesApplication::Invoquer(TypeDeclenchementServiceCalvern::dsiIdle);
+    exclusif = true;
+    TServicesApplication::Invoquer(TypeDeclenchementServiceCalvern::dsiIdle);
+    t->Rollback();
+    EXPECT_EQ(boites, QStringList(2, u"|un traitement sous transaction sur le client ne doit pas laisser passer les messages Windows|16"_s));
+    b.Xi->DeEnregistrerObjet<TGestionAlerteTransactionSimulationClient>(true);
+    EXPECT_EQ(TServicesApplication::Nombre(TypeDeclenchementServiceCalvern::dsiIdle, TypePrioriteServiceCalvern::psiIndifferent), 0);
+    DefinirFournisseurBoiteMessage(ancien);
 }
 
 } // namespace

@@ -1,0 +1,258 @@
+#include "model/nettables/NetParametresOB.h"
+
+#include "model/Type_RessourceEx.h"
+
+#include "core/calendar/Type_JourOB.h"
+
+namespace {
+
+void Ecrit(Integer ANombre)
+{
+    if (ANombre < 0)
+        throw EWriteError();
+}
+
+bool LireBooleen(IFormatter* F)
+{
+    bool v = false;
+    if (F->LireBooleen(v) < 0)
+        throw EReadError();
+    return v;
+}
+
+Cardinal LireCardinal(IFormatter* F)
+{
+    Cardinal v = 0;
+    if (F->LireCardinal(v) != 4)
+        throw EReadError();
+    return v;
+}
+
+Integer LireInteger(IFormatter* F)
+{
+    Integer v = 0;
+    if (F->LireLongInt(v) != 4)
+        throw EReadError();
+    return v;
+}
+
+Byte LireByte(IFormatter* F)
+{
+    Byte v = 0;
+    if (F->LireByte(v) != 1)
+        throw EReadError();
+    return v;
+}
+
+double LireDouble(IFormatter* F)
+{
+    double v = 0;
+    if (F->LireDouble(v) != 8)
+        throw EReadError();
+    return v;
+}
+
+Int64 LireInt64(IFormatter* F)
+{
+    Int64 v = 0;
+    if (F->LireInt64(v) != 8)
+        throw EReadError();
+    return v;
+}
+
+// A count, then that many Integers; the count is checked against what
+// remains before the list is sized.
+TIntegerDynArray LireListe(IFormatter* F)
+{
+    const Integer n = LireInteger(F);
+    TCommandeModification::VerifierCompte(F, n, 4, QStringLiteral("INDISPO"));
+    TIntegerDynArray liste;
+    liste.reserve(n);
+    for (Integer i = 0; i < n; ++i)
+        liste.append(LireInteger(F));
+    return liste;
+}
+
+void EcrireListe(IFormatter* F, const TIntegerDynArray& AListe)
+{
+    Ecrit(F->EcrireLongInt(Integer(AListe.size())));
+    for (Integer v : AListe)
+        Ecrit(F->EcrireLongInt(v));
+}
+
+bool Avant(const TypeVersion& AVersion, std::initializer_list<Cardinal> ALimite)
+{
+    return ComparerVersions(AVersion, VersionDe(ALimite)) < 0;
+}
+
+} // namespace
+
+template <class P>
+TypeVersion TNetParametresOB<P>::VersionBase() const
+{
+    return NetBase() ? VersionTronquee(NetBase()->GetVersion(), 3) : TypeVersion{};
+}
+
+template <class P>
+TypeVersion TNetParametresOB<P>::VersionFichier() const
+{
+    return NetBase() ? VersionTronquee(NetBase()->GetVersionFichier(), 3) : TypeVersion{};
+}
+
+// ---------------------------------------------------------------------------
+// "TPS"
+
+void TNetParametresTemps::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresTemps* p = ParametresOB();
+    Ecrit(AFormateur->EcrireDouble(p->GetPremiereDate().Valeur()));
+    Ecrit(AFormateur->EcrireInt64(Int64(p->GetDomaineVerrouillage().Valeur)));
+    Ecrit(AFormateur->EcrireBooleen(p->GetClotureAutomatique()));
+    Ecrit(AFormateur->EcrireCardinal(TJourOB::EnsembleJoursOBEnCardinal(p->JoursOuvres()->Valeur())));
+    Ecrit(AFormateur->EcrireDouble(p->GetDateMajSMS().Valeur()));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetPlacesParJour())));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetHeuresParJour())));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetNombreSemaines())));
+}
+
+void TNetParametresTemps::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresTemps* p = ParametresOB();
+    p->SetPremiereDate(TDateTime(LireDouble(AFormateur)));
+    p->SetDomaineVerrouillage(TypeDomaine(UInt64(LireInt64(AFormateur))));
+    p->SetClotureAutomatique(LireBooleen(AFormateur));
+    p->JoursOuvres()->SetValeur(TJourOB::CardinalEnEnsembleJoursOB(LireCardinal(AFormateur)));
+    p->SetDateMajSMS(TDateTime(LireDouble(AFormateur)));
+    p->SetPlacesParJour(Integer(LireCardinal(AFormateur)));
+    p->SetHeuresParJour(Integer(LireCardinal(AFormateur)));
+    if (Avant(VersionBase(), {14, 0, 0}))
+        p->SetNombreSemaines(52);
+    else
+        p->SetNombreSemaines(Integer(LireCardinal(AFormateur)));
+}
+
+// ---------------------------------------------------------------------------
+// "DP"
+
+void TNetParametresDemiPension::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresDemiPension* p = ParametresOB();
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetDebut())));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetFin())));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetDuree())));
+    Ecrit(AFormateur->EcrireCardinal(TMethodesGenresRessources::GenresRessourcesExEnCardinal(p->GetGenresRessources())));
+    Ecrit(AFormateur->EcrireBooleen(p->GetRegroupementAutourDP()));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetEspacementMinimumProfesseur())));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetEspacementMinimumClasse())));
+    for (Integer pause = 1; pause <= 4; ++pause) {
+        Ecrit(AFormateur->EcrireBooleen(p->GetPauseActive(pause)));
+        Ecrit(AFormateur->EcrireByte(Byte(p->GetPausePlace(pause))));
+    }
+}
+
+void TNetParametresDemiPension::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresDemiPension* p = ParametresOB();
+    const TypeVersion fichier = VersionFichier();
+    if (Avant(fichier, {13, 0, 0}))
+        LireBooleen(AFormateur);
+    p->SetDebut(Integer(LireCardinal(AFormateur)));
+    p->SetFin(Integer(LireCardinal(AFormateur)));
+    p->SetDuree(Integer(LireCardinal(AFormateur)));
+    p->SetGenresRessources(TMethodesGenresRessources::CardinalEnGenresRessourcesEx(LireCardinal(AFormateur)));
+    p->SetRegroupementAutourDP(LireBooleen(AFormateur));
+    p->SetEspacementMinimumProfesseur(Integer(LireCardinal(AFormateur)));
+    p->SetEspacementMinimumClasse(Integer(LireCardinal(AFormateur)));
+    const Integer placesParJour = p->ParametresTemps() ? p->ParametresTemps()->GetPlacesParJour() : 0;
+    if (Avant(fichier, {14, 0, 0})) {
+        const Cardinal debut = LireCardinal(AFormateur);
+        if (p->GetGenresRessources().EstVide())
+            p->SetDebut(Integer(debut) == placesParJour ? 0 : Integer(debut));
+    }
+    if (p->ParametresTemps()) {
+        if (p->GetDebut() < p->DebutMinimum() || p->GetDebut() > p->DebutMaximum())
+            p->SetDebut(p->DebutParDefaut());
+        if (p->GetFin() <= p->GetDebut() || p->GetFin() > p->FinMaximum())
+            p->SetFin(p->FinParDefaut());
+    }
+    bool horsJournee = false;
+    for (Integer pause = 1; pause <= 4; ++pause) {
+        p->SetPauseActive(pause, LireBooleen(AFormateur));
+        const Byte place = LireByte(AFormateur);
+        p->SetPausePlace(pause, place);
+        horsJournee = horsJournee || Integer(place) > placesParJour;
+    }
+    if (horsJournee)
+        for (Integer pause = 1; pause <= 4; ++pause) {
+            p->SetPauseActive(pause, false);
+            p->SetPausePlace(pause, 0);
+        }
+}
+
+// ---------------------------------------------------------------------------
+// "STPR"
+
+void TNetParametresStatutProfesseur::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresStatutProfesseur* p = ParametresOB();
+    for (Integer v : {p->GetAncienApportParDefautProfesseur(), p->GetNbMoisParDefaut(), p->GetT3MinParDefaut(), p->GetCycleT1(),
+                      p->GetSeuilHSS(), p->GetMaxHSS(), p->GetSeuilHSA(), p->GetMaxHSA()})
+        Ecrit(AFormateur->EcrireLongInt(v));
+}
+
+void TNetParametresStatutProfesseur::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresStatutProfesseur* p = ParametresOB();
+    p->SetAncienApportParDefautProfesseur(LireInteger(AFormateur));
+    p->SetNbMoisParDefaut(LireInteger(AFormateur));
+    p->SetT3MinParDefaut(LireInteger(AFormateur));
+    p->SetCycleT1(LireInteger(AFormateur));
+    p->SetSeuilHSS(LireInteger(AFormateur));
+    p->SetMaxHSS(LireInteger(AFormateur));
+    p->SetSeuilHSA(LireInteger(AFormateur));
+    p->SetMaxHSA(LireInteger(AFormateur));
+}
+
+// ---------------------------------------------------------------------------
+// "ModifTraduction"
+
+void TNetParametresModificationTraduction::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    Ecrit(AFormateur->EcrireBooleen(ParametresOB()->GetAvecRemplacement()));
+}
+
+void TNetParametresModificationTraduction::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    ParametresOB()->SetAvecRemplacement(LireBooleen(AFormateur));
+}
+
+// ---------------------------------------------------------------------------
+// "INDISPO"
+
+void TNetParametresIndispoParDefaut::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresIndispoParDefaut* p = ParametresOB();
+    EcrireListe(AFormateur, p->GetIndispoParDefautProfesseur());
+    EcrireListe(AFormateur, p->GetVoeuParDefautProfesseur());
+    EcrireListe(AFormateur, p->GetIndispoParDefautClasse());
+    EcrireListe(AFormateur, p->GetVoeuParDefautClasse());
+}
+
+void TNetParametresIndispoParDefaut::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresIndispoParDefaut* p = ParametresOB();
+    p->SetIndispoParDefautProfesseur(LireListe(AFormateur));
+    p->SetVoeuParDefautProfesseur(LireListe(AFormateur));
+    p->SetIndispoParDefautClasse(LireListe(AFormateur));
+    p->SetVoeuParDefautClasse(LireListe(AFormateur));
+}

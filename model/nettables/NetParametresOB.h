@@ -1,0 +1,98 @@
+#pragma once
+// The net forms of the base's settings objects, as the settings section of
+// a base file holds them: the record's name, then the settings' values in a
+// fixed order. Older layouts are chosen by the version of the base or of
+// its file; values read out of range are mended instead of refused. Values
+// are read through the setters, which record no command while the base is
+// read.
+
+#include "netbase/commandes/ParametresNet.h"
+
+#include "model/ParametresOB_DemiPension.h"
+#include "model/ParametresOB_IndispoParDefaut.h"
+#include "model/ParametresOB_ModificationTraduction.h"
+#include "model/ParametresOB_StatutProfesseur.h"
+#include "model/ParametresOB_Temps.h"
+
+// The settings record of one settings object of class P.
+template <class P>
+class TNetParametresOB : public TNetParametresBase
+{
+public:
+    TNetParametresOB(TNetBaseTrans* ANetBase, const QString& ANom, P* AParametres) : TNetParametresBase(ANetBase, ANom, AParametres) {}
+
+    P* ParametresOB() const { return static_cast<P*>(Parametres()); }
+
+protected:
+    // The base's version and its file's, cut to three numbers.
+    TypeVersion VersionBase() const;
+    TypeVersion VersionFichier() const;
+};
+
+// "TPS".
+class TNetParametresTemps : public TNetParametresOB<TParametresTemps>
+{
+    CV_CLASSE(TNetParametresTemps, TNetParametresBase)
+
+    TNetParametresTemps(TNetBaseTrans* ANetBase, TParametresTemps* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("TPS"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    // Below 14.0.0 the number of weeks is not written: 52.
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "DP".
+class TNetParametresDemiPension : public TNetParametresOB<TParametresDemiPension>
+{
+    CV_CLASSE(TNetParametresDemiPension, TNetParametresBase)
+
+    TNetParametresDemiPension(TNetBaseTrans* ANetBase, TParametresDemiPension* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("DP"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    // A start or an end outside the day takes its default; a pause placed
+    // beyond the day resets all four.
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "STPR".
+class TNetParametresStatutProfesseur : public TNetParametresOB<TParametresStatutProfesseur>
+{
+    CV_CLASSE(TNetParametresStatutProfesseur, TNetParametresBase)
+
+    TNetParametresStatutProfesseur(TNetBaseTrans* ANetBase, TParametresStatutProfesseur* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("STPR"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "ModifTraduction".
+class TNetParametresModificationTraduction : public TNetParametresOB<TParametresModificationTraduction>
+{
+    CV_CLASSE(TNetParametresModificationTraduction, TNetParametresBase)
+
+    TNetParametresModificationTraduction(TNetBaseTrans* ANetBase, TParametresModificationTraduction* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("ModifTraduction"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "INDISPO".
+class TNetParametresIndispoParDefaut : public TNetParametresOB<TParametresIndispoParDefaut>
+{
+    CV_CLASSE(TNetParametresIndispoParDefaut, TNetParametresBase)
+
+    TNetParametresIndispoParDefaut(TNetBaseTrans* ANetBase, TParametresIndispoParDefaut* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("INDISPO"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+};

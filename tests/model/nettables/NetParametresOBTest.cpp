@@ -1,0 +1,249 @@
+// The net forms of the settings records: each one written and read back
+// gives the same settings, and the older layouts and mended values of the
+// time and half-board records.
+
+#include "model/nettables/NetParametresOB.h"
+
+#include "netbase/fichier/PersonnalisationFichier.h"
+
+#include "core/serialization/FormateurBinaire.h"
+
+#include "tests/support/Octets.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TBaseParametresOB : public TBaseXi
+{
+    CV_CLASSE(TBaseParametresOB, TBaseXi)
+
+    TBaseParametresOB() : TBaseXi(1) {}
+
+    TParametresTemps* Temps = nullptr;
+    TParametresLibelleHeure* LibellesHeure = nullptr;
+    TParametresDemiPension* DemiPension = nullptr;
+    TParametresStatutProfesseur* Statut = nullptr;
+    TParametresModificationTraduction* Traduction = nullptr;
+    TParametresIndispoParDefaut* Indispo = nullptr;
+
+protected:
+    void CreerParametres() override
+    {
+        AjouterParametres(Temps = Nouveau<TParametresTemps>());
+        AjouterParametres(LibellesHeure = Nouveau<TParametresLibelleHeure>(Temps));
+        AjouterParametres(DemiPension = Nouveau<TParametresDemiPension>(LibellesHeure, Temps));
+        AjouterParametres(Statut = Nouveau<TParametresStatutProfesseur>());
+        AjouterParametres(Traduction = Nouveau<TParametresModificationTraduction>());
+        AjouterParametres(Indispo = Nouveau<TParametresIndispoParDefaut>());
+    }
+    void CreerTables() override {}
+};
+
+class TNetBaseParametresOB : public TNetBaseTrans
+{
+    CV_CLASSE(TNetBaseParametresOB, TNetBaseTrans)
+
+public:
+    explicit TNetBaseParametresOB(TBaseParametresOB* AXi)
+        : TNetBaseTrans(0, AXi, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationNetBaseFichier>(u".orb"_s, TypeModeOuvertureFichier::GOF_LectureEcriture),
+                        NouveauRef<IInfosProduitNetBase, TInfosProduitNetBaseFixes>(VersionDe({2026, 1, 0, 7}), u"ORBALIS"_s, 4, 1, 0)),
+          FXi(AXi)
+    {
+        Version(VersionDe({2026, 1, 0, 7}));
+    }
+    // The net data follow the version.
+    void Version(const TypeVersion& AVersion)
+    {
+        SetVersionBase(AVersion, false);
+        SetVersionFichier(AVersion);
+        if (!NetDonneeDeNom(u"PARAMBASE"_s))
+            InstancierNetTables();
+    }
+    void InstancierNetTables() override
+    {
+        auto* d = Nouveau<TNetDonneeParametresBase>(this);
+        d->AjouterNetParametresBase(Nouveau<TNetParametresTemps>(this, FXi->Temps));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresDemiPension>(this, FXi->DemiPension));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresStatutProfesseur>(this, FXi->Statut));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresModificationTraduction>(this, FXi->Traduction));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresIndispoParDefaut>(this, FXi->Indispo));
+        AjouterNetDonnee(d);
+    }
+    TNetParametresBase* Rang(const QString& ANom) const
+    {
+        return static_cast<TNetDonneeParametresBase*>(NetDonneeDeNom(u"PARAMBASE"_s))->GetParametre(ANom);
+    }
+
+private:
+    TBaseParametresOB* FXi;
+};
+
+struct Base
+{
+    TBaseParametresOB* Xi = Nouveau<TBaseParametresOB>();
+    TNetBaseParametresOB* Net = Nouveau<TNetBaseParametresOB>(Xi);
+    Base()
+    {
+        Xi->Temps->SetPlacesParJour(20);
+        Xi->Temps->SetHeuresParJour(10);
+    }
+    ~Base()
+    {
+        Liberer(Net);
+        Liberer(Xi);
+    }
+    QByteArray Ecrire(const QStringList& ANoms)
+    {
+        TMemoryStream m;
+        const Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &m);
+        for (const QString& nom : ANoms)
+            Net->Rang(nom)->Ecrire(f.Get());
+        return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
+    }
+    // Reads the records while the base is being read; answers the bytes left.
+    Int64 Lire(const QByteArray& AOctets, const QStringList& ANoms)
+    {
+        TMemoryStream m;
+        m.WriteBuffer(AOctets.constData(), AOctets.size());
+        m.SetPosition(0);
+        const Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &m);
+        Net->DefinirEtat(EtatNetBase::LectureDonnees);
+        for (const QString& nom : ANoms)
+            Net->Rang(nom)->Lire(f.Get());
+        Net->EffacerEtat(EtatNetBase::LectureDonnees);
+        return m.Size() - m.Position();
+    }
+};
+
+// The set's own written form, to compare two sets.
+QByteArray Forme(TParametresBase* AParametres)
+{
+    TMemoryStream m;
+    const Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &m);
+    AParametres->SerialiserRollback(f.Get(), nullptr);
+    return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
+}
+
+const QStringList Noms = {u"TPS"_s, u"DP"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s};
+
+TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
+{
+    Base a;
+    a.Xi->Temps->SetPremiereDate(TDateTime(46000.0));
+    a.Xi->Temps->SetClotureAutomatique(true);
+    a.Xi->Temps->SetNombreSemaines(44);
+    a.Xi->DemiPension->SetDebut(8);
+    a.Xi->DemiPension->SetFin(12);
+    a.Xi->DemiPension->SetDuree(2);
+    a.Xi->DemiPension->SetPauseActive(2, true);
+    a.Xi->DemiPension->SetPausePlace(2, 9);
+    a.Xi->Statut->SetMaxHSA(77);
+    a.Xi->Traduction->SetAvecRemplacement(false);
+    a.Xi->Indispo->SetVoeuParDefautClasse({3, 4, 5});
+    const QByteArray octets = a.Ecrire(Noms);
+    EXPECT_TRUE(octets.startsWith(essai::Octets("03 00 00 00 54 50 53")));
+
+    Base b;
+    EXPECT_EQ(b.Lire(octets, Noms), 0);
+    const QList<std::pair<TParametresBase*, TParametresBase*>> paires = {
+        {a.Xi->Temps, b.Xi->Temps},           {a.Xi->DemiPension, b.Xi->DemiPension}, {a.Xi->Statut, b.Xi->Statut},
+        {a.Xi->Traduction, b.Xi->Traduction}, {a.Xi->Indispo, b.Xi->Indispo},
+    };
+    for (qsizetype i = 0; i < paires.size(); ++i) {
+        SCOPED_TRACE(Noms.at(i).toStdString());
+        EXPECT_EQ(essai::Hex(Forme(paires.at(i).second)), essai::Hex(Forme(paires.at(i).first)));
+    }
+}
+
+TEST(NetParametresOB, ATimeRecordBefore14HasFiftyTwoWeeks)
+{
+    Base a;
+    a.Xi->Temps->SetNombreSemaines(40);
+    QByteArray octets = a.Ecrire({u"TPS"_s});
+    octets.chop(4); // a 13.x record ends with the hours
+    Base b;
+    b.Net->Version(VersionDe({13, 2, 0, 0}));
+    EXPECT_EQ(b.Lire(octets, {u"TPS"_s}), 0);
+    EXPECT_EQ(b.Xi->Temps->GetNombreSemaines(), 52);
+    EXPECT_EQ(b.Xi->Temps->GetPlacesParJour(), 20);
+}
+
+struct CasDemiPension
+{
+    const char* Nom;
+    TypeVersion Version;
+    std::function<void(TParametresDemiPension*)> Preparer;
+    std::function<QByteArray(QByteArray)> Vieillir;
+    std::function<void(TParametresDemiPension*)> Verifier;
+};
+
+TEST(NetParametresOB, HalfBoardValuesOutsideTheDayAreMended)
+{
+    const CasDemiPension cas[] = {
+        {"a pause beyond the day resets the four", VersionDe({2026, 1, 0, 7}),
+         [](TParametresDemiPension* p) {
+             p->SetDebut(8);
+             p->SetFin(12);
+             p->SetPauseActive(1, true);
+             p->SetPausePlace(1, 9);
+             p->SetPauseActive(3, true);
+             p->SetPausePlace(3, 21);
+         },
+         {},
+         [](TParametresDemiPension* p) {
+             for (Integer i = 1; i <= 4; ++i) {
+                 EXPECT_FALSE(p->GetPauseActive(i));
+                 EXPECT_EQ(p->GetPausePlace(i), 0);
+             }
+         }},
+        {"a start beyond the day takes the default", VersionDe({2026, 1, 0, 7}),
+         [](TParametresDemiPension* p) {
+             p->SetDebut(25);
+             p->SetFin(26);
+         },
+         {},
+         [](TParametresDemiPension* p) {
+             EXPECT_EQ(p->GetDebut(), p->DebutParDefaut());
+             EXPECT_EQ(p->GetFin(), p->FinParDefaut());
+         }},
+        {"a 12.x record: a leading flag, and the start after the fields", VersionDe({12, 0, 0, 0}),
+         [](TParametresDemiPension* p) {
+             p->SetDebut(8);
+             p->SetFin(12);
+         },
+         [](QByteArray o) {
+             o.insert(6, '\1');
+             // The older start, equal to the places per day: 0.
+             o.insert(o.size() - 8, essai::Octets("14 00 00 00"));
+             return o;
+         },
+         [](TParametresDemiPension* p) {
+             EXPECT_EQ(p->GetDebut(), 0);
+             EXPECT_EQ(p->GetFin(), 12);
+         }},
+    };
+    for (const CasDemiPension& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Base a;
+        c.Preparer(a.Xi->DemiPension);
+        QByteArray octets = a.Ecrire({u"DP"_s});
+        if (c.Vieillir)
+            octets = c.Vieillir(octets);
+        Base b;
+        b.Net->Version(c.Version);
+        EXPECT_EQ(b.Lire(octets, {u"DP"_s}), 0);
+        c.Verifier(b.Xi->DemiPension);
+    }
+}
+
+TEST(NetParametresOB, AListCountBeyondTheBytesIsRefused)
+{
+    Base b;
+    QByteArray octets = essai::Octets("07 00 00 00 49 4E 44 49 53 50 4F  FF FF FF 7F 01 00 00 00");
+    EXPECT_THROW(b.Lire(octets, {u"INDISPO"_s}), EReadError);
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include "core/calendar/Type_JourOB.h"
 
+#include "compat/rtl/Format.h"
+
 namespace {
 
 void Ecrit(Integer ANombre)
@@ -78,6 +80,56 @@ void EcrireListe(IFormatter* F, const TIntegerDynArray& AListe)
     Ecrit(F->EcrireLongInt(Integer(AListe.size())));
     for (Integer v : AListe)
         Ecrit(F->EcrireLongInt(v));
+}
+
+QString LireString(IFormatter* F)
+{
+    QString v;
+    if (F->LireString(v) < 0)
+        throw EReadError();
+    return v;
+}
+
+// The label settings hold this many places and hours at most; a frame that
+// says more cannot be stored.
+constexpr Integer MaxPlacesLibelles = 145;
+constexpr Integer MaxHeuresLibelles = 24;
+
+struct TypeEntreeLibelle
+{
+    QString Horaire;
+    bool VisibleEcranKrt = false;
+    bool VisibleImpressionKrt = false;
+    bool VisibleEcranPlanning = false;
+    bool VisibleImpressionPlanning = false;
+};
+
+void EcrireEntree(IFormatter* F, const TypeEntreeLibelle& AEntree)
+{
+    Ecrit(F->EcrireString(AEntree.Horaire));
+    Ecrit(F->EcrireBooleen(AEntree.VisibleEcranKrt));
+    Ecrit(F->EcrireBooleen(AEntree.VisibleImpressionKrt));
+    Ecrit(F->EcrireBooleen(AEntree.VisibleEcranPlanning));
+    Ecrit(F->EcrireBooleen(AEntree.VisibleImpressionPlanning));
+}
+
+TypeEntreeLibelle LireEntree(IFormatter* F)
+{
+    TypeEntreeLibelle e;
+    e.Horaire = LireString(F);
+    e.VisibleEcranKrt = LireBooleen(F);
+    e.VisibleImpressionKrt = LireBooleen(F);
+    e.VisibleEcranPlanning = LireBooleen(F);
+    e.VisibleImpressionPlanning = LireBooleen(F);
+    return e;
+}
+
+TypeGenreActivation LireGenreActivation(IFormatter* F)
+{
+    const Integer v = LireInteger(F);
+    if (v < 0 || v > Integer(TypeGenreActivation::SurPauses))
+        throw EReadError();
+    return TypeGenreActivation(v);
 }
 
 bool Avant(const TypeVersion& AVersion, std::initializer_list<Cardinal> ALimite)
@@ -255,4 +307,123 @@ void TNetParametresIndispoParDefaut::Lire(IFormatter* AFormateur)
     p->SetVoeuParDefautProfesseur(LireListe(AFormateur));
     p->SetIndispoParDefautClasse(LireListe(AFormateur));
     p->SetVoeuParDefautClasse(LireListe(AFormateur));
+}
+
+// ---------------------------------------------------------------------------
+// "LIBH"
+
+void TNetParametresLibelleHeure::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresLibelleHeure* p = ParametresOB();
+    const Integer derniere = std::min(p->ParametresTemps()->DernierePlaceJour(), MaxPlacesLibelles - 1);
+    for (Integer place = 0; place <= derniere; ++place)
+        for (TypePositionPlage position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin})
+            EcrireEntree(AFormateur, {p->GetHoraire(position, place), p->GetVisibleEcranKrt(position, place),
+                                      p->GetVisibleImpressionKrt(position, place), p->GetVisibleEcranPlanning(position, place),
+                                      p->GetVisibleImpressionPlanning(position, place)});
+}
+
+void TNetParametresLibelleHeure::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresLibelleHeure* p = ParametresOB();
+    const Integer derniere = std::min(p->ParametresTemps()->DernierePlaceJour(), MaxPlacesLibelles - 1);
+    for (Integer place = 0; place <= derniere; ++place)
+        for (TypePositionPlage position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin}) {
+            TypeEntreeLibelle e = LireEntree(AFormateur);
+            e.Horaire = e.Horaire.trimmed();
+            if (e.Horaire.isEmpty())
+                e.Horaire = Format(QStringLiteral("%sh%s"), {QStringLiteral("00"), QStringLiteral("00")});
+            p->SetHoraire(position, place, e.Horaire);
+            p->SetVisibleEcranKrt(position, place, e.VisibleEcranKrt);
+            p->SetVisibleImpressionKrt(position, place, e.VisibleImpressionKrt);
+            p->SetVisibleEcranPlanning(position, place, e.VisibleEcranPlanning);
+            p->SetVisibleImpressionPlanning(position, place, e.VisibleImpressionPlanning);
+        }
+}
+
+// ---------------------------------------------------------------------------
+// "LIBS"
+
+void TNetParametresLibelleSequence::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresLibelleSequence* p = ParametresOB();
+    const Integer heures = std::min(p->ParametresTemps()->NombreHeuresParJour(), MaxHeuresLibelles);
+    for (Integer heure = 0; heure < heures; ++heure)
+        EcrireEntree(AFormateur, {p->GetHoraire(heure), p->GetVisibleEcranKrt(heure), p->GetVisibleImpressionKrt(heure),
+                                  p->GetVisibleEcranPlanning(heure), p->GetVisibleImpressionPlanning(heure)});
+}
+
+void TNetParametresLibelleSequence::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresLibelleSequence* p = ParametresOB();
+    const Integer heures = std::min(p->ParametresTemps()->NombreHeuresParJour(), MaxHeuresLibelles);
+    for (Integer heure = 0; heure < heures; ++heure) {
+        const TypeEntreeLibelle e = LireEntree(AFormateur);
+        p->SetHoraire(heure, e.Horaire);
+        p->SetVisibleEcranKrt(heure, e.VisibleEcranKrt);
+        p->SetVisibleImpressionKrt(heure, e.VisibleImpressionKrt);
+        p->SetVisibleEcranPlanning(heure, e.VisibleEcranPlanning);
+        p->SetVisibleImpressionPlanning(heure, e.VisibleImpressionPlanning);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// "SIT"
+
+namespace {
+
+constexpr TypeGenreRessourceSite GenresSite[] = {TypeGenreRessourceSite::grsProfesseur, TypeGenreRessourceSite::grsEleve};
+constexpr TypeGenrePauseSite PausesSite[] = {TypeGenrePauseSite::gpsPause1, TypeGenrePauseSite::gpsPause2,
+                                             TypeGenrePauseSite::gpsPause3};
+
+} // namespace
+
+void TNetParametresSite::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresSite* p = ParametresOB();
+    for (TypeGenreRessourceSite genre : GenresSite) {
+        Ecrit(AFormateur->EcrireLongInt(Integer(p->GetGenreActivation(genre))));
+        for (TypeGenrePauseSite pause : PausesSite) {
+            Ecrit(AFormateur->EcrireBooleen(p->GetActivationPause(genre, pause)));
+            Ecrit(AFormateur->EcrireLongInt(p->GetPositionPause(genre, pause)));
+        }
+        Ecrit(AFormateur->EcrireLongInt(p->GetMaxChangements(genre)));
+        Ecrit(AFormateur->EcrireLongInt(p->GetMaxChangementsCycle(genre)));
+    }
+}
+
+void TNetParametresSite::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresSite* p = ParametresOB();
+    if (VersionMajeure(VersionBase()) < 13) {
+        const TypeGenreActivation activation = LireGenreActivation(AFormateur);
+        for (TypeGenreRessourceSite genre : GenresSite)
+            p->SetGenreActivation(genre, activation);
+        for (TypeGenrePauseSite pause : PausesSite) {
+            const bool active = LireBooleen(AFormateur);
+            const Integer position = LireInteger(AFormateur);
+            for (TypeGenreRessourceSite genre : GenresSite) {
+                p->SetActivationPause(genre, pause, active);
+                p->SetPositionPause(genre, pause, position);
+            }
+        }
+        for (TypeGenreRessourceSite genre : GenresSite)
+            p->SetMaxChangements(genre, LireInteger(AFormateur));
+        return;
+    }
+    for (TypeGenreRessourceSite genre : GenresSite) {
+        p->SetGenreActivation(genre, LireGenreActivation(AFormateur));
+        for (TypeGenrePauseSite pause : PausesSite) {
+            p->SetActivationPause(genre, pause, LireBooleen(AFormateur));
+            p->SetPositionPause(genre, pause, LireInteger(AFormateur));
+        }
+        p->SetMaxChangements(genre, LireInteger(AFormateur));
+        p->SetMaxChangementsCycle(genre, LireInteger(AFormateur));
+    }
 }

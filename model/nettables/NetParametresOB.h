@@ -10,7 +10,10 @@
 
 #include "model/ParametresOB_DemiPension.h"
 #include "model/ParametresOB_IndispoParDefaut.h"
+#include "model/ParametresOB_LibelleHeure.h"
+#include "model/ParametresOB_LibelleSequence.h"
 #include "model/ParametresOB_ModificationTraduction.h"
+#include "model/ParametresOB_Site.h"
 #include "model/ParametresOB_StatutProfesseur.h"
 #include "model/ParametresOB_Temps.h"
 
@@ -94,5 +97,46 @@ class TNetParametresIndispoParDefaut : public TNetParametresOB<TParametresIndisp
     {
     }
     void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "LIBH": for each place of the day, the start label then the end label.
+class TNetParametresLibelleHeure : public TNetParametresOB<TParametresLibelleHeure>
+{
+    CV_CLASSE(TNetParametresLibelleHeure, TNetParametresBase)
+
+    TNetParametresLibelleHeure(TNetBaseTrans* ANetBase, TParametresLibelleHeure* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("LIBH"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    // An empty label, or one of spaces only, reads as 00h00.
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "LIBS": one entry per hour of the day.
+class TNetParametresLibelleSequence : public TNetParametresOB<TParametresLibelleSequence>
+{
+    CV_CLASSE(TNetParametresLibelleSequence, TNetParametresBase)
+
+    TNetParametresLibelleSequence(TNetBaseTrans* ANetBase, TParametresLibelleSequence* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("LIBS"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "SIT": teachers then students; before 13 one row served both.
+class TNetParametresSite : public TNetParametresOB<TParametresSite>
+{
+    CV_CLASSE(TNetParametresSite, TNetParametresBase)
+
+    TNetParametresSite(TNetBaseTrans* ANetBase, TParametresSite* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("SIT"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    // An activation kind this program does not know is a read error.
     void Lire(IFormatter* AFormateur) override;
 };

@@ -28,6 +28,8 @@ class TBaseParametresOB : public TBaseXi
     TParametresStatutProfesseur* Statut = nullptr;
     TParametresModificationTraduction* Traduction = nullptr;
     TParametresIndispoParDefaut* Indispo = nullptr;
+    TParametresLibelleSequence* LibellesSequence = nullptr;
+    TParametresSite* Site = nullptr;
 
 protected:
     void CreerParametres() override
@@ -38,6 +40,8 @@ protected:
         AjouterParametres(Statut = Nouveau<TParametresStatutProfesseur>());
         AjouterParametres(Traduction = Nouveau<TParametresModificationTraduction>());
         AjouterParametres(Indispo = Nouveau<TParametresIndispoParDefaut>());
+        AjouterParametres(LibellesSequence = Nouveau<TParametresLibelleSequence>(Temps));
+        AjouterParametres(Site = Nouveau<TParametresSite>(Temps));
     }
     void CreerTables() override {}
 };
@@ -70,6 +74,9 @@ public:
         d->AjouterNetParametresBase(Nouveau<TNetParametresStatutProfesseur>(this, FXi->Statut));
         d->AjouterNetParametresBase(Nouveau<TNetParametresModificationTraduction>(this, FXi->Traduction));
         d->AjouterNetParametresBase(Nouveau<TNetParametresIndispoParDefaut>(this, FXi->Indispo));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresLibelleHeure>(this, FXi->LibellesHeure));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresLibelleSequence>(this, FXi->LibellesSequence));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresSite>(this, FXi->Site));
         AjouterNetDonnee(d);
     }
     TNetParametresBase* Rang(const QString& ANom) const
@@ -127,7 +134,7 @@ QByteArray Forme(TParametresBase* AParametres)
     return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
 }
 
-const QStringList Noms = {u"TPS"_s, u"DP"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s};
+const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s};
 
 TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
 {
@@ -143,14 +150,30 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
     a.Xi->Statut->SetMaxHSA(77);
     a.Xi->Traduction->SetAvecRemplacement(false);
     a.Xi->Indispo->SetVoeuParDefautClasse({3, 4, 5});
+    for (Integer place = 0; place < 20; ++place) {
+        a.Xi->LibellesHeure->SetHoraire(TypePositionPlage::H_Debut, place, u"%1h00"_s.arg(8 + place / 2, 2, 10, QChar(u'0')));
+        a.Xi->LibellesHeure->SetHoraire(TypePositionPlage::H_Fin, place, u"%1h30"_s.arg(8 + place / 2, 2, 10, QChar(u'0')));
+    }
+    a.Xi->LibellesHeure->SetVisibleEcranKrt(TypePositionPlage::H_Fin, 3, true);
+    a.Xi->LibellesSequence->SetHoraire(4, u"S4"_s);
+    a.Xi->LibellesSequence->SetVisibleImpressionPlanning(9, true);
+    a.Xi->Site->SetGenreActivation(TypeGenreRessourceSite::grsEleve, TypeGenreActivation::SurPauses);
+    a.Xi->Site->SetPositionPause(TypeGenreRessourceSite::grsEleve, TypeGenrePauseSite::gpsPause2, 11);
+    a.Xi->Site->SetMaxChangementsCycle(TypeGenreRessourceSite::grsProfesseur, 6);
     const QByteArray octets = a.Ecrire(Noms);
     EXPECT_TRUE(octets.startsWith(essai::Octets("03 00 00 00 54 50 53")));
 
     Base b;
     EXPECT_EQ(b.Lire(octets, Noms), 0);
     const QList<std::pair<TParametresBase*, TParametresBase*>> paires = {
-        {a.Xi->Temps, b.Xi->Temps},           {a.Xi->DemiPension, b.Xi->DemiPension}, {a.Xi->Statut, b.Xi->Statut},
-        {a.Xi->Traduction, b.Xi->Traduction}, {a.Xi->Indispo, b.Xi->Indispo},
+        {a.Xi->Temps, b.Xi->Temps},
+        {a.Xi->DemiPension, b.Xi->DemiPension},
+        {a.Xi->LibellesHeure, b.Xi->LibellesHeure},
+        {a.Xi->LibellesSequence, b.Xi->LibellesSequence},
+        {a.Xi->Site, b.Xi->Site},
+        {a.Xi->Statut, b.Xi->Statut},
+        {a.Xi->Traduction, b.Xi->Traduction},
+        {a.Xi->Indispo, b.Xi->Indispo},
     };
     for (qsizetype i = 0; i < paires.size(); ++i) {
         SCOPED_TRACE(Noms.at(i).toStdString());
@@ -237,6 +260,44 @@ TEST(NetParametresOB, HalfBoardValuesOutsideTheDayAreMended)
         EXPECT_EQ(b.Lire(octets, {u"DP"_s}), 0);
         c.Verifier(b.Xi->DemiPension);
     }
+}
+
+TEST(NetParametresOB, EmptyHourLabelsReadAsMidnight)
+{
+    Base a;
+    a.Xi->LibellesHeure->SetHoraire(TypePositionPlage::H_Debut, 0, QString());
+    a.Xi->LibellesHeure->SetHoraire(TypePositionPlage::H_Fin, 0, u"   "_s);
+    a.Xi->LibellesHeure->SetHoraire(TypePositionPlage::H_Debut, 1, u" 08h15 "_s);
+    Base b;
+    EXPECT_EQ(b.Lire(a.Ecrire({u"LIBH"_s}), {u"LIBH"_s}), 0);
+    EXPECT_EQ(b.Xi->LibellesHeure->GetHoraire(TypePositionPlage::H_Debut, 0), u"00h00"_s);
+    EXPECT_EQ(b.Xi->LibellesHeure->GetHoraire(TypePositionPlage::H_Fin, 0), u"00h00"_s);
+    EXPECT_EQ(b.Xi->LibellesHeure->GetHoraire(TypePositionPlage::H_Debut, 1), u"08h15"_s);
+}
+
+// Before 13 one row served teachers and students alike.
+TEST(NetParametresOB, ASiteRecordBefore13AppliesOneRowToBoth)
+{
+    const QByteArray octets = essai::Octets("03 00 00 00 53 49 54  02 00 00 00"
+                                            "01 04 00 00 00  00 09 00 00 00  01 0E 00 00 00"
+                                            "03 00 00 00 05 00 00 00");
+    Base b;
+    b.Net->Version(VersionDe({12, 0, 1, 0}));
+    EXPECT_EQ(b.Lire(octets, {u"SIT"_s}), 0);
+    for (TypeGenreRessourceSite g : {TypeGenreRessourceSite::grsProfesseur, TypeGenreRessourceSite::grsEleve}) {
+        EXPECT_EQ(b.Xi->Site->GetGenreActivation(g), TypeGenreActivation::SurPauses);
+        EXPECT_TRUE(b.Xi->Site->GetActivationPause(g, TypeGenrePauseSite::gpsPause1));
+        EXPECT_FALSE(b.Xi->Site->GetActivationPause(g, TypeGenrePauseSite::gpsPause2));
+        EXPECT_EQ(b.Xi->Site->GetPositionPause(g, TypeGenrePauseSite::gpsPause3), 14);
+    }
+    EXPECT_EQ(b.Xi->Site->GetMaxChangements(TypeGenreRessourceSite::grsProfesseur), 3);
+    EXPECT_EQ(b.Xi->Site->GetMaxChangements(TypeGenreRessourceSite::grsEleve), 5);
+    // An activation kind beyond those known is refused.
+    QByteArray inconnu = octets;
+    inconnu[7] = 7;
+    Base c;
+    c.Net->Version(VersionDe({12, 0, 1, 0}));
+    EXPECT_THROW(c.Lire(inconnu, {u"SIT"_s}), EReadError);
 }
 
 TEST(NetParametresOB, AListCountBeyondTheBytesIsRefused)

@@ -310,6 +310,43 @@ Ref<IResultat> TCommandeSuppressionArticles::ExecuterSurNetXi(TNetXi* ANetXi)
 // ---------------------------------------------------------------------------
 // "MP"
 
+namespace {
+
+// The context under which the values of an "MP" are read: the command's
+// own, rebuilding typed parameters only.
+class TContexteValeursParametres : public TObjetInterfacable, public virtual IContexteSerialisation, public virtual IFiltreClassesLues
+{
+    CV_CLASSE(TContexteValeursParametres, TObjetInterfacable)
+    CV_INTERFACES(TContexteValeursParametres, IContexteSerialisation, IFiltreClassesLues)
+
+public:
+    explicit TContexteValeursParametres(const Ref<IContexteSerialisation>& AContexte)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FContexte(AContexte)
+    {
+    }
+    TObject* GetObjet(const QString& ANom) override { return FContexte ? FContexte->GetObjet(ANom) : nullptr; }
+    void SetObjet(const QString& ANom, TObject* AObjet) override
+    {
+        if (FContexte)
+            FContexte->SetObjet(ANom, AObjet);
+    }
+    Ref<IInterface> GetInterfaceNommee(const QString& ANom) override
+    {
+        return FContexte ? FContexte->GetInterfaceNommee(ANom) : Ref<IInterface>();
+    }
+    void SetInterfaceNommee(const QString& ANom, const Ref<IInterface>& AInterface) override
+    {
+        if (FContexte)
+            FContexte->SetInterfaceNommee(ANom, AInterface);
+    }
+    bool ClasseAutorisee(TClass AClasse) override { return AClasse && AClasse->InheritsFrom(ClasseDe<TCustomParametre>()); }
+
+private:
+    Ref<IContexteSerialisation> FContexte;
+};
+
+} // namespace
+
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ACible, const QString& ANom, Integer AGenre,
                                                                        const QList<Ref<ICustomParametre>>& AValeurs)
     : FNom(ANom), FGenre(AGenre), FAEcrire(AValeurs)
@@ -351,15 +388,23 @@ void TCommandeModificationParametreBase::Lire(IFormatter* AFormateur, TypeClasse
     Verifier(AFormateur->LireLongInt(n));
     // A value is at least its name's count and its class name's.
     VerifierCompte(AFormateur, n, 8, QStringLiteral("MP"));
-    for (Integer i = 0; i < n; ++i) {
-        QString nom;
-        Verifier(AFormateur->LireString(nom));
-        const Ref<ICustomParametre> p = Supports<ICustomParametre>(AFormateur->LireInterface(TFSElements::Format()));
-        if (!p)
-            throw EInvalidCast();
-        p->SetNom(nom);
-        FValeurs->Ajouter(p);
+    const Ref<IContexteSerialisation> contexte = AFormateur->GetContexte();
+    AFormateur->SetContexte(NouveauRef<IContexteSerialisation, TContexteValeursParametres>(contexte));
+    try {
+        for (Integer i = 0; i < n; ++i) {
+            QString nom;
+            Verifier(AFormateur->LireString(nom));
+            const Ref<ICustomParametre> p = Supports<ICustomParametre>(AFormateur->LireInterface(TFSElements::Format()));
+            if (!p)
+                throw EInvalidCast();
+            p->SetNom(nom);
+            FValeurs->Ajouter(p);
+        }
+    } catch (...) {
+        AFormateur->SetContexte(contexte);
+        throw;
     }
+    AFormateur->SetContexte(contexte);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include "core/serialization/FormateurBinaire.h"
 
+#include <QtEndian>
+
 using essai::Hex;
 using essai::Octets;
 
@@ -82,6 +84,28 @@ TEST(Commandes, ParameterCommandHasItsGoldenHead)
     ASSERT_TRUE(mp->Valeurs());
     EXPECT_EQ(mp->Valeurs()->GetInteger(u"ADuree"_s), 42);
     Liberer(lue);
+}
+
+// Only typed parameters are rebuilt from the values of an "MP".
+TEST(Commandes, ParameterValuesOfAnotherClassAreRefused)
+{
+    Base b;
+    TCommandeModificationParametreBase commande(b.Net->NetDonneeDeNom(u"PARAMBASE"_s), u"ESSAI"_s, 0,
+                                                {Ref<ICustomParametre>(TParametreInteger::Creer(42, u"ADuree"_s))});
+    QByteArray payload = Charge(TFluxCommandes::Section(&commande));
+    // The value's class name, "TPARAMETREINTEGER" or alike, becomes a command's.
+    const qsizetype i = payload.indexOf("ADuree") + 6;
+    const Integer longueur = qFromLittleEndian<Integer>(payload.constData() + i);
+    const QByteArray autre = "TCOMMANDENOTIFICATION";
+    QByteArray nom(4, 0);
+    qToLittleEndian<Integer>(Integer(autre.size()), nom.data());
+    payload = payload.left(i) + nom + autre + payload.mid(i + 4 + longueur);
+    try {
+        Liberer(TFluxCommandes::LireCommande(payload, b.Net->ContexteSerialisation()));
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& E) {
+        EXPECT_TRUE(E.Message().contains(u"n'est pas autorisée"_s)) << E.Message().toStdString();
+    }
 }
 
 TEST(Commandes, ReadingAnAliasMakesItsClassAndWritingGivesTheAlias)

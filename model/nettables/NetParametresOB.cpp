@@ -427,3 +427,39 @@ void TNetParametresSite::Lire(IFormatter* AFormateur)
         p->SetMaxChangementsCycle(genre, LireInteger(AFormateur));
     }
 }
+
+// ---------------------------------------------------------------------------
+// "Notation"
+
+void TNetParametresNotation::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TFSPersistanceParametresBase::Format()->Serialiser(ParametresOB(), AFormateur);
+}
+
+void TNetParametresNotation::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresNotation* p = ParametresOB();
+    const TypeVersion version = VersionBase();
+    if (!Avant(version, {14, 0, 2})) {
+        TFSPersistanceParametresBase::Format()->Deserialiser(p, AFormateur);
+        return;
+    }
+    if (VersionMajeure(version) < 13) {
+        p->SetBaremeNotation(double(LireInteger(AFormateur)));
+    } else {
+        p->SetBaremeNotation(LireDouble(AFormateur));
+        p->SetInvPrecisionNotation(LireInteger(AFormateur));
+        p->SetSeuilNotation(LireDouble(AFormateur));
+    }
+    p->SetProfService(LireBooleen(AFormateur));
+    p->SetMoyenneMatiere(LireBooleen(AFormateur));
+    p->SetAvecSousService(LireBooleen(AFormateur));
+    p->SetMoyenneSousService(LireBooleen(AFormateur));
+    p->SetAppreciationSousService(LireBooleen(AFormateur));
+    p->SetProfSousService(LireBooleen(AFormateur));
+    p->SetMatiereSousService(LireBooleen(AFormateur));
+    if (VersionMajeure(version) >= 13 || !Avant(version, {12, 0, 1}))
+        p->SetHintRattrapage(LireString(AFormateur));
+}

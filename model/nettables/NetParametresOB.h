@@ -13,6 +13,7 @@
 #include "model/ParametresOB_LibelleHeure.h"
 #include "model/ParametresOB_LibelleSequence.h"
 #include "model/ParametresOB_ModificationTraduction.h"
+#include "model/ParametresOB_Notation.h"
 #include "model/ParametresOB_Site.h"
 #include "model/ParametresOB_StatutProfesseur.h"
 #include "model/ParametresOB_Temps.h"
@@ -138,5 +139,18 @@ class TNetParametresSite : public TNetParametresOB<TParametresSite>
     }
     void Ecrire(IFormatter* AFormateur) override;
     // An activation kind this program does not know is a read error.
+    void Lire(IFormatter* AFormateur) override;
+};
+
+// "Notation": the set's own persistence since 14.0.2; two older layouts.
+class TNetParametresNotation : public TNetParametresOB<TParametresNotation>
+{
+    CV_CLASSE(TNetParametresNotation, TNetParametresBase)
+
+    TNetParametresNotation(TNetBaseTrans* ANetBase, TParametresNotation* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("Notation"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
     void Lire(IFormatter* AFormateur) override;
 };

@@ -30,6 +30,7 @@ class TBaseParametresOB : public TBaseXi
     TParametresIndispoParDefaut* Indispo = nullptr;
     TParametresLibelleSequence* LibellesSequence = nullptr;
     TParametresSite* Site = nullptr;
+    TParametresNotation* Notation = nullptr;
 
 protected:
     void CreerParametres() override
@@ -42,6 +43,7 @@ protected:
         AjouterParametres(Indispo = Nouveau<TParametresIndispoParDefaut>());
         AjouterParametres(LibellesSequence = Nouveau<TParametresLibelleSequence>(Temps));
         AjouterParametres(Site = Nouveau<TParametresSite>(Temps));
+        AjouterParametres(Notation = Nouveau<TParametresNotation>());
     }
     void CreerTables() override {}
 };
@@ -77,6 +79,7 @@ public:
         d->AjouterNetParametresBase(Nouveau<TNetParametresLibelleHeure>(this, FXi->LibellesHeure));
         d->AjouterNetParametresBase(Nouveau<TNetParametresLibelleSequence>(this, FXi->LibellesSequence));
         d->AjouterNetParametresBase(Nouveau<TNetParametresSite>(this, FXi->Site));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresNotation>(this, FXi->Notation));
         AjouterNetDonnee(d);
     }
     TNetParametresBase* Rang(const QString& ANom) const
@@ -134,7 +137,7 @@ QByteArray Forme(TParametresBase* AParametres)
     return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
 }
 
-const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s};
+const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s, u"Notation"_s};
 
 TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
 {
@@ -160,6 +163,9 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
     a.Xi->Site->SetGenreActivation(TypeGenreRessourceSite::grsEleve, TypeGenreActivation::SurPauses);
     a.Xi->Site->SetPositionPause(TypeGenreRessourceSite::grsEleve, TypeGenrePauseSite::gpsPause2, 11);
     a.Xi->Site->SetMaxChangementsCycle(TypeGenreRessourceSite::grsProfesseur, 6);
+    a.Xi->Notation->SetBaremeNotation(20.0);
+    a.Xi->Notation->SetHintRattrapage(u"rattrapage"_s);
+    a.Xi->Notation->SetEcartSeuilPourRattrapage(1.5);
     const QByteArray octets = a.Ecrire(Noms);
     EXPECT_TRUE(octets.startsWith(essai::Octets("03 00 00 00 54 50 53")));
 
@@ -174,6 +180,7 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
         {a.Xi->Statut, b.Xi->Statut},
         {a.Xi->Traduction, b.Xi->Traduction},
         {a.Xi->Indispo, b.Xi->Indispo},
+        {a.Xi->Notation, b.Xi->Notation},
     };
     for (qsizetype i = 0; i < paires.size(); ++i) {
         SCOPED_TRACE(Noms.at(i).toStdString());
@@ -298,6 +305,37 @@ TEST(NetParametresOB, ASiteRecordBefore13AppliesOneRowToBoth)
     Base c;
     c.Net->Version(VersionDe({12, 0, 1, 0}));
     EXPECT_THROW(c.Lire(inconnu, {u"SIT"_s}), EReadError);
+}
+
+struct CasNotation
+{
+    TypeVersion Version;
+    const char* Octets; // after the name
+    double Bareme;
+    bool AvecHint;
+};
+
+// The grading record's two older layouts.
+TEST(NetParametresOB, OlderGradingRecordsReadTheirLayouts)
+{
+    const CasNotation cas[] = {
+        {VersionDe({12, 0, 0, 0}), "14 00 00 00  00 01 01 01 00 01 01", 20.0, false},
+        {VersionDe({12, 0, 1, 0}), "0A 00 00 00  00 01 01 01 00 01 01  02 00 00 00 48 52", 10.0, true},
+        {VersionDe({13, 1, 0, 0}), "00 00 00 00 00 00 34 40  64 00 00 00  00 00 00 00 00 00 24 40  00 01 01 01 00 01 01  02 00 00 00 48 52",
+         20.0, true},
+    };
+    for (const CasNotation& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version).toStdString());
+        Base b;
+        b.Net->Version(c.Version);
+        const QByteArray octets = essai::Octets("08 00 00 00 4E 6F 74 61 74 69 6F 6E") + essai::Octets(c.Octets);
+        EXPECT_EQ(b.Lire(octets, {u"Notation"_s}), 0);
+        EXPECT_DOUBLE_EQ(b.Xi->Notation->GetBaremeNotation(), c.Bareme);
+        EXPECT_FALSE(b.Xi->Notation->GetProfService());
+        EXPECT_FALSE(b.Xi->Notation->GetAppreciationSousService());
+        EXPECT_TRUE(b.Xi->Notation->GetMatiereSousService());
+        EXPECT_EQ(b.Xi->Notation->GetHintRattrapage(), c.AvecHint ? u"HR"_s : QString());
+    }
 }
 
 TEST(NetParametresOB, AListCountBeyondTheBytesIsRefused)

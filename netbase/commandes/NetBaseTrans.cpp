@@ -3,6 +3,7 @@
 #include "netbase/fichier/FichierNetBase.h"
 
 #include "core/trace/JournalAdmin.h"
+#include "core/object/DictionnaireExtensions.h"
 #include "core/trace/Traceurs.h"
 #include "core/xi/CustomXi.h"
 
@@ -341,7 +342,8 @@ void TNetBaseTrans::CommitCommandesInterne(const QList<TypeCommandeSerialisee>& 
         QString message = E.FResultat ? E.FResultat->GetMessage() : QString();
         if (message.isEmpty())
             message = RS_NetBaseTrans::SErreurEcritureArticle.Texte();
-        if (const Ref<IAdminJournalEvenement> journal = Supports<IAdminJournalEvenement>(FJournalAdmin))
+        Ref<IAdminJournalEvenement> journal;
+        if (TSingletonDictionnaireExtensions::TryGet(journal) && journal)
             journal->Journaliser({QStringLiteral("BASE")}, 2, RS_NetBaseTrans::SErreurEcritureArticle.Texte() + QStringLiteral(" : ") + message);
         if (!ARetenter)
             throw;

@@ -177,9 +177,6 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
     // Made on first use; closed after each successful write of the base.
     TNetSessionDeTravail* SessionDeTravail();
 
-    // Where a failed file write is journalled (nil: nowhere).
-    void SetJournalAdmin(const Ref<IInterface>& AJournal) { FJournalAdmin = AJournal; }
-
 private:
     friend class TNetTransaction;
 
@@ -194,7 +191,6 @@ private:
     Ref<IInterlocuteur> FInterlocuteurServeur;
     TLectureEcritureCommandesModifications* FLecteur = nullptr;
     TGestionnaireInvocateursMultiples* FGestionnaireLocal = nullptr;
-    Ref<IInterface> FJournalAdmin;
     TNetSessionDeTravail* FSession = nullptr;
 };
 

@@ -7,6 +7,9 @@
 
 #include "compat/win/BoiteMessage.h"
 
+#include "core/object/DictionnaireExtensions.h"
+#include "core/trace/JournalAdmin.h"
+
 #include <QTemporaryDir>
 
 namespace {
@@ -236,6 +239,26 @@ TEST(Transactions, EachStepIsMulticast)
                                       u"evtTransactionRollback0"_s}));
 }
 
+// The administration journal of the process, as the registry holds it.
+class TJournalAdminEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement
+{
+    CV_CLASSE(TJournalAdminEssai, TObjetInterfacable)
+    CV_INTERFACES(TJournalAdminEssai, IAdminJournalEvenement)
+
+    TJournalAdminEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void Journaliser(const TStringDynArray& ACategories, Integer AStatut, const QString& AMessage) override
+    {
+        Lignes << ACategories.join(u',') + u'|' + QString::number(AStatut) + u'|' + AMessage;
+    }
+    void JournaliserEvenement(const TStringDynArray&, Integer, const Ref<IEvenementJournal>&) override {}
+    QString GetNomFichier() override { return {}; }
+    QString GetJournalXml(const TStringDynArray&, Integer) override { return {}; }
+    TNoeudXml GetJournalNoeud(const TStringDynArray&, Integer) override { return {}; }
+    QString MarquerTexte(const QString& ATexte) override { return ATexte; }
+
+    QStringList Lignes;
+};
+
 struct CasEcriture
 {
     const char* Nom;
@@ -251,8 +274,12 @@ TEST(Transactions, AWriteFailureReopensOnceThenStopsTheServer)
         {"the file is reopened", true, true, nullptr},
         {"the file is gone", false, true, "TentativeReconnexion en échec"},
     };
+    const Ref<TJournalAdminEssai> journal = NouveauRef<TJournalAdminEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                       Ref<IInterface>(static_cast<IAdminJournalEvenement*>(journal.Get())));
     for (const CasEcriture& c : cas) {
         SCOPED_TRACE(c.Nom);
+        journal->Lignes.clear();
         QTemporaryDir dossier;
         Base b;
         const QString nom = dossier.filePath(u"base.orb"_s);
@@ -279,8 +306,12 @@ TEST(Transactions, AWriteFailureReopensOnceThenStopsTheServer)
             t->Commit();
             EXPECT_GT(QFileInfo(nom).size(), avant);
         }
+        ASSERT_EQ(journal->Lignes.size(), 1);
+        EXPECT_TRUE(journal->Lignes.first().startsWith(u"BASE|2|Erreur écriture article mode client/serveur : "_s))
+            << journal->Lignes.first().toStdString();
         b.Net->Fermer();
     }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
 }
 
 } // namespace

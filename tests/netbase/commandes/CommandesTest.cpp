@@ -86,6 +86,35 @@ TEST(Commandes, ParameterCommandHasItsGoldenHead)
     Liberer(lue);
 }
 
+// "MP" executed: the named set takes the values; an unknown name changes
+// nothing and reports nothing. A count of 0 reads as an empty dictionary.
+TEST(Commandes, ParameterCommandsReachTheirSetByName)
+{
+    Base b;
+    TNetDonneeParametresBase* parametres = static_cast<TNetDonneeParametresBase*>(b.Net->NetDonneeDeNom(u"PARAMBASE"_s));
+    struct Cas
+    {
+        QString Nom;
+        QList<Ref<ICustomParametre>> Valeurs;
+        Integer Duree;
+    };
+    const Cas cas[] = {
+        {u"ESSAI"_s, {Ref<ICustomParametre>(TParametreInteger::Creer(42, u"ADuree"_s))}, 42},
+        {u"INCONNU"_s, {Ref<ICustomParametre>(TParametreInteger::Creer(7, u"ADuree"_s))}, 42},
+        {u"INCONNU"_s, {}, 42},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom.toStdString());
+        TCommandeModificationParametreBase mp(parametres, c.Nom, 0, c.Valeurs);
+        TCommandeModification* lue = TFluxCommandes::LireCommande(Charge(TFluxCommandes::Section(&mp)), b.Net->ContexteSerialisation());
+        ASSERT_TRUE(static_cast<TCommandeModificationParametreBase*>(lue)->Valeurs());
+        EXPECT_EQ(static_cast<TCommandeModificationParametreBase*>(lue)->Valeurs()->Count(), Integer(c.Valeurs.size()));
+        EXPECT_FALSE(lue->Executer());
+        Liberer(lue);
+        EXPECT_EQ(b.Xi->Parametres->Duree(), c.Duree);
+    }
+}
+
 // Only typed parameters are rebuilt from the values of an "MP".
 TEST(Commandes, ParameterValuesOfAnotherClassAreRefused)
 {

@@ -185,6 +185,8 @@ TEST(LectureCommandes, NotificationsReachTheMulticastProxiesOrAreSkipped)
     EXPECT_EQ(client.B.Net->Notifications()->NotificationsIgnorees(), 3);
     EXPECT_EQ(client.B.Noms(), (QStringList{u"A"_s, u"B"_s}));
     gestion->ViderListeProxies();
+    client.B.Net->SetInterlocuteurs(nullptr, nullptr);
+    interlocuteur->SetConnecte(false);
 }
 
 } // namespace

@@ -159,6 +159,9 @@ TEST(Transactions, AClientOfARemoteServerOpensOnlySimulations)
     EXPECT_EQ(b.Net->InterlocuteurCourant().Get(), propre.Get());
     t->Rollback();
     EXPECT_EQ(b.Net->InterlocuteurCourant().Get(), serveur.Get());
+    b.Net->SetInterlocuteurs(nullptr, nullptr);
+    propre->SetConnecte(false);
+    serveur->SetConnecte(false);
 }
 
 TEST(Transactions, AReceivedCommandDuringATransactionStopsTheBatch)

@@ -1,14 +1,9 @@
 #include "netbase/commandes/FichierCommandes.h"
 
+#include "netbase/commandes/NetBaseTrans.h"
+
 void TFichierNetBaseCommandes::ExecuterCommande(const QByteArray& AFlux)
 {
-    TNetBase* base = GetNetBase();
-    TCommandeModification* commande = TFluxCommandes::LireCommande(AFlux, base ? base->ContexteSerialisation() : Ref<IContexteSerialisation>());
-    try {
-        commande->Executer();
-    } catch (...) {
-        Liberer(commande);
-        throw;
-    }
-    Liberer(commande);
+    if (const Ref<IRejeuCommandesFichier> rejeu = Supports<IRejeuCommandesFichier>(static_cast<IInfosNetBase*>(GetNetBase())))
+        rejeu->RejouerCommande(AFlux);
 }

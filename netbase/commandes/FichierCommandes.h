@@ -1,6 +1,6 @@
 #pragma once
 // A base file object that replays the command sections appended to its file
-// on the base being read, each through its target net data.
+// on the base being read, through the base (IRejeuCommandesFichier).
 
 #include "netbase/commandes/Commandes.h"
 
@@ -12,6 +12,7 @@ class TFichierNetBaseCommandes : public TFichierNetBase
 
     using TFichierNetBase::TFichierNetBase;
 
-    // A command that cannot be read or executed stops the read.
+    // A command that cannot be read or executed stops the read; a base that
+    // replays nothing ignores them.
     void ExecuterCommande(const QByteArray& AFlux) override;
 };

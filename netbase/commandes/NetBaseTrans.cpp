@@ -358,6 +358,18 @@ void TNetBaseTrans::CommitCommandesInterne(const QList<TypeCommandeSerialisee>& 
     }
 }
 
+void TNetBaseTrans::RejouerCommande(const QByteArray& ACommande)
+{
+    TCommandeModification* commande = TFluxCommandes::LireCommande(ACommande, ContexteSerialisation());
+    try {
+        commande->Executer();
+    } catch (...) {
+        Liberer(commande);
+        throw;
+    }
+    Liberer(commande);
+}
+
 TLectureEcritureCommandesModifications* TNetBaseTrans::LecteurCommandes()
 {
     if (!FLecteur)

@@ -15,6 +15,8 @@
 
 #include "netbase/commandes/LectureCommandes.h"
 
+#include "netbase/fichier/ParametresFichier.h"
+
 #include "core/xi/BaseXi.h"
 #include "core/xi/ParametresBase.h"
 
@@ -122,10 +124,13 @@ private:
     bool FTerminee = false;
 };
 
-class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virtual IGestionNetModifParametreBase
+class TNetBaseTrans : public TNetBase,
+                      public virtual INetBaseTrans,
+                      public virtual IGestionNetModifParametreBase,
+                      public virtual IRejeuCommandesFichier
 {
     CV_CLASSE(TNetBaseTrans, TNetBase)
-    CV_INTERFACES(TNetBaseTrans, IBaseTrans, INetBaseTrans, IGestionNetModifParametreBase)
+    CV_INTERFACES(TNetBaseTrans, IBaseTrans, INetBaseTrans, IGestionNetModifParametreBase, IRejeuCommandesFichier)
 
     TNetBaseTrans(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
                   const Ref<IInfosProduitNetBase>& AInfosProduit);
@@ -147,6 +152,9 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
     // --- IGestionNetModifParametreBase: an "MP" in server mode ---
     void NotifierModificationParametre(const QString& ANom, Integer AIndice, const TParametresModification& AParametres,
                                        bool AOption) override;
+
+    // --- IRejeuCommandesFichier: a command appended to the base file ---
+    void RejouerCommande(const QByteArray& ACommande) override;
 
     // A secondary base, or a simulation open on this one.
     bool EnSimulation();

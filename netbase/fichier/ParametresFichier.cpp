@@ -38,6 +38,12 @@ Ref<IParametresFichier> TNetFichierParametresOB::Parametres(const QString& ANom)
     return p;
 }
 
+void TNetFichierParametresOB::ExecuterCommande(const QByteArray& AFlux)
+{
+    if (const Ref<IRejeuCommandesFichier> rejeu = Supports<IRejeuCommandesFichier>(static_cast<IInfosNetBase*>(GetNetBase())))
+        rejeu->RejouerCommande(AFlux);
+}
+
 Ref<IResultat> TNetFichierParametresOB::EcrireParametres(TNetDatabaseFormatter* AFormateur)
 {
     for (const QString& nom : Rangs()) {

@@ -37,6 +37,15 @@ struct IRecueilParametresFichier : virtual IInterface
     virtual Ref<IParametresFichier> ParametresDeNom(const QString& ANom) = 0;
 };
 
+// Answered by a base that replays the command sections of its file.
+struct IRejeuCommandesFichier : virtual IInterface
+{
+    CV_INTERFACE(IRejeuCommandesFichier, IInterface, "{95B1E6C3-2D7A-4F08-9C41-E8A3F5D2B617}")
+    // One section's payload; a command that cannot be read or executed
+    // stops the read.
+    virtual void RejouerCommande(const QByteArray& ACommande) = 0;
+};
+
 class TNetFichierParametresOB : public TFichierNetBase
 {
     CV_CLASSE(TNetFichierParametresOB, TFichierNetBase)
@@ -48,6 +57,8 @@ class TNetFichierParametresOB : public TFichierNetBase
 
     Ref<IResultat> LireParametres(TNetDatabaseFormatter* AFormateur, Int64 ATaille) override;
     Ref<IResultat> EcrireParametres(TNetDatabaseFormatter* AFormateur) override;
+    // Through the base, when it replays commands.
+    void ExecuterCommande(const QByteArray& AFlux) override;
 
 private:
     Ref<IParametresFichier> Parametres(const QString& ANom) const;

@@ -80,6 +80,11 @@ public:
             if (!nom.isEmpty())
                 parametres->AjouterNetParametresBase(Nouveau<TRangEssai>(this, nom, FJournal));
         AjouterNetDonnee(parametres);
+        AjouterNetDonnee(Nouveau<TNetDonneeNotification>(this));
+    }
+    TNetDonneeNotification* Notifications() const
+    {
+        return static_cast<TNetDonneeNotification*>(NetDonneeDeNom(u"NOTIFICATIONS"_s));
     }
     TRangEssai* Rang(const QString& ANom) const
     {
@@ -150,6 +155,20 @@ TEST(ParametresFichier, RowsInOrderWithTheCanaryAfterTheSixteenth)
     EXPECT_EQ(journal.last(), u"Notation"_s);
     EXPECT_EQ(base->Rang(u"Notation"_s)->Valeur, 20);
     EXPECT_FALSE(base->EtatDefini(EtatNetBase::LectureDonnees));
+    Liberer(base);
+}
+
+// The product's file object replays the commands appended to the base.
+TEST(ParametresFichier, CommandsAfterTheBaseAreReplayed)
+{
+    TNetBaseParametres* ecrivain = Nouveau<TNetBaseParametres>(VersionDe({2026, 1, 0, 7}), nullptr);
+    TCommandeNotification no(ecrivain->Notifications(), TGUID::FromString(u"{0A0B0C0D-0000-4000-8000-000000000003}"_s), 3, {}, 0);
+    const QByteArray commande = TFluxCommandes::Section(&no);
+    Liberer(ecrivain);
+    QStringList journal;
+    TNetBaseParametres* base = nullptr;
+    EXPECT_EQ(Lire(Ecrire(VersionDe({2026, 1, 0, 7})) + commande + commande, VersionDe({2026, 1, 0, 7}), &journal, &base), QString());
+    EXPECT_EQ(base->Notifications()->NotificationsIgnorees(), 2);
     Liberer(base);
 }
 

@@ -222,10 +222,10 @@ Ref<ITransactionBase> TNetBaseTrans::DemarrerTransaction(bool ASimulation)
     FTransactionCourante = transaction;
     if (BaseXi())
         t->FEtat = TSetupBaseXi::NouvelleTransaction(BaseXi());
-    if (cas != TypeCasSimuRollback::cRollbackHorsSimu)
-        DebuterExecutionLocale();
     if (TGestionnaireInvocateursMultiples* g = GestionnaireEvenements())
         g->GetInvocateur<TEvenementTransaction>()->Invocateur()(transaction, TypeEvenementTransaction::evtTransactionDebut);
+    if (cas != TypeCasSimuRollback::cRollbackHorsSimu)
+        DebuterExecutionLocale();
     return transaction;
 }
 

@@ -132,6 +132,17 @@ TypeGenreActivation LireGenreActivation(IFormatter* F)
     return TypeGenreActivation(v);
 }
 
+// An enumeration stored as a Cardinal; a value beyond those known is a
+// read error.
+template <class E>
+E LireEnumeration(IFormatter* F, E ADernier)
+{
+    const Cardinal v = LireCardinal(F);
+    if (v > Cardinal(ADernier))
+        throw EReadError();
+    return E(v);
+}
+
 bool Avant(const TypeVersion& AVersion, std::initializer_list<Cardinal> ALimite)
 {
     return ComparerVersions(AVersion, VersionDe(ALimite)) < 0;
@@ -462,4 +473,94 @@ void TNetParametresNotation::Lire(IFormatter* AFormateur)
     p->SetMatiereSousService(LireBooleen(AFormateur));
     if (VersionMajeure(version) >= 13 || !Avant(version, {12, 0, 1}))
         p->SetHintRattrapage(LireString(AFormateur));
+}
+
+// ---------------------------------------------------------------------------
+// "CFG"
+
+void TNetParametresConfiguration::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresConfiguration* p = ParametresOB();
+    Ecrit(AFormateur->EcrireBooleen(p->GetLienSelonElevesAutresClasses()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetModulesEtCursusActives()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetSuiviModificationPageHTML()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetCFAActive()));
+    Ecrit(AFormateur->EcrireString(p->GetNomFichierHTML()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGestionParEleves()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGestionEffectif()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetConserverTrace()));
+    Ecrit(AFormateur->EcrireCardinal(p->GetJoursConservationJournaux()));
+    Ecrit(AFormateur->EcrireLongInt(FJours[0]));
+    Ecrit(AFormateur->EcrireLongInt(FJours[1]));
+    Ecrit(AFormateur->EcrireString(p->GetIndicatifSMSDefaut()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetBaseConsultable()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGestionDesStages()));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetDeviseCoutHoraire())));
+    Ecrit(AFormateur->EcrireCardinal(Cardinal(p->GetGenreLibelleGrille())));
+    Ecrit(AFormateur->EcrireLongInt(p->GetTailleMaximalePieceJointe()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGestionDesParents()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetAbsenceOuverte()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGestionEchelleNotation()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetEchelleNotationEquivalenceNote()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetEchelleNotationAvecFx()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGestionMailevaActive()));
+    Ecrit(AFormateur->EcrireString(p->GetMessageAlerteSondageEtudiant()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetGenererRapportImport()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetEchelleNotationRattrapagePourcent()));
+    Ecrit(AFormateur->EcrireLongInt(p->GetRetardDuree()));
+    TIntegerDynArray liste;
+    for (Cardinal c : p->GetListeCoursNonPlacables_Avant15_0_0())
+        liste.append(Integer(c));
+    EcrireListe(AFormateur, liste);
+}
+
+void TNetParametresConfiguration::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresConfiguration* p = ParametresOB();
+    const TypeVersion version = VersionBase();
+    p->SetLienSelonElevesAutresClasses(LireBooleen(AFormateur));
+    p->SetModulesEtCursusActives(LireBooleen(AFormateur));
+    p->SetSuiviModificationPageHTML(LireBooleen(AFormateur));
+    p->SetCFAActive(LireBooleen(AFormateur));
+    p->SetNomFichierHTML(LireString(AFormateur));
+    p->SetGestionParEleves(LireBooleen(AFormateur));
+    p->SetGestionEffectif(LireBooleen(AFormateur));
+    p->SetConserverTrace(LireBooleen(AFormateur));
+    const Cardinal jours = LireCardinal(AFormateur);
+    p->SetJoursConservationJournaux(jours == 0 ? 5 : jours);
+    FJours[0] = LireInteger(AFormateur);
+    FJours[1] = LireInteger(AFormateur);
+    QString indicatif = LireString(AFormateur);
+    indicatif.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+    p->SetIndicatifSMSDefaut(indicatif);
+    p->SetBaseConsultable(LireBooleen(AFormateur));
+    p->SetGestionDesStages(LireBooleen(AFormateur));
+    p->SetDeviseCoutHoraire(LireEnumeration(AFormateur, TypeDevise::DCH_FrancPacifique));
+    p->SetGenreLibelleGrille(LireEnumeration(AFormateur, TypeGenreLibelleGrille::glg_Sequence));
+    p->SetTailleMaximalePieceJointe(LireInteger(AFormateur));
+    if (!Avant(version, {13, 0, 0})) {
+        p->SetGestionDesParents(LireBooleen(AFormateur));
+        p->SetAbsenceOuverte(LireBooleen(AFormateur));
+        p->SetGestionEchelleNotation(LireBooleen(AFormateur));
+        p->SetEchelleNotationEquivalenceNote(LireBooleen(AFormateur));
+        p->SetEchelleNotationAvecFx(LireBooleen(AFormateur));
+    }
+    if (!Avant(version, {14, 0, 0})) {
+        p->SetGestionMailevaActive(LireBooleen(AFormateur));
+        p->SetMessageAlerteSondageEtudiant(LireString(AFormateur));
+        p->SetGenererRapportImport(LireBooleen(AFormateur));
+    }
+    if (!Avant(version, {14, 0, 2}))
+        p->SetEchelleNotationRattrapagePourcent(LireBooleen(AFormateur));
+    if (!Avant(version, {15, 0, 0})) {
+        p->SetRetardDuree(LireInteger(AFormateur));
+        TCardinalDynArray liste;
+        for (Integer v : LireListe(AFormateur))
+            liste.append(Cardinal(v));
+        p->SetListeCoursNonPlacables_Avant15_0_0(liste);
+    }
+    if (!p->GetGestionParEleves())
+        p->SetGestionDesParents(false);
 }

@@ -8,6 +8,7 @@
 
 #include "netbase/commandes/ParametresNet.h"
 
+#include "model/ParametresOB_Configuration.h"
 #include "model/ParametresOB_DemiPension.h"
 #include "model/ParametresOB_IndispoParDefaut.h"
 #include "model/ParametresOB_LibelleHeure.h"
@@ -153,4 +154,25 @@ class TNetParametresNotation : public TNetParametresOB<TParametresNotation>
     }
     void Ecrire(IFormatter* AFormateur) override;
     void Lire(IFormatter* AFormateur) override;
+};
+
+// "CFG".
+class TNetParametresConfiguration : public TNetParametresOB<TParametresConfiguration>
+{
+    CV_CLASSE(TNetParametresConfiguration, TNetParametresBase)
+
+    TNetParametresConfiguration(TNetBaseTrans* ANetBase, TParametresConfiguration* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("CFG"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    // Fields newer than the base keep their defaults; 0 days of journals
+    // read as 5; the SMS prefix keeps its digits only; without students
+    // managed there are no parents either.
+    void Lire(IFormatter* AFormateur) override;
+
+private:
+    // Two dates of the record this program keeps as they came, as whole day
+    // numbers.
+    Integer FJours[2] = {0, 0};
 };

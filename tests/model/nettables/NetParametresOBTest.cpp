@@ -31,6 +31,7 @@ class TBaseParametresOB : public TBaseXi
     TParametresLibelleSequence* LibellesSequence = nullptr;
     TParametresSite* Site = nullptr;
     TParametresNotation* Notation = nullptr;
+    TParametresConfiguration* Configuration = nullptr;
 
 protected:
     void CreerParametres() override
@@ -44,6 +45,7 @@ protected:
         AjouterParametres(LibellesSequence = Nouveau<TParametresLibelleSequence>(Temps));
         AjouterParametres(Site = Nouveau<TParametresSite>(Temps));
         AjouterParametres(Notation = Nouveau<TParametresNotation>());
+        AjouterParametres(Configuration = Nouveau<TParametresConfiguration>());
     }
     void CreerTables() override {}
 };
@@ -80,6 +82,7 @@ public:
         d->AjouterNetParametresBase(Nouveau<TNetParametresLibelleSequence>(this, FXi->LibellesSequence));
         d->AjouterNetParametresBase(Nouveau<TNetParametresSite>(this, FXi->Site));
         d->AjouterNetParametresBase(Nouveau<TNetParametresNotation>(this, FXi->Notation));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresConfiguration>(this, FXi->Configuration));
         AjouterNetDonnee(d);
     }
     TNetParametresBase* Rang(const QString& ANom) const
@@ -137,7 +140,7 @@ QByteArray Forme(TParametresBase* AParametres)
     return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
 }
 
-const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s, u"Notation"_s};
+const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s, u"Notation"_s, u"CFG"_s};
 
 TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
 {
@@ -166,10 +169,17 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
     a.Xi->Notation->SetBaremeNotation(20.0);
     a.Xi->Notation->SetHintRattrapage(u"rattrapage"_s);
     a.Xi->Notation->SetEcartSeuilPourRattrapage(1.5);
+    a.Xi->Configuration->InitialiserParDefaut();
+    a.Xi->Configuration->SetDeviseCoutHoraire(TypeDevise::DCH_FrancSuisse);
+    a.Xi->Configuration->SetRetardDuree(9);
+    a.Xi->Configuration->SetListeCoursNonPlacables_Avant15_0_0({4, 8});
+    a.Xi->Configuration->SetIndicatifSMSDefaut(u"41"_s);
     const QByteArray octets = a.Ecrire(Noms);
     EXPECT_TRUE(octets.startsWith(essai::Octets("03 00 00 00 54 50 53")));
 
     Base b;
+    // What the records do not carry keeps the same defaults on both sides.
+    b.Xi->Configuration->InitialiserParDefaut();
     EXPECT_EQ(b.Lire(octets, Noms), 0);
     const QList<std::pair<TParametresBase*, TParametresBase*>> paires = {
         {a.Xi->Temps, b.Xi->Temps},
@@ -181,6 +191,7 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
         {a.Xi->Traduction, b.Xi->Traduction},
         {a.Xi->Indispo, b.Xi->Indispo},
         {a.Xi->Notation, b.Xi->Notation},
+        {a.Xi->Configuration, b.Xi->Configuration},
     };
     for (qsizetype i = 0; i < paires.size(); ++i) {
         SCOPED_TRACE(Noms.at(i).toStdString());
@@ -335,6 +346,57 @@ TEST(NetParametresOB, OlderGradingRecordsReadTheirLayouts)
         EXPECT_FALSE(b.Xi->Notation->GetAppreciationSousService());
         EXPECT_TRUE(b.Xi->Notation->GetMatiereSousService());
         EXPECT_EQ(b.Xi->Notation->GetHintRattrapage(), c.AvecHint ? u"HR"_s : QString());
+    }
+}
+
+struct CasConfiguration
+{
+    const char* Nom;
+    TypeVersion Version;
+    std::function<void(TParametresConfiguration*)> Preparer;
+    std::function<void(TParametresConfiguration*)> Verifier;
+};
+
+TEST(NetParametresOB, ConfigurationRecordsOfEachVersion)
+{
+    const CasConfiguration cas[] = {
+        {"a 12.x base has no parents, and none without students", VersionDe({12, 0, 3, 0}),
+         [](TParametresConfiguration* p) {
+             p->SetGestionParEleves(false);
+             p->SetGestionDesParents(true);
+         },
+         [](TParametresConfiguration* p) {
+             EXPECT_FALSE(p->GetGestionDesParents());
+             EXPECT_EQ(p->GetRetardDuree(), 5); // its default
+         }},
+        {"a 12.x base with students keeps the parents' default", VersionDe({12, 0, 3, 0}), {},
+         [](TParametresConfiguration* p) { EXPECT_TRUE(p->GetGestionDesParents()); }},
+        {"0 days of journals read as 5", VersionDe({2026, 1, 0, 7}), [](TParametresConfiguration* p) { p->SetJoursConservationJournaux(0); },
+         [](TParametresConfiguration* p) { EXPECT_EQ(p->GetJoursConservationJournaux(), 5u); }},
+        {"the SMS prefix keeps its digits", VersionDe({2026, 1, 0, 7}),
+         [](TParametresConfiguration* p) { p->SetIndicatifSMSDefaut(u"+33 (0)6"_s); },
+         [](TParametresConfiguration* p) { EXPECT_EQ(p->GetIndicatifSMSDefaut(), u"3306"_s); }},
+    };
+    for (const CasConfiguration& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Base a;
+        a.Xi->Configuration->InitialiserParDefaut();
+        a.Xi->Configuration->SetRetardDuree(12);
+        if (c.Preparer)
+            c.Preparer(a.Xi->Configuration);
+        QByteArray octets = a.Ecrire({u"CFG"_s});
+        if (VersionMajeure(c.Version) == 12) {
+            // A 12.x record ends with the attachment size: the 13, 14 and 15
+            // fields are not there.
+            const qsizetype message = a.Xi->Configuration->GetMessageAlerteSondageEtudiant().toUtf8().size();
+            const qsizetype fin = octets.size() - (5 + (1 + 4 + message + 1) + 1 + 4 + 4);
+            octets.truncate(fin);
+        }
+        Base b;
+        b.Xi->Configuration->InitialiserParDefaut();
+        b.Net->Version(c.Version);
+        EXPECT_EQ(b.Lire(octets, {u"CFG"_s}), 0);
+        c.Verifier(b.Xi->Configuration);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "compat/rtl/Format.h"
 
+#include <cmath>
+
 namespace {
 
 void Ecrit(Integer ANombre)
@@ -563,4 +565,102 @@ void TNetParametresConfiguration::Lire(IFormatter* AFormateur)
     }
     if (!p->GetGestionParEleves())
         p->SetGestionDesParents(false);
+}
+
+// ---------------------------------------------------------------------------
+// Automatic exports and imports
+
+template <class P, class E, int N>
+std::function<TDateTime()>& TNetParametresAuto<P, E, N>::Horloge()
+{
+    static std::function<TDateTime()> horloge;
+    return horloge;
+}
+
+template <class P, class E, int N>
+void TNetParametresAuto<P, E, N>::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TFSPersistanceParametresBase::Format()->Serialiser(this->ParametresOB(), AFormateur);
+}
+
+template <class P, class E, int N>
+void TNetParametresAuto<P, E, N>::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TFSPersistanceParametresBase::Format()->Deserialiser(this->ParametresOB(), AFormateur);
+}
+
+template <class P, class E, int N>
+bool TNetParametresAuto<P, E, N>::ANormaliser(const TypeVersion& AVersion)
+{
+    return ComparerVersions(VersionTronquee(AVersion, 4), VersionDe({13, 0, 0, 2})) < 0;
+}
+
+template <class P, class E, int N>
+void TNetParametresAuto<P, E, N>::LireParametresAnciens(IFormatter* AFormateur, const TypeVersion& AVersion)
+{
+    Lire(AFormateur);
+    if (ANormaliser(AVersion))
+        Normaliser();
+}
+
+template <class P, class E, int N>
+void TNetParametresAuto<P, E, N>::Normaliser()
+{
+    P* p = this->ParametresOB();
+    const std::function<TDateTime()>& horloge = Horloge();
+    const double maintenant = (horloge ? horloge() : Now()).Valeur();
+    const TDateTime heure(maintenant - std::floor(maintenant));
+    auto normaliser = [&](auto... AIndice) {
+        const TypeFrequenceImportExport frequence = p->GetFrequence(AIndice...);
+        if (frequence == TypeFrequenceImportExport::FE_HeureFixe) {
+            p->SetFrequence(AIndice..., TypeFrequenceImportExport::FE_IntervalleRegulier);
+            p->SetIntervalle(AIndice..., 1440);
+        } else if (frequence == TypeFrequenceImportExport::FE_IntervalleRegulier) {
+            p->SetHeure(AIndice..., heure);
+            p->SetIntervalle(AIndice..., p->GetIntervalle(AIndice...) * 60);
+        }
+    };
+    if constexpr (N == 0)
+        normaliser();
+    else
+        for (int i = 0; i < N; ++i)
+            normaliser(E(i));
+}
+
+template class TNetParametresAuto<TParametresExportICAL, TypeGenreRessourceImp, 19>;
+template class TNetParametresAuto<TParametresExportNotavia, Integer, 0>;
+template class TNetParametresAuto<TParametresExportSQL, Integer, 0>;
+template class TNetParametresAuto<TParametresExportTexte, TypeExportAsciiAutomatique, 16>;
+template class TNetParametresAuto<TParametresImportTexte, TypeImportAsciiAutomatique, 17>;
+template class TNetParametresAuto<TParametresImportSQL, TypeImportAsciiAutomatique, 17>;
+
+void TNetParametresExportICAL::LireParametresAnciens(IFormatter* AFormateur, const TypeVersion& AVersion)
+{
+    // The oldest layout checks its name exactly.
+    if (LireString(AFormateur) != Nom())
+        LeverErreurNet<EExceptionLectureFichier>(RS_ParametresNet::SNomIncorrect.Texte());
+    TParametresExportICAL* p = ParametresOB();
+    constexpr int taches = 19;
+    auto chaque = [&](auto ALire) {
+        for (int i = 0; i < taches; ++i)
+            ALire(TypeGenreRessourceImp(i));
+    };
+    chaque([&](TypeGenreRessourceImp t) { p->SetRepertoire(t, LireString(AFormateur)); });
+    chaque([&](TypeGenreRessourceImp t) { p->SetNomFichier(t, LireString(AFormateur)); });
+    chaque([&](TypeGenreRessourceImp t) { p->SetExtension(t, LireString(AFormateur)); });
+    chaque([&](TypeGenreRessourceImp t) { p->SetActif(t, LireBooleen(AFormateur)); });
+    chaque([&](TypeGenreRessourceImp t) {
+        const Integer f = LireInteger(AFormateur);
+        if (f < 0 || f > Integer(TypeFrequenceImportExport::FE_IntervalleRegulier))
+            throw EReadError();
+        p->SetFrequence(t, TypeFrequenceImportExport(f));
+    });
+    chaque([&](TypeGenreRessourceImp t) { p->SetHeure(t, TDateTime(LireDouble(AFormateur))); });
+    chaque([&](TypeGenreRessourceImp t) { p->SetIntervalle(t, LireInteger(AFormateur)); });
+    chaque([&](TypeGenreRessourceImp t) { p->SetNomFichierAvecUID(t, LireBooleen(AFormateur)); });
+    chaque([&](TypeGenreRessourceImp t) { p->SetNomFichierAvecCleUnique(t, LireBooleen(AFormateur)); });
+    if (ANormaliser(AVersion))
+        Normaliser();
 }

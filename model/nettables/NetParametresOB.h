@@ -10,6 +10,12 @@
 
 #include "model/ParametresOB_Configuration.h"
 #include "model/ParametresOB_DemiPension.h"
+#include "model/ParametresOB_ExportICAL.h"
+#include "model/ParametresOB_ExportNotavia.h"
+#include "model/ParametresOB_ExportSQL.h"
+#include "model/ParametresOB_ExportTexte.h"
+#include "model/ParametresOB_ImportSQL.h"
+#include "model/ParametresOB_ImportTexte.h"
 #include "model/ParametresOB_IndispoParDefaut.h"
 #include "model/ParametresOB_LibelleHeure.h"
 #include "model/ParametresOB_LibelleSequence.h"
@@ -175,4 +181,90 @@ private:
     // Two dates of the record this program keeps as they came, as whole day
     // numbers.
     Integer FJours[2] = {0, 0};
+};
+
+// The automatic exports and imports: the set's own persistence. Bases older
+// than 13.0.0.2 normalise every planned task once read: a task at a fixed
+// hour becomes one repeated every 1440 minutes, and a repeated one starts
+// now with its interval turned from hours into minutes.
+// E indexes the tasks (N of them); N = 0 for a set of one task.
+template <class P, class E, int N>
+class TNetParametresAuto : public TNetParametresOB<P>
+{
+public:
+    TNetParametresAuto(TNetBaseTrans* ANetBase, const QString& ANom, P* AParametres) : TNetParametresOB<P>(ANetBase, ANom, AParametres) {}
+
+    void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+    void LireParametresAnciens(IFormatter* AFormateur, const TypeVersion& AVersion) override;
+
+    // The time of day the repeated tasks start from; now unless set.
+    static std::function<TDateTime()>& Horloge();
+
+protected:
+    void Normaliser();
+    static bool ANormaliser(const TypeVersion& AVersion);
+};
+
+// "PRMEXPICAL": before 15, its oldest layout.
+class TNetParametresExportICAL : public TNetParametresAuto<TParametresExportICAL, TypeGenreRessourceImp, 19>
+{
+    CV_CLASSE(TNetParametresExportICAL, TNetParametresBase)
+
+    TNetParametresExportICAL(TNetBaseTrans* ANetBase, TParametresExportICAL* AParametres)
+        : TNetParametresAuto(ANetBase, QStringLiteral("PRMEXPICAL"), AParametres)
+    {
+    }
+    // The name, then nine groups each over the 19 tasks.
+    void LireParametresAnciens(IFormatter* AFormateur, const TypeVersion& AVersion) override;
+};
+
+class TNetParametresExportNotavia : public TNetParametresAuto<TParametresExportNotavia, Integer, 0>
+{
+    CV_CLASSE(TNetParametresExportNotavia, TNetParametresBase)
+
+    TNetParametresExportNotavia(TNetBaseTrans* ANetBase, TParametresExportNotavia* AParametres)
+        : TNetParametresAuto(ANetBase, QStringLiteral("PRMEXPNOTAVIA"), AParametres)
+    {
+    }
+};
+
+class TNetParametresExportSQL : public TNetParametresAuto<TParametresExportSQL, Integer, 0>
+{
+    CV_CLASSE(TNetParametresExportSQL, TNetParametresBase)
+
+    TNetParametresExportSQL(TNetBaseTrans* ANetBase, TParametresExportSQL* AParametres)
+        : TNetParametresAuto(ANetBase, QStringLiteral("PRMEXPSQL"), AParametres)
+    {
+    }
+};
+
+class TNetParametresExportTexte : public TNetParametresAuto<TParametresExportTexte, TypeExportAsciiAutomatique, 16>
+{
+    CV_CLASSE(TNetParametresExportTexte, TNetParametresBase)
+
+    TNetParametresExportTexte(TNetBaseTrans* ANetBase, TParametresExportTexte* AParametres)
+        : TNetParametresAuto(ANetBase, QStringLiteral("PRMEXPTXT"), AParametres)
+    {
+    }
+};
+
+class TNetParametresImportTexte : public TNetParametresAuto<TParametresImportTexte, TypeImportAsciiAutomatique, 17>
+{
+    CV_CLASSE(TNetParametresImportTexte, TNetParametresBase)
+
+    TNetParametresImportTexte(TNetBaseTrans* ANetBase, TParametresImportTexte* AParametres)
+        : TNetParametresAuto(ANetBase, QStringLiteral("PRMIMPTXT"), AParametres)
+    {
+    }
+};
+
+class TNetParametresImportSQL : public TNetParametresAuto<TParametresImportSQL, TypeImportAsciiAutomatique, 17>
+{
+    CV_CLASSE(TNetParametresImportSQL, TNetParametresBase)
+
+    TNetParametresImportSQL(TNetBaseTrans* ANetBase, TParametresImportSQL* AParametres)
+        : TNetParametresAuto(ANetBase, QStringLiteral("PRMIMPSQL"), AParametres)
+    {
+    }
 };

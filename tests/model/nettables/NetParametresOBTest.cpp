@@ -32,6 +32,12 @@ class TBaseParametresOB : public TBaseXi
     TParametresSite* Site = nullptr;
     TParametresNotation* Notation = nullptr;
     TParametresConfiguration* Configuration = nullptr;
+    TParametresExportICAL* ExportICAL = nullptr;
+    TParametresExportNotavia* ExportNotavia = nullptr;
+    TParametresExportSQL* ExportSQL = nullptr;
+    TParametresExportTexte* ExportTexte = nullptr;
+    TParametresImportTexte* ImportTexte = nullptr;
+    TParametresImportSQL* ImportSQL = nullptr;
 
 protected:
     void CreerParametres() override
@@ -46,6 +52,12 @@ protected:
         AjouterParametres(Site = Nouveau<TParametresSite>(Temps));
         AjouterParametres(Notation = Nouveau<TParametresNotation>());
         AjouterParametres(Configuration = Nouveau<TParametresConfiguration>());
+        AjouterParametres(ExportICAL = Nouveau<TParametresExportICAL>());
+        AjouterParametres(ExportNotavia = Nouveau<TParametresExportNotavia>());
+        AjouterParametres(ExportSQL = Nouveau<TParametresExportSQL>());
+        AjouterParametres(ExportTexte = Nouveau<TParametresExportTexte>());
+        AjouterParametres(ImportTexte = Nouveau<TParametresImportTexte>());
+        AjouterParametres(ImportSQL = Nouveau<TParametresImportSQL>());
     }
     void CreerTables() override {}
 };
@@ -83,6 +95,12 @@ public:
         d->AjouterNetParametresBase(Nouveau<TNetParametresSite>(this, FXi->Site));
         d->AjouterNetParametresBase(Nouveau<TNetParametresNotation>(this, FXi->Notation));
         d->AjouterNetParametresBase(Nouveau<TNetParametresConfiguration>(this, FXi->Configuration));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresExportICAL>(this, FXi->ExportICAL));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresExportNotavia>(this, FXi->ExportNotavia));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresExportSQL>(this, FXi->ExportSQL));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresExportTexte>(this, FXi->ExportTexte));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresImportTexte>(this, FXi->ImportTexte));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresImportSQL>(this, FXi->ImportSQL));
         AjouterNetDonnee(d);
     }
     TNetParametresBase* Rang(const QString& ANom) const
@@ -140,7 +158,8 @@ QByteArray Forme(TParametresBase* AParametres)
     return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
 }
 
-const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s, u"Notation"_s, u"CFG"_s};
+const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s, u"Notation"_s, u"CFG"_s,
+                          u"PRMEXPICAL"_s, u"PRMEXPNOTAVIA"_s, u"PRMEXPSQL"_s, u"PRMEXPTXT"_s, u"PRMIMPTXT"_s, u"PRMIMPSQL"_s};
 
 TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
 {
@@ -174,6 +193,13 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
     a.Xi->Configuration->SetRetardDuree(9);
     a.Xi->Configuration->SetListeCoursNonPlacables_Avant15_0_0({4, 8});
     a.Xi->Configuration->SetIndicatifSMSDefaut(u"41"_s);
+    a.Xi->ExportICAL->SetRepertoire(TypeGenreRessourceImp::SalleImp, u"/ical"_s);
+    a.Xi->ExportICAL->SetIntervalle(TypeGenreRessourceImp::AucunImp, 33);
+    a.Xi->ExportNotavia->SetActif(true);
+    a.Xi->ExportSQL->SetNomFichier(u"x.sql"_s);
+    a.Xi->ExportTexte->SetFrequence(TypeExportAsciiAutomatique::teaStage, TypeFrequenceImportExport::FE_HeureFixe);
+    a.Xi->ImportTexte->SetRepertoire(TypeImportAsciiAutomatique::tiaCours, u"/imp"_s);
+    a.Xi->ImportSQL->SetIntervalle(TypeImportAsciiAutomatique::tiaStage, 4);
     const QByteArray octets = a.Ecrire(Noms);
     EXPECT_TRUE(octets.startsWith(essai::Octets("03 00 00 00 54 50 53")));
 
@@ -192,6 +218,12 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
         {a.Xi->Indispo, b.Xi->Indispo},
         {a.Xi->Notation, b.Xi->Notation},
         {a.Xi->Configuration, b.Xi->Configuration},
+        {a.Xi->ExportICAL, b.Xi->ExportICAL},
+        {a.Xi->ExportNotavia, b.Xi->ExportNotavia},
+        {a.Xi->ExportSQL, b.Xi->ExportSQL},
+        {a.Xi->ExportTexte, b.Xi->ExportTexte},
+        {a.Xi->ImportTexte, b.Xi->ImportTexte},
+        {a.Xi->ImportSQL, b.Xi->ImportSQL},
     };
     for (qsizetype i = 0; i < paires.size(); ++i) {
         SCOPED_TRACE(Noms.at(i).toStdString());
@@ -398,6 +430,83 @@ TEST(NetParametresOB, ConfigurationRecordsOfEachVersion)
         EXPECT_EQ(b.Lire(octets, {u"CFG"_s}), 0);
         c.Verifier(b.Xi->Configuration);
     }
+}
+
+// The iCalendar record in its oldest layout: the name, then nine groups over
+// the 19 tasks.
+QByteArray AncienneFormeICAL(TParametresExportICAL* P)
+{
+    TMemoryStream m;
+    const Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &m);
+    f->EcrireString(u"PRMEXPICAL"_s);
+    auto chaque = [](auto AEcrire) {
+        for (int i = 0; i < 19; ++i)
+            AEcrire(TypeGenreRessourceImp(i));
+    };
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireString(P->GetRepertoire(t)); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireString(P->GetNomFichier(t)); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireString(P->GetExtension(t)); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireBooleen(P->GetActif(t)); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireLongInt(Integer(P->GetFrequence(t))); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireDouble(P->GetHeure(t).Valeur()); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireLongInt(P->GetIntervalle(t)); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireBooleen(P->GetNomFichierAvecUID(t)); });
+    chaque([&](TypeGenreRessourceImp t) { f->EcrireBooleen(P->GetNomFichierAvecCleUnique(t)); });
+    return QByteArray(static_cast<const char*>(m.Memory()), m.Size());
+}
+
+struct CasTaches
+{
+    TypeVersion Version;
+    bool Normalise;
+};
+
+// Below 13.0.0.2 every task is normalised once read: a fixed hour becomes
+// a repetition every 1440 minutes, a repetition starts now and counts
+// minutes.
+TEST(NetParametresOB, OlderExportsNormaliseTheirTasks)
+{
+    TNetParametresExportICAL::Horloge() = [] { return TDateTime(46000.25); };
+    TNetParametresExportTexte::Horloge() = [] { return TDateTime(46000.25); };
+    const CasTaches cas[] = {
+        {VersionDe({13, 0, 0, 1}), true},
+        {VersionDe({13, 0, 0, 2}), false},
+        {VersionDe({14, 2, 0, 0}), false},
+    };
+    for (const CasTaches& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version).toStdString());
+        Base a;
+        a.Xi->ExportTexte->SetFrequence(TypeExportAsciiAutomatique::teaSalle, TypeFrequenceImportExport::FE_HeureFixe);
+        a.Xi->ExportTexte->SetFrequence(TypeExportAsciiAutomatique::teaCours, TypeFrequenceImportExport::FE_IntervalleRegulier);
+        a.Xi->ExportTexte->SetIntervalle(TypeExportAsciiAutomatique::teaCours, 3);
+        a.Xi->ExportICAL->SetFrequence(TypeGenreRessourceImp::SalleImp, TypeFrequenceImportExport::FE_HeureFixe);
+        a.Xi->ExportICAL->SetRepertoire(TypeGenreRessourceImp::AucunImp, u"/dernier"_s);
+        const QByteArray octets = AncienneFormeICAL(a.Xi->ExportICAL) + a.Ecrire({u"PRMEXPTXT"_s});
+        Base b;
+        b.Net->Version(c.Version);
+        TMemoryStream m;
+        m.WriteBuffer(octets.constData(), octets.size());
+        m.SetPosition(0);
+        const Ref<IFormatter> f = NouveauRef<IFormatter, TBinaryFormatter>(TEncoding::UTF8(), &m);
+        b.Net->Rang(u"PRMEXPICAL"_s)->LireParametresAnciens(f.Get(), c.Version);
+        b.Net->Rang(u"PRMEXPTXT"_s)->LireParametresAnciens(f.Get(), c.Version);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_EQ(b.Xi->ExportICAL->GetRepertoire(TypeGenreRessourceImp::AucunImp), u"/dernier"_s);
+        const auto texte = b.Xi->ExportTexte;
+        if (c.Normalise) {
+            EXPECT_EQ(texte->GetFrequence(TypeExportAsciiAutomatique::teaSalle), TypeFrequenceImportExport::FE_IntervalleRegulier);
+            EXPECT_EQ(texte->GetIntervalle(TypeExportAsciiAutomatique::teaSalle), 1440);
+            EXPECT_EQ(texte->GetIntervalle(TypeExportAsciiAutomatique::teaCours), 180);
+            EXPECT_DOUBLE_EQ(texte->GetHeure(TypeExportAsciiAutomatique::teaCours).Valeur(), 0.25);
+            EXPECT_EQ(b.Xi->ExportICAL->GetIntervalle(TypeGenreRessourceImp::SalleImp), 1440);
+        } else {
+            EXPECT_EQ(texte->GetFrequence(TypeExportAsciiAutomatique::teaSalle), TypeFrequenceImportExport::FE_HeureFixe);
+            EXPECT_EQ(texte->GetIntervalle(TypeExportAsciiAutomatique::teaCours), 3);
+            EXPECT_EQ(b.Xi->ExportICAL->GetFrequence(TypeGenreRessourceImp::SalleImp), TypeFrequenceImportExport::FE_HeureFixe);
+        }
+    }
+    TNetParametresExportICAL::Horloge() = nullptr;
+    TNetParametresExportTexte::Horloge() = nullptr;
 }
 
 TEST(NetParametresOB, AListCountBeyondTheBytesIsRefused)

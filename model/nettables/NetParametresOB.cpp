@@ -664,3 +664,96 @@ void TNetParametresExportICAL::LireParametresAnciens(IFormatter* AFormateur, con
     if (ANormaliser(AVersion))
         Normaliser();
 }
+
+// ---------------------------------------------------------------------------
+// Backups and archives
+
+namespace {
+
+bool& ConservationOctets()
+{
+    static bool conservation = false;
+    return conservation;
+}
+
+} // namespace
+
+bool ConservationOctetsSauvegardes()
+{
+    return ConservationOctets();
+}
+
+void SetConservationOctetsSauvegardes(bool AValeur)
+{
+    ConservationOctets() = AValeur;
+}
+
+template <class P>
+void TNetParametresSauvegardeArchivage<P>::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    if (ConservationOctetsSauvegardes() && !FOctets.isEmpty())
+        AFormateur->GetFlux()->WriteBuffer(FOctets.constData(), FOctets.size());
+    else
+        TFSPersistanceParametresBase::Format()->Serialiser(this->ParametresOB(), AFormateur);
+}
+
+template <class P>
+void TNetParametresSauvegardeArchivage<P>::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TStream* flux = AFormateur->GetFlux();
+    const Int64 debut = flux->Position();
+    TFSPersistanceParametresBase::Format()->Deserialiser(this->ParametresOB(), AFormateur);
+    FOctets.clear();
+    if (ConservationOctetsSauvegardes()) {
+        const Int64 fin = flux->Position();
+        FOctets.resize(qsizetype(fin - debut));
+        flux->SetPosition(debut);
+        if (!FOctets.isEmpty())
+            flux->ReadBuffer(FOctets.data(), FOctets.size());
+    }
+}
+
+template class TNetParametresSauvegardeArchivage<TParametresArchivage>;
+template class TNetParametresSauvegardeArchivage<TParametresSauvegarde>;
+template class TNetParametresSauvegardeArchivage<TParametresSauvegardeMonoposte>;
+
+// ---------------------------------------------------------------------------
+// "PROPRIETES"
+
+void TNetParametresProprietes::Ecrire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Ecrire(AFormateur);
+    TParametresProprietes* p = ParametresOB();
+    Ecrit(AFormateur->EcrireDateTime(p->GetDateDerniereModification()));
+    EcrireCanaryParametres(AFormateur);
+    Ecrit(AFormateur->EcrireString(p->GetCarteIdentite()));
+    Ecrit(AFormateur->EcrireBooleen(p->GetVersionHebergee()));
+    Ecrit(AFormateur->EcrireCardinal(TMethodesOptionsVS::EnsembleEnCardinal(p->GetOptionsVS())));
+    Ecrit(AFormateur->EcrireBooleen(p->GetVerificationBaseNecessaire()));
+    Ecrit(AFormateur->EcrireCardinal(p->GetIdentificateurBase()));
+}
+
+void TNetParametresProprietes::Lire(IFormatter* AFormateur)
+{
+    TNetParametresBase::Lire(AFormateur);
+    TParametresProprietes* p = ParametresOB();
+    TDateTime date;
+    if (AFormateur->LireDateTime(date) != 8)
+        throw EReadError();
+    p->SetDateDerniereModification(date);
+    LireCanaryParametres(AFormateur);
+    p->SetCarteIdentite(LireString(AFormateur));
+    p->SetVersionHebergee(LireBooleen(AFormateur));
+    p->SetOptionsVS(TMethodesOptionsVS::CardinalEnEnsemble(LireCardinal(AFormateur)));
+    bool verification = LireBooleen(AFormateur);
+    const TypeVersion fichier = NetBase() ? NetBase()->GetVersionFichier() : TypeVersion{};
+    if (!Avant(VersionTronquee(fichier, 3), {14, 0, 0}))
+        p->SetIdentificateurBase(LireCardinal(AFormateur));
+    const TypeVersion application = NetBase() ? NetBase()->GetVersionApplication() : TypeVersion{};
+    const TypeVersion quatre = VersionTronquee(fichier, 4);
+    if (ComparerVersionsTroisNumeros(fichier, application) < 0 || quatre == VersionDe({14, 0, 2, 1}) || quatre == VersionDe({14, 0, 2, 2}))
+        verification = true;
+    p->SetVerificationBaseNecessaire(verification);
+}

@@ -9,6 +9,7 @@
 #include "netbase/commandes/ParametresNet.h"
 
 #include "model/ParametresOB_Configuration.h"
+#include "model/ParametresOB_Archivage.h"
 #include "model/ParametresOB_DemiPension.h"
 #include "model/ParametresOB_ExportICAL.h"
 #include "model/ParametresOB_ExportNotavia.h"
@@ -21,6 +22,8 @@
 #include "model/ParametresOB_LibelleSequence.h"
 #include "model/ParametresOB_ModificationTraduction.h"
 #include "model/ParametresOB_Notation.h"
+#include "model/ParametresOB_Proprietes.h"
+#include "model/ParametresOB_Sauvegarde.h"
 #include "model/ParametresOB_Site.h"
 #include "model/ParametresOB_StatutProfesseur.h"
 #include "model/ParametresOB_Temps.h"
@@ -267,4 +270,73 @@ class TNetParametresImportSQL : public TNetParametresAuto<TParametresImportSQL, 
         : TNetParametresAuto(ANetBase, QStringLiteral("PRMIMPSQL"), AParametres)
     {
     }
+};
+
+// The backup and archive settings: the set's own persistence. While the
+// application asks for it, the bytes read are kept and written back as they
+// came, whatever this program makes of them.
+template <class P>
+class TNetParametresSauvegardeArchivage : public TNetParametresOB<P>
+{
+public:
+    TNetParametresSauvegardeArchivage(TNetBaseTrans* ANetBase, const QString& ANom, P* AParametres)
+        : TNetParametresOB<P>(ANetBase, ANom, AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    void Lire(IFormatter* AFormateur) override;
+
+    const QByteArray& OctetsConserves() const { return FOctets; }
+
+private:
+    QByteArray FOctets;
+};
+
+// The application-wide switch of the backup and archive records.
+bool ConservationOctetsSauvegardes();
+void SetConservationOctetsSauvegardes(bool AValeur);
+
+class TNetParametresArchivage : public TNetParametresSauvegardeArchivage<TParametresArchivage>
+{
+    CV_CLASSE(TNetParametresArchivage, TNetParametresBase)
+
+    TNetParametresArchivage(TNetBaseTrans* ANetBase, TParametresArchivage* AParametres)
+        : TNetParametresSauvegardeArchivage(ANetBase, QStringLiteral("PRMARCHV"), AParametres)
+    {
+    }
+};
+
+class TNetParametresSauvegarde : public TNetParametresSauvegardeArchivage<TParametresSauvegarde>
+{
+    CV_CLASSE(TNetParametresSauvegarde, TNetParametresBase)
+
+    TNetParametresSauvegarde(TNetBaseTrans* ANetBase, TParametresSauvegarde* AParametres)
+        : TNetParametresSauvegardeArchivage(ANetBase, QStringLiteral("PRMSAUV"), AParametres)
+    {
+    }
+};
+
+class TNetParametresSauvegardeMonoposte : public TNetParametresSauvegardeArchivage<TParametresSauvegardeMonoposte>
+{
+    CV_CLASSE(TNetParametresSauvegardeMonoposte, TNetParametresBase)
+
+    TNetParametresSauvegardeMonoposte(TNetBaseTrans* ANetBase, TParametresSauvegardeMonoposte* AParametres)
+        : TNetParametresSauvegardeArchivage(ANetBase, QStringLiteral("PRMSAUVMONO"), AParametres)
+    {
+    }
+};
+
+// "PROPRIETES": with the settings canary after the date.
+class TNetParametresProprietes : public TNetParametresOB<TParametresProprietes>
+{
+    CV_CLASSE(TNetParametresProprietes, TNetParametresBase)
+
+    TNetParametresProprietes(TNetBaseTrans* ANetBase, TParametresProprietes* AParametres)
+        : TNetParametresOB(ANetBase, QStringLiteral("PROPRIETES"), AParametres)
+    {
+    }
+    void Ecrire(IFormatter* AFormateur) override;
+    // A file older than the application, or of 14.0.2.1 or 14.0.2.2, needs
+    // its base verified.
+    void Lire(IFormatter* AFormateur) override;
 };

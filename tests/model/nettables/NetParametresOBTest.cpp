@@ -38,6 +38,10 @@ class TBaseParametresOB : public TBaseXi
     TParametresExportTexte* ExportTexte = nullptr;
     TParametresImportTexte* ImportTexte = nullptr;
     TParametresImportSQL* ImportSQL = nullptr;
+    TParametresArchivage* Archivage = nullptr;
+    TParametresSauvegarde* Sauvegarde = nullptr;
+    TParametresSauvegardeMonoposte* SauvegardeMonoposte = nullptr;
+    TParametresProprietes* Proprietes = nullptr;
 
 protected:
     void CreerParametres() override
@@ -58,8 +62,24 @@ protected:
         AjouterParametres(ExportTexte = Nouveau<TParametresExportTexte>());
         AjouterParametres(ImportTexte = Nouveau<TParametresImportTexte>());
         AjouterParametres(ImportSQL = Nouveau<TParametresImportSQL>());
+        AjouterParametres(Archivage = Nouveau<TParametresArchivage>());
+        AjouterParametres(Sauvegarde = Nouveau<TParametresSauvegarde>());
+        AjouterParametres(SauvegardeMonoposte = Nouveau<TParametresSauvegardeMonoposte>());
+        AjouterParametres(Proprietes = Nouveau<TParametresProprietes>());
     }
     void CreerTables() override {}
+};
+
+class TPersonnalisationOB : public TPersonnalisationNetBaseFichier
+{
+    CV_CLASSE(TPersonnalisationOB, TPersonnalisationNetBaseFichier)
+
+public:
+    TPersonnalisationOB() : TPersonnalisationNetBaseFichier(u".orb"_s, TypeModeOuvertureFichier::GOF_LectureEcriture) {}
+    Ref<IFichierNetBase> CreerFichierNetBase(TNetBase* ABase) override
+    {
+        return NouveauRef<IFichierNetBase, TNetFichierParametresOB>(ABase);
+    }
 };
 
 class TNetBaseParametresOB : public TNetBaseTrans
@@ -68,7 +88,7 @@ class TNetBaseParametresOB : public TNetBaseTrans
 
 public:
     explicit TNetBaseParametresOB(TBaseParametresOB* AXi)
-        : TNetBaseTrans(0, AXi, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationNetBaseFichier>(u".orb"_s, TypeModeOuvertureFichier::GOF_LectureEcriture),
+        : TNetBaseTrans(0, AXi, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationOB>(),
                         NouveauRef<IInfosProduitNetBase, TInfosProduitNetBaseFixes>(VersionDe({2026, 1, 0, 7}), u"ORBALIS"_s, 4, 1, 0)),
           FXi(AXi)
     {
@@ -101,6 +121,10 @@ public:
         d->AjouterNetParametresBase(Nouveau<TNetParametresExportTexte>(this, FXi->ExportTexte));
         d->AjouterNetParametresBase(Nouveau<TNetParametresImportTexte>(this, FXi->ImportTexte));
         d->AjouterNetParametresBase(Nouveau<TNetParametresImportSQL>(this, FXi->ImportSQL));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresArchivage>(this, FXi->Archivage));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresSauvegarde>(this, FXi->Sauvegarde));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresSauvegardeMonoposte>(this, FXi->SauvegardeMonoposte));
+        d->AjouterNetParametresBase(Nouveau<TNetParametresProprietes>(this, FXi->Proprietes));
         AjouterNetDonnee(d);
     }
     TNetParametresBase* Rang(const QString& ANom) const
@@ -159,7 +183,8 @@ QByteArray Forme(TParametresBase* AParametres)
 }
 
 const QStringList Noms = {u"TPS"_s, u"DP"_s, u"LIBH"_s, u"LIBS"_s, u"SIT"_s, u"STPR"_s, u"ModifTraduction"_s, u"INDISPO"_s, u"Notation"_s, u"CFG"_s,
-                          u"PRMEXPICAL"_s, u"PRMEXPNOTAVIA"_s, u"PRMEXPSQL"_s, u"PRMEXPTXT"_s, u"PRMIMPTXT"_s, u"PRMIMPSQL"_s};
+                          u"PRMEXPICAL"_s, u"PRMEXPNOTAVIA"_s, u"PRMEXPSQL"_s, u"PRMEXPTXT"_s, u"PRMIMPTXT"_s, u"PRMIMPSQL"_s,
+                          u"PRMARCHV"_s, u"PRMSAUV"_s, u"PRMSAUVMONO"_s, u"PROPRIETES"_s};
 
 TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
 {
@@ -200,6 +225,13 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
     a.Xi->ExportTexte->SetFrequence(TypeExportAsciiAutomatique::teaStage, TypeFrequenceImportExport::FE_HeureFixe);
     a.Xi->ImportTexte->SetRepertoire(TypeImportAsciiAutomatique::tiaCours, u"/imp"_s);
     a.Xi->ImportSQL->SetIntervalle(TypeImportAsciiAutomatique::tiaStage, 4);
+    a.Xi->Archivage->SetNombreArchivesMax(6);
+    a.Xi->Sauvegarde->SetRepertoireSauvegarde(u"/sauv"_s);
+    a.Xi->SauvegardeMonoposte->SetCompteurDerniereSauvegarde(3);
+    a.Xi->Proprietes->SetCarteIdentite(u"carte"_s);
+    a.Xi->Proprietes->SetIdentificateurBase(77);
+    a.Xi->Proprietes->SetOptionsVS({TypeOptionVS::OVS_RerIvorazar});
+    a.Xi->Proprietes->SetVerificationBaseNecessaire(false);
     const QByteArray octets = a.Ecrire(Noms);
     EXPECT_TRUE(octets.startsWith(essai::Octets("03 00 00 00 54 50 53")));
 
@@ -224,10 +256,43 @@ TEST(NetParametresOB, EveryRecordReadsBackWhatItWrote)
         {a.Xi->ExportTexte, b.Xi->ExportTexte},
         {a.Xi->ImportTexte, b.Xi->ImportTexte},
         {a.Xi->ImportSQL, b.Xi->ImportSQL},
+        {a.Xi->Archivage, b.Xi->Archivage},
+        {a.Xi->Sauvegarde, b.Xi->Sauvegarde},
+        {a.Xi->SauvegardeMonoposte, b.Xi->SauvegardeMonoposte},
+        {a.Xi->Proprietes, b.Xi->Proprietes},
     };
     for (qsizetype i = 0; i < paires.size(); ++i) {
         SCOPED_TRACE(Noms.at(i).toStdString());
         EXPECT_EQ(essai::Hex(Forme(paires.at(i).second)), essai::Hex(Forme(paires.at(i).first)));
+    }
+}
+
+// The whole settings section of a base stream, every record in its row.
+TEST(NetParametresOB, TheSettingsSectionCarriesEveryRecord)
+{
+    Base a;
+    a.Xi->Configuration->InitialiserParDefaut();
+    a.Xi->Configuration->SetRetardDuree(8);
+    a.Xi->Proprietes->SetIdentificateurBase(5);
+    a.Xi->Notation->SetHintRattrapage(u"indice"_s);
+    // Values a read would mend are left out: they are shown elsewhere.
+    for (Integer place = 0; place < 20; ++place)
+        for (TypePositionPlage position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin})
+            a.Xi->LibellesHeure->SetHoraire(position, place, u"08h00"_s);
+    a.Xi->DemiPension->SetDebut(8);
+    a.Xi->DemiPension->SetFin(12);
+    TMemoryStream m;
+    ASSERT_FALSE(a.Net->EcrireBaseDansStream(&m, 0));
+    m.SetPosition(0);
+    Base b;
+    b.Xi->Configuration->InitialiserParDefaut();
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &m));
+    const Ref<IResultat> r = b.Net->LireBaseDepuisStream(f.Get(), 1);
+    ASSERT_FALSE(r) << r->GetMessage().toStdString();
+    for (TParametresBase* p : b.Xi->Parametres()) {
+        SCOPED_TRACE(p->ClassName().toStdString());
+        TParametresBase* source = a.Xi->Parametres().at(b.Xi->Parametres().indexOf(p));
+        EXPECT_EQ(essai::Hex(Forme(p)), essai::Hex(Forme(source)));
     }
 }
 
@@ -507,6 +572,71 @@ TEST(NetParametresOB, OlderExportsNormaliseTheirTasks)
     }
     TNetParametresExportICAL::Horloge() = nullptr;
     TNetParametresExportTexte::Horloge() = nullptr;
+}
+
+struct CasProprietes
+{
+    TypeVersion Fichier;
+    bool Verification;
+    bool Identificateur;
+};
+
+// The base must be verified when its file is older than the application,
+// or of the two releases that wrote damaged bases.
+TEST(NetParametresOB, PropertiesSayWhenTheBaseMustBeVerified)
+{
+    const CasProprietes cas[] = {
+        {VersionDe({2026, 1, 0, 7}), false, true},
+        {VersionDe({2026, 1, 0, 9}), false, true},
+        {VersionDe({2025, 3, 0, 0}), true, true},
+        {VersionDe({14, 0, 2, 1}), true, true},
+        {VersionDe({14, 0, 2, 3}), true, true},
+        {VersionDe({13, 5, 0, 0}), true, false},
+    };
+    for (const CasProprietes& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Fichier).toStdString());
+        Base a;
+        a.Xi->Proprietes->SetVerificationBaseNecessaire(false);
+        a.Xi->Proprietes->SetIdentificateurBase(77);
+        QByteArray octets = a.Ecrire({u"PROPRIETES"_s});
+        if (!c.Identificateur)
+            octets.chop(4);
+        Base b;
+        b.Net->Version(c.Fichier);
+        EXPECT_EQ(b.Lire(octets, {u"PROPRIETES"_s}), 0);
+        EXPECT_EQ(b.Xi->Proprietes->GetVerificationBaseNecessaire(), c.Verification);
+        EXPECT_EQ(b.Xi->Proprietes->GetIdentificateurBase(), c.Identificateur ? 77u : 0u);
+    }
+    // A shifted record stops at its canary.
+    Base a;
+    QByteArray octets = a.Ecrire({u"PROPRIETES"_s});
+    octets.remove(14, 1);
+    Base b;
+    try {
+        b.Lire(octets, {u"PROPRIETES"_s});
+        ADD_FAILURE() << "no exception";
+    } catch (const EExceptionLectureFichier& E) {
+        EXPECT_EQ(E.FResultat->GetMessage(), u"Canary non vérifié (décalage ?)"_s);
+    }
+}
+
+// While the application asks for it, the backup settings go back as they
+// came.
+TEST(NetParametresOB, BackupBytesKeptWhenAsked)
+{
+    Base a;
+    a.Xi->Sauvegarde->SetRepertoireSauvegarde(u"/venu"_s);
+    const QByteArray octets = a.Ecrire({u"PRMSAUV"_s});
+    for (const bool conserver : {true, false}) {
+        SCOPED_TRACE(conserver);
+        SetConservationOctetsSauvegardes(conserver);
+        Base b;
+        EXPECT_EQ(b.Lire(octets, {u"PRMSAUV"_s}), 0);
+        b.Xi->Sauvegarde->SetRepertoireSauvegarde(u"/change"_s);
+        const QByteArray reecrit = b.Ecrire({u"PRMSAUV"_s});
+        EXPECT_EQ(reecrit == octets, conserver);
+    }
+    SetConservationOctetsSauvegardes(false);
 }
 
 TEST(NetParametresOB, AListCountBeyondTheBytesIsRefused)

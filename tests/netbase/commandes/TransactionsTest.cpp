@@ -384,3 +384,49 @@ TEST(AlerteSimulation, AnIdleTickInASimulationShowsTheAlertOnce)
 }
 
 } // namespace
+
+namespace {
+
+class TOperationsJournal : public TObject
+{
+public:
+    QStringList Journal;
+    void Noter(const TypeOperationXi& A)
+    {
+        QStringList numeros;
+        for (Cardinal n : A.Numeros)
+            numeros << QString::number(n);
+        Journal << QString::number(Integer(A.Operation)) + u':' + numeros.join(u',') + u':' + QString::number(A.Articles.size());
+    }
+};
+
+// The six article events of a transactional net table, for the program's
+// own changes and for received commands alike.
+TEST(NetXiTrans, ArticleEventsArePublishedInOrder)
+{
+    Base serveur;
+    Base client;
+    TOperationsJournal e;
+    const TypeCallbackNotificationXi rappel = TypeCallbackNotificationXi::De<&TOperationsJournal::Noter>(&e);
+    client.Xi->Publisher()->AbonnerTable(rappel, client.Salles());
+
+    TypeSalle s = Salle(u"A"_s);
+    const Cardinal n = client.Salles()->Creer(s);
+    TypeSalle m = client.Salles()->Lire(n);
+    m.Nom = u"A2"_s;
+    client.Salles()->Modifier(n, m);
+    client.Salles()->Supprimer({n});
+    EXPECT_EQ(e.Journal, (QStringList{u"1:0:1"_s, u"2:1:0"_s, u"3:1:1"_s, u"4:1:0"_s, u"5:1:0"_s, u"6:1:0"_s}));
+
+    e.Journal.clear();
+    const Cardinal ns = serveur.Charger(50, u"B"_s, 2);
+    TCommandeModificationArticleElementaire creation(serveur.Net->Table(), 0, ns);
+    TCommandeSuppressionArticles suppression(serveur.Net->Table(), {50});
+    client.Net->LireCommandes(QByteArray(TFluxCommandes::Section(&creation)) + QByteArray(TFluxCommandes::Section(&suppression)), false);
+    ASSERT_GE(e.Journal.size(), 2);
+    EXPECT_TRUE(e.Journal.at(0).startsWith(u"1:0:1"_s));
+    EXPECT_TRUE(e.Journal.at(1).startsWith(u"2:"_s));
+    client.Xi->Publisher()->DesabonnerTable(rappel, client.Salles());
+}
+
+} // namespace

@@ -430,3 +430,21 @@ TEST(NetXiTrans, ArticleEventsArePublishedInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The end of a series of writes leaves no transaction open.
+TEST(Transactions, TheEndOfWritingRollsBackWhatIsOpen)
+{
+    Base b;
+    const Ref<ITransactionBase> externe = b.Net->DemarrerTransaction(true);
+    TypeSalle s = Salle(u"A"_s);
+    b.Salles()->Creer(s);
+    b.Net->DemarrerTransaction(true);
+    b.Net->TerminerEcritureFichier();
+    EXPECT_FALSE(b.Net->TransactionCourante());
+    EXPECT_TRUE(b.Noms().isEmpty());
+    EXPECT_EQ(b.Net->Suspensions(), 0);
+}
+
+} // namespace

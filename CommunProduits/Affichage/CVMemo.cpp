@@ -1,10 +1,14 @@
 #include "CommunProduits/Affichage/CVMemo.h"
 
 #include "CommunProduits/Affichage/CVJeuxCouleurs.h"
+#include "CommunProduits/Affichage/CVPopupMenu.h"
+
+#include "compat/vcl/Messages.h"
 
 #include "compat/win/Temps.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -244,4 +248,48 @@ void TCVMemo::MouseDown(TMouseButton AButton, TShiftState AShift, Integer X, Int
         FDernierDoubleClic = 0;
     }
     TMemo::MouseDown(AButton, AShift, X, Y);
+}
+
+TCVPopupMenu* TCVMemo::ConstruireMenuEdition()
+{
+    if (TCVPopupMenu* ancien = FMenuEdition.Get())
+        Liberer(ancien);
+    auto* menu = Nouveau<TCVPopupMenu>(this);
+    FMenuEdition = menu;
+    const bool selection = textCursor().hasSelection();
+    const bool lecture = ReadOnly();
+    auto ajouter = [&](const QString& ACaption, bool AActif, TNotifyEvent AClic) {
+        auto* item = Nouveau<TMenuItem>(menu);
+        item->SetCaption(ACaption);
+        item->SetEnabled(AActif);
+        item->OnClick = AClic;
+        menu->Items()->Add(item);
+    };
+    ajouter(RS_CVMemo::SAnnuler, document()->isUndoAvailable(), TNotifyEvent::De<&TCVMemo::MenuAnnuler>(this));
+    ajouter(QStringLiteral("-"), true, {});
+    ajouter(RS_CVMemo::SCouper, selection && !lecture, TNotifyEvent::De<&TCVMemo::MenuCouper>(this));
+    ajouter(RS_CVMemo::SCopier, selection, TNotifyEvent::De<&TCVMemo::MenuCopier>(this));
+    const bool texteCopie = QGuiApplication::clipboard() && !QGuiApplication::clipboard()->text().isEmpty();
+    ajouter(RS_CVMemo::SColler, texteCopie && !lecture, TNotifyEvent::De<&TCVMemo::MenuColler>(this));
+    ajouter(RS_CVMemo::SSupprimer, selection && !lecture, TNotifyEvent::De<&TCVMemo::MenuSupprimer>(this));
+    ajouter(QStringLiteral("-"), true, {});
+    ajouter(RS_CVMemo::SSelectionnerTout, textCursor().selectedText() != toPlainText() || toPlainText().isEmpty(),
+            TNotifyEvent::De<&TCVMemo::MenuToutSelectionner>(this));
+    return menu;
+}
+
+void TCVMemo::Dispatch(TMessage& AMessage)
+{
+    if (AMessage.Msg == WM_CONTEXTMENU && !PopupMenu()) {
+        // Our own French menu in place of the platform's.
+        AMessage.EvenementQt = nullptr;
+        const Integer x = SmallInt(Word(AMessage.LParam & 0xFFFF));
+        const Integer y = SmallInt(Word((AMessage.LParam >> 16) & 0xFFFF));
+        TCVPopupMenu* menu = ConstruireMenuEdition();
+        if (OnPopup)
+            OnPopup(menu);
+        menu->Popup(x, y);
+        return;
+    }
+    TMemo::Dispatch(AMessage);
 }

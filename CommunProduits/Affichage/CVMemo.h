@@ -4,11 +4,22 @@
 // grey placeholder, a character counter in a band under the text (red near
 // the limit), a trimmed text and a triple click that selects everything.
 
+#include "compat/rtl/ResourceStrings.h"
 #include "compat/vcl/StdCtrls.h"
 
 #include <QTimer>
 
 class TCVMemo;
+class TCVPopupMenu;
+
+namespace RS_CVMemo {
+CV_RESOURCESTRING(CVMemo, SAnnuler, "Annuler")
+CV_RESOURCESTRING(CVMemo, SCouper, "Couper")
+CV_RESOURCESTRING(CVMemo, SCopier, "Copier")
+CV_RESOURCESTRING(CVMemo, SColler, "Coller")
+CV_RESOURCESTRING(CVMemo, SSupprimer, "Supprimer")
+CV_RESOURCESTRING(CVMemo, SSelectionnerTout, "Sélectionner tout")
+} // namespace RS_CVMemo
 
 using TOnCountCharProc = TMethode<void(TCVMemo*, const QString&, Integer&, QString&, TColor&)>;
 using THeightNeededChangedEvt = TMethode<void(TCVMemo*, Integer)>;
@@ -42,14 +53,20 @@ class TCVMemo : public TMemo
     // The height the text needs, without the borders.
     Integer HauteurNecessaire() const;
 
+    // The French edit menu, rebuilt at each use (replacing the previous one).
+    TCVPopupMenu* ConstruireMenuEdition();
+
     TOnCountCharProc OnCountChar;
     THeightNeededChangedEvt OnChangeHeightNeeded;
+    // With the edit menu as sender, before it pops up.
+    TNotifyEvent OnPopup;
 
 protected:
     void paintEvent(QPaintEvent* AEvenement) override;
     void resizeEvent(QResizeEvent* AEvenement) override;
     void MouseDown(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y) override;
     void DblClick() override;
+    void Dispatch(TMessage& AMessage) override;
 
 private:
     friend class TBandeauCompteur;
@@ -57,6 +74,16 @@ private:
     void AppliquerPlafond();
     void MettreAJourBandeau();
     void MettreAJourHauteur();
+    void MenuAnnuler(TObject*) { undo(); }
+    void MenuCouper(TObject*) { cut(); }
+    void MenuCopier(TObject*) { copy(); }
+    void MenuColler(TObject*) { paste(); }
+    void MenuSupprimer(TObject*)
+    {
+        if (!ReadOnly())
+            textCursor().removeSelectedText();
+    }
+    void MenuToutSelectionner(TObject*) { selectAll(); }
 
     QString FTexteIndicatif;
     Integer FNombreMaxLignes = 0;
@@ -68,4 +95,5 @@ private:
     Cardinal FDernierDoubleClic = 0;
     Integer FDerniereHauteur = -1;
     QWidget* FBandeau = nullptr;
+    TGarde<TCVPopupMenu> FMenuEdition;
 };

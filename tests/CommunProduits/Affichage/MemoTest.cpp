@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/CVMemo.h"
+#include "CommunProduits/Affichage/CVPopupMenu.h"
 
 #include "tests/CommunProduits/Affichage/ApplicationEssai.h"
 
@@ -96,6 +97,29 @@ TEST_F(Memo, LaHauteurNecessaireSeSignaleUneFoisParChangement)
     FMemo->SetTexte(QStringLiteral("un\ndeux\ntrois"));
     ASSERT_EQ(h.Valeurs.size(), 2);
     EXPECT_GT(h.Valeurs[1], h.Valeurs[0]);
+}
+
+TEST_F(Memo, LeMenuDEditionSuitLaSelection)
+{
+    FMemo->SetTexte(QStringLiteral("un deux"));
+    TCVPopupMenu* menu = FMemo->ConstruireMenuEdition();
+    QStringList captions;
+    for (Integer i = 0; i < menu->Items()->Count(); ++i)
+        captions.append(menu->Items()->Items(i)->Caption());
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Annuler"), QStringLiteral("-"), QStringLiteral("Couper"),
+                                     QStringLiteral("Copier"), QStringLiteral("Coller"), QStringLiteral("Supprimer"),
+                                     QStringLiteral("-"), QStringLiteral("Sélectionner tout")}));
+    EXPECT_FALSE(menu->Items()->Items(3)->Enabled());
+    EXPECT_TRUE(menu->Items()->Items(7)->Enabled());
+    FMemo->selectAll();
+    menu = FMemo->ConstruireMenuEdition();
+    EXPECT_TRUE(menu->Items()->Items(3)->Enabled());
+    EXPECT_FALSE(menu->Items()->Items(7)->Enabled());
+    FMemo->SetReadOnly(true);
+    menu = FMemo->ConstruireMenuEdition();
+    EXPECT_FALSE(menu->Items()->Items(2)->Enabled());
+    menu->Items()->Items(5)->Click();
+    EXPECT_EQ(FMemo->GetTexte(), QStringLiteral("un deux"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/CVMessages.h"
 
+#include "app/core/ServicesApplication.h"
+
 #include "tests/CommunProduits/Affichage/ApplicationEssai.h"
 #include "tests/support/InformationApplicationEssai.h"
 
@@ -140,6 +142,20 @@ TEST_F(Messages, UneInformationAttendueAttendQueLaConfirmationSoitFermee)
     EXPECT_EQ(repondeur.Ordre, (QStringList{QStringLiteral("C"), QStringLiteral("1")}));
     Liberer(i);
     Liberer(c);
+}
+
+TEST_F(Messages, UneInformationSansAttenteSAfficheAuPassageDeRepos)
+{
+    Repondeur repondeur;
+    TGarde<TCVInformation> i = TCVInformation::Creer(nullptr, Texte(QStringLiteral("Un")));
+    i->Afficher(false);
+    repondeur.Suivre(QStringLiteral("1"), i.Get(), B::CVBFermer);
+    EXPECT_TRUE(TSingletonPileMessagesEnAttente::MessagesEnAttente());
+    TServicesApplication::Invoquer(TypeDeclenchementServiceCalvern::dsiIdle);
+    EXPECT_EQ(repondeur.Ordre, QStringList{QStringLiteral("1")});
+    EXPECT_FALSE(TSingletonPileMessagesEnAttente::MessagesEnAttente());
+    Application()->ProcessMessages();
+    EXPECT_FALSE(i.Get());
 }
 
 TEST_F(Messages, LeBoutonFocaliseSelonLesBoutons)

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -548,8 +549,33 @@ void TCVCustomMaskEdit::keyPressEvent(QKeyEvent* AEvenement)
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The list's items, drawn by the combo's event when there is one.
+class TDelegueCombo : public QStyledItemDelegate
+{
+public:
+    TDelegueCombo(TCVCustomComboBox* ACombo) : QStyledItemDelegate(ACombo), FCombo(ACombo) {}
+    void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        TOwnerDrawState etat;
+        if (AOption.state & QStyle::State_Selected)
+            etat.Inclure(TOwnerDrawStateItem::odSelected);
+        if (!(AOption.state & QStyle::State_Enabled))
+            etat.Inclure(TOwnerDrawStateItem::odDisabled);
+        const QRect r = AOption.rect;
+        if (!FCombo->DessinerElement(APeintre, AIndex.row(), TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), etat,
+                                     false))
+            QStyledItemDelegate::paint(APeintre, AOption, AIndex);
+    }
+
+private:
+    TCVCustomComboBox* FCombo;
+};
+} // namespace
+
 TCVCustomComboBox::TCVCustomComboBox(TComponent* AOwner) : TComboBox(AOwner), FHauteurFixe(HauteurStandardSaisie())
 {
+    setItemDelegate(new TDelegueCombo(this));
     PreparerSaisie(this, {TStyleElement::seFont, TStyleElement::seClient, TStyleElement::seBorder});
     InitialiserPoliceSaisie(Font(), clWindowText);
     SetStyle(TComboBoxStyle::csDropDownList);
@@ -612,8 +638,37 @@ void TCVCustomComboBox::showPopup()
     TComboBox::showPopup();
 }
 
+bool TCVCustomComboBox::DessinerElement(QPainter* APeintre, Integer AIndex, const TRect& ARect, TOwnerDrawState AEtat,
+                                        bool ABoiteFermee)
+{
+    const TCVDrawItem evenement = ABoiteFermee && OnClosedBoxDrawItem ? OnClosedBoxDrawItem : OnComboBoxDrawItem;
+    if (!evenement)
+        return false;
+    TCanvas canevas;
+    canevas.AttacherPeintre(APeintre);
+    canevas.Font()->Assign(Font());
+    canevas.Brush()->SetColor(AEtat.Contient(TOwnerDrawStateItem::odSelected) ? clHighlight : Color());
+    canevas.FillRect(ARect);
+    evenement(this, &canevas, AIndex, ARect.Width(), ARect.Height(), ARect, AEtat);
+    canevas.DetacherPeintre();
+    return true;
+}
+
 void TCVCustomComboBox::paintEvent(QPaintEvent* AEvenement)
 {
+    if (currentIndex() >= 0 && OnClosedBoxDrawItem && !isEditable() && !view()->isVisible()) {
+        // The closed box: the frame and arrow of the style, the item by the event.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        QPainter peintre(this);
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &peintre, this);
+        const QRect zone = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        DessinerElement(&peintre, currentIndex(), TRect(zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1), {},
+                        true);
+        return;
+    }
     TComboBox::paintEvent(AEvenement);
     if (currentIndex() >= 0 || isEditable() || FDefaultText.isEmpty() || view()->isVisible())
         return;

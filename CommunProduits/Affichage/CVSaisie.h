@@ -12,6 +12,7 @@
 #include "compat/vclgraphics/Graphiques.h"
 
 #include <QList>
+#include <QPainter>
 #include <QTimer>
 
 #include <memory>
@@ -179,7 +180,12 @@ class TCVEditMask : public TCVCustomMaskEdit
     explicit TCVEditMask(TComponent* AOwner = nullptr) : TCVCustomMaskEdit(AOwner) {}
 };
 
+CV_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
+        odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
+using TOwnerDrawState = TEnsemble<TOwnerDrawStateItem>;
+
 using TCVCalcItemWidth = TMethode<Integer(TControl*, TCanvas*, Integer)>;
+using TCVDrawItem = TMethode<void(TControl*, TCanvas*, Integer, Integer, Integer, TRect, TOwnerDrawState)>;
 
 class TCVCustomComboBox : public TComboBox
 {
@@ -198,8 +204,13 @@ class TCVCustomComboBox : public TComboBox
     Integer LargeurListe();
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
+    // Draws one item on a canvas over the painter; false when no event draws it.
+    bool DessinerElement(QPainter* APeintre, Integer AIndex, const TRect& ARect, TOwnerDrawState AEtat, bool ABoiteFermee);
+
     TCVCalcItemWidth OnCalcItemWidth;
     TNotifyEvent OnCloseUp;
+    TCVDrawItem OnClosedBoxDrawItem;
+    TCVDrawItem OnComboBoxDrawItem;
 
 protected:
     void paintEvent(QPaintEvent* AEvenement) override;

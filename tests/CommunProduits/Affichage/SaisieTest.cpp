@@ -180,6 +180,50 @@ TEST_F(Saisie, LaSaisieMasqueeSauteLesLitterauxEtRefuseLeReste)
     EXPECT_EQ(m->Valeur(), QStringLiteral("31/12/1999"));
 }
 
+class Dessins : public TObject
+{
+    CV_CLASSE(Dessins, TObject)
+    Dessins() = default;
+    void Fermee(TControl*, TCanvas* ACanvas, Integer AIndex, Integer, Integer, TRect ARect, TOwnerDrawState)
+    {
+        Indice = AIndex;
+        ACanvas->Brush()->SetColor(clRed);
+        ACanvas->FillRect(ARect);
+    }
+    void Liste(TControl*, TCanvas* ACanvas, Integer, Integer, Integer, TRect ARect, TOwnerDrawState AEtat)
+    {
+        ++Elements;
+        Selection = AEtat.Contient(TOwnerDrawStateItem::odSelected);
+        ACanvas->Brush()->SetColor(clBlue);
+        ACanvas->FillRect(ARect);
+    }
+    Integer Indice = -1;
+    int Elements = 0;
+    bool Selection = false;
+};
+
+TEST_F(Saisie, LaBoiteFermeeEtLaListeSontDessineesParLeursEvenements)
+{
+    auto* c = Nouveau<TCVComboBox>(FFiche);
+    c->SetParent(FFiche);
+    c->SetBounds(0, 0, 200, 20);
+    c->SetItems({QStringLiteral("a"), QStringLiteral("b")});
+    c->SetItemIndex(1);
+    Dessins d;
+    c->OnClosedBoxDrawItem = TCVDrawItem::De<&Dessins::Fermee>(&d);
+    c->OnComboBoxDrawItem = TCVDrawItem::De<&Dessins::Liste>(&d);
+    const QImage image = c->grab().toImage();
+    EXPECT_EQ(d.Indice, 1);
+    EXPECT_EQ(image.pixelColor(20, c->Height() / 2), QColor(Qt::red));
+    QImage liste(100, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&liste);
+    EXPECT_TRUE(c->DessinerElement(&p, 0, TRect(0, 0, 100, 20), {TOwnerDrawStateItem::odSelected}, false));
+    p.end();
+    EXPECT_EQ(d.Elements, 1);
+    EXPECT_TRUE(d.Selection);
+    EXPECT_EQ(liste.pixelColor(50, 10), QColor(Qt::blue));
+}
+
 class Largeurs : public TObject
 {
     CV_CLASSE(Largeurs, TObject)

@@ -1,6 +1,9 @@
 #include "CommunProduits/Affichage/CVGaugeInfinie.h"
 
+#include "CommunProduits/Affichage/BitmapChangeColor.h"
+#include "CommunProduits/Affichage/CVGraphicType.h"
 #include "CommunProduits/Affichage/CVJeuxCouleurs.h"
+#include "CommunProduits/Affichage/UtilitairesCouleur.h"
 
 #include "compat/vcl/Messages.h"
 
@@ -9,11 +12,14 @@
 TCVGaugeInfinie::TCVGaugeInfinie(TComponent* AOwner) : TCustomControl(AOwner)
 {
     SetBounds(0, 0, 100, 20);
-    FImage = std::make_unique<TPicture>();
     if (RessourceExiste(QStringLiteral("ImageJaugeInfinie"), QStringLiteral("PNG"))) {
-        TPngImage png;
-        png.LoadFromResourceName(QStringLiteral("ImageJaugeInfinie"));
-        FImage->SetGraphic(&png);
+        // On the key colour, so that the recolouring leaves the background alone.
+        std::unique_ptr<TGraphic, void (*)(TObject*)> png(ChargerIcone(TCVPngImage::Classe(), QStringLiteral("ImageJaugeInfinie")),
+                                                          Liberer);
+        if (auto* cv = dynamic_cast<TCVPngImage*>(png.get())) {
+            FImage = std::make_unique<TBitmap>();
+            cv->InitTransparentBitmap(FImage.get(), FCouleurTransparente);
+        }
     }
     FMinuterie = new QTimer(Widget());
     FMinuterie->setInterval(10);
@@ -43,6 +49,29 @@ void TCVGaugeInfinie::SetCouleur(TColor v)
     if (v == FCouleur)
         return;
     FCouleur = v;
+    if (FChangeCouleurPicture && FImage)
+        RecolorerImage();
+    Invalidate();
+}
+
+void TCVGaugeInfinie::SetChangeCouleurPicture(bool v)
+{
+    if (v == FChangeCouleurPicture)
+        return;
+    FChangeCouleurPicture = v;
+    if (FImage)
+        RecolorerImage();
+}
+
+void TCVGaugeInfinie::RecolorerImage()
+{
+    const TColor dominante = TUtilitairesCouleur::CouleurDominante(FImage.get());
+    if (dominante == FCouleur)
+        return;
+    TBitmapChangeColor changement;
+    changement.SetTransparentColor(FCouleurTransparente);
+    changement.AjouterCouleursEnCorrespondance(dominante, FCouleur);
+    changement.ChangeImage(FImage.get());
     Invalidate();
 }
 
@@ -132,8 +161,8 @@ void TCVGaugeInfinie::Paint()
     for (Integer i = 0; i < FNbImage; ++i) {
         const Integer gauche = marge + i * cote + i * marge + FPosition;
         const TRect carre(gauche, marge, gauche + cote, marge + cote);
-        if (FImage->Graphic())
-            c->StretchDraw(carre, FImage->Graphic());
+        if (FImage)
+            c->StretchDraw(carre, FImage.get());
         else {
             c->Brush()->SetColor(FCouleur);
             c->FillRect(carre);

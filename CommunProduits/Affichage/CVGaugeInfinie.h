@@ -28,7 +28,9 @@ class TCVGaugeInfinie : public TCustomControl
     Integer NbImage() const { return FNbImage; }
     void SetNbImage(Integer v);
     bool ChangeCouleurPicture() const { return FChangeCouleurPicture; }
-    void SetChangeCouleurPicture(bool v) { FChangeCouleurPicture = v; }
+    void SetChangeCouleurPicture(bool v);
+    // The picture of the train (none: plain squares).
+    TBitmap* Image() const { return FImage.get(); }
     TColor Couleur() const { return FCouleur; }
     void SetCouleur(TColor v);
     TColor CouleurTransparente() const { return FCouleurTransparente; }
@@ -62,7 +64,8 @@ private:
     bool FChangeCouleurPicture = false;
     TColor FCouleur = clRed;
     TColor FCouleurTransparente = 0xFF00FF;
-    std::unique_ptr<TPicture> FImage;
+    void RecolorerImage();
+    std::unique_ptr<TBitmap> FImage;
     bool FEnMarche = false;
     Integer FPosition = 0;
     // Pixels not yet moved, in thousandths.

@@ -1,5 +1,6 @@
 #include "CommunProduits/Affichage/CVGaugeInfinie.h"
 #include "CommunProduits/Affichage/CVMerePatience.h"
+#include "CommunProduits/Affichage/UtilitairesCouleur.h"
 
 #include "compat/rtl/Exceptions.h"
 
@@ -68,6 +69,18 @@ TEST_F(Jauge, LeTrainAvanceSurLeFilPrincipalQuandElleEstMontreeEtSArreteCachee)
     const Integer arretee = FJauge->Position();
     Attendre(60);
     EXPECT_EQ(FJauge->Position(), arretee);
+}
+
+TEST_F(Jauge, LaCouleurRecoloreLaCouleurDominanteDeLImage)
+{
+    if (!FJauge->Image())
+        GTEST_SKIP() << "pas d'image de jauge dans les ressources";
+    FJauge->SetChangeCouleurPicture(true);
+    FJauge->SetCouleur(0x00A000);
+    EXPECT_EQ(TUtilitairesCouleur::CouleurDominante(FJauge->Image()), TColor(0x00A000));
+    const QImage avant = FJauge->Image()->VersQImage();
+    FJauge->SetCouleur(0x00A000);
+    EXPECT_EQ(FJauge->Image()->VersQImage(), avant);
 }
 
 TEST_F(Jauge, UnPasSynchroneAvanceSelonLeTempsEcoule)

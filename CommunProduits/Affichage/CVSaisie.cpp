@@ -7,12 +7,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -122,9 +124,35 @@ TCVCustomEdit::TCVCustomEdit(TComponent* AOwner) : TEdit(AOwner), FBulle(this)
     PreparerSaisie(this, {TStyleElement::seClient, TStyleElement::seBorder});
     InitialiserPoliceSaisie(Font(), clWindowText);
     SetBounds(Left(), Top(), 60, HauteurStandardSaisie());
+    FMinuterieAppui.setInterval(100);
+    QObject::connect(&FMinuterieAppui, &QTimer::timeout, [this] { SurveillerAppui(); });
 }
 
-TCVCustomEdit::~TCVCustomEdit() { FBulle.Masquer(); }
+TCVCustomEdit::~TCVCustomEdit()
+{
+    FMinuterieAppui.stop();
+    FBulle.Masquer();
+}
+
+void TCVCustomEdit::SurveillerAppui()
+{
+    FTempsAppui += 100;
+    const QPoint curseur = QCursor::pos();
+    const int distance = QApplication::startDragDistance();
+    // Held too long, or the cursor went away from the picture: the press ends.
+    if (FTempsAppui >= 5000 || std::abs(curseur.x() - FPointAppui.X) > distance
+        || std::abs(curseur.y() - FPointAppui.Y) > distance)
+        FinAppui();
+}
+
+void TCVCustomEdit::FinAppui()
+{
+    FMinuterieAppui.stop();
+    if (!FImageAppuyee)
+        return;
+    FImageAppuyee = false;
+    FinClicImage();
+}
 
 void TCVCustomEdit::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight)
 {
@@ -231,6 +259,9 @@ void TCVCustomEdit::MouseDown(TMouseButton AButton, TShiftState AShift, Integer 
         if (FImage && RectangleImage().Contains(TPoint(X, Y))) {
             FBulle.Masquer();
             FImageAppuyee = true;
+            FPointAppui = ClientToScreen(TPoint(X, Y));
+            FTempsAppui = 0;
+            FMinuterieAppui.start();
             ClicImage();
         }
     }
@@ -239,10 +270,8 @@ void TCVCustomEdit::MouseDown(TMouseButton AButton, TShiftState AShift, Integer 
 
 void TCVCustomEdit::MouseUp(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y)
 {
-    if (AButton == TMouseButton::mbLeft && FImageAppuyee) {
-        FImageAppuyee = false;
-        FinClicImage();
-    }
+    if (AButton == TMouseButton::mbLeft)
+        FinAppui();
     TEdit::MouseUp(AButton, AShift, X, Y);
 }
 
@@ -250,10 +279,7 @@ void TCVCustomEdit::DoExit()
 {
     if (FImage) {
         FBulle.Masquer();
-        if (FImageAppuyee) {
-            FImageAppuyee = false;
-            FinClicImage();
-        }
+        FinAppui();
     }
     TEdit::DoExit();
 }
@@ -473,6 +499,13 @@ void TCVCustomMaskEdit::SetEditMask(const QString& AMasque)
     SetMaxLength(Integer(FMasque.Longueur()));
     setText(FMasque.TexteVide());
     setCursorPosition(Integer(FMasque.PositionSaisie(0)));
+}
+
+void TCVCustomMaskEdit::DoExit()
+{
+    // A mask edit's balloon goes with the focus.
+    Bulle()->Masquer();
+    TCVCustomEdit::DoExit();
 }
 
 void TCVCustomMaskEdit::SetValeur(const QString& AValeur)

@@ -82,10 +82,15 @@ protected:
     void paintEvent(QPaintEvent* AEvenement) override;
 
 private:
+    void SurveillerAppui();
+    void FinAppui();
     QString FDefaultText;
     std::unique_ptr<TPicture> FImage;
     Cardinal FDernierDoubleClic = 0;
     bool FImageAppuyee = false;
+    TPoint FPointAppui;
+    Integer FTempsAppui = 0;
+    QTimer FMinuterieAppui;
     TBulleSaisie FBulle;
 };
 
@@ -168,6 +173,7 @@ class TCVCustomMaskEdit : public TCVCustomEdit
 
 protected:
     void keyPressEvent(QKeyEvent* AEvenement) override;
+    void DoExit() override;
 
 private:
     QString FTexteMasque;

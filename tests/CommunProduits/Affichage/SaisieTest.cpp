@@ -135,6 +135,19 @@ TEST_F(Saisie, LeMotDePasseSeMontreTantQueLImageEstAppuyee)
     EXPECT_EQ(mdp->echoMode(), QLineEdit::Normal);
     Acces::Fin(mdp);
     EXPECT_EQ(mdp->echoMode(), QLineEdit::Password);
+    if (!mdp->Image())
+        return;
+    // Held on its picture: in clear until released.
+    const TRect r = mdp->RectangleImage();
+    const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mousePress(mdp, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(mdp->echoMode(), QLineEdit::Normal);
+    QTest::mouseRelease(mdp, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(mdp->echoMode(), QLineEdit::Password);
+    mdp->SetCaption(QString());
+    QTest::mousePress(mdp, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(mdp->echoMode(), QLineEdit::Password);
+    QTest::mouseRelease(mdp, Qt::LeftButton, {}, centre);
 }
 
 TEST(MasqueEdition, SyntaxeDesMasques)

@@ -22,7 +22,7 @@ TCVMerePatience::TCVMerePatience(TComponent* AOwner) : TCVSkinForm(AOwner) {}
 void TCVMerePatience::ConstruireFiche()
 {
     TCVSkinForm::ConstruireFiche();
-    SetBorderStyle(TFormBorderStyle::bsNone);
+    SetSansBordure(true);
     SetBorderWidth(1);
     SetKeyPreview(true);
     SetPosition(TPosition::poMainFormCenter);
@@ -288,6 +288,8 @@ void TCVMerePatience::Avancer(Integer APas, Integer AAjoutMax)
         SetValeurMax(FValeurMax + AAjoutMax);
     Incrementer(APas);
 }
+
+void TCVMerePatience::PositionnerPremierAffichage() { CentrerSur(Screen()->ActiveForm()); }
 
 void TCVMerePatience::DoShow()
 {

@@ -116,6 +116,7 @@ class TCVMerePatience : public TCVSkinForm, public IRequeteFenetreDesactivable
 protected:
     // Stands for the window's resource.
     void ConstruireFiche() override;
+    void PositionnerPremierAffichage() override;
     void DoShow() override;
     void DoHide() override;
     void paintEvent(QPaintEvent* AEvenement) override;

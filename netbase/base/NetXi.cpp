@@ -449,7 +449,9 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
         }
         if (FXi->DernierIdent() < ident)
             FXi->SetDernierIdent(ident);
-        const Cardinal numero = FXi->AppliquerCreation(article);
+        // The work article is not read again: its strings go to the table
+        // as they are.
+        const Cardinal numero = FXi->AppliquerCreationParDeplacement(article);
         if (numero == 0) {
             ajouter(Erreur(Format(RS_NetXi::SErreurCreation.Texte(), {Nom(), QString::number(FXi->DerniereErreur())})).Get());
             return resultat;

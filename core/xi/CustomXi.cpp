@@ -308,14 +308,10 @@ Cardinal TCustomXi::CreerArticle(const void* AEnregistrement)
     const bool deplacer = std::exchange(FDeplacerEnregistrement, false) && FDescription.ProcDeplacement;
     FHookRefus = nullptr;
     const Cardinal n = ProchainNumero();
-    if (!FHooks.isEmpty()) {
-        const TInstantaneHooks hooks = InstantaneHooks();
-        for (THookXi* h : hooks)
-            if (!h->AvantCreation(n, AEnregistrement)) {
-                FHookRefus = h;
-                SetDerniereErreur(CXiCreationRefusee);
-                return 0;
-            }
+    if (THookXi* refus = PremierHookRefusant([&](THookXi* h) { return h->AvantCreation(n, AEnregistrement); })) {
+        FHookRefus = refus;
+        SetDerniereErreur(CXiCreationRefusee);
+        return 0;
     }
     Materialiser();
     if (FNumerosLibres->Count() > 0)
@@ -335,11 +331,10 @@ Cardinal TCustomXi::CreerArticle(const void* AEnregistrement)
     else
         FListeArticles->Ajouter(a);
     ++FNbArticles;
-    if (!FHooks.isEmpty()) {
-        const TInstantaneHooks hooks = InstantaneHooks();
-        for (THookXi* h : hooks)
-            h->ApresCreation(n);
-    }
+    PremierHookRefusant([&](THookXi* h) {
+        h->ApresCreation(n);
+        return true;
+    });
     SetDerniereErreur(CXiCree);
     return n;
 }

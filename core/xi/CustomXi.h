@@ -489,6 +489,21 @@ class TCustomXi : public TObjetInterfacable
         QList<THookXi*> FCopie;
     };
     TInstantaneHooks InstantaneHooks() const { return TInstantaneHooks(FHooks); }
+    // AAppel(hook) on each hook of the list as it is now, until one answers
+    // false: that one is answered (nil when none). A lone hook, the common
+    // case, is called without a copy of the list.
+    template <class F>
+    THookXi* PremierHookRefusant(F&& AAppel) const
+    {
+        if (FHooks.size() == 1) {
+            THookXi* h = FHooks.constFirst();
+            return AAppel(h) ? nullptr : h;
+        }
+        for (THookXi* h : InstantaneHooks())
+            if (!AAppel(h))
+                return h;
+        return nullptr;
+    }
 
     // --- Records ---
 

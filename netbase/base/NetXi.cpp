@@ -414,11 +414,10 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
     Cardinal canary = 0;
     bool lu = false;
     try {
-        lu = AFormateur->LireOctets(&canary, 4) == 4;
+        lu = AFormateur->LireCardinal(canary) == 4;
     } catch (const Exception&) {
         lu = false;
     }
-    canary = qFromLittleEndian(canary);
     if (lu && canary == CanaryArticleNonEcrit) {
         if (InfosNetBase())
             InfosNetBase()->DefinirEtat(EtatNetBase::ReecritureComplete);

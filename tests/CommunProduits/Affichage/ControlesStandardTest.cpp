@@ -132,8 +132,9 @@ TEST_F(ControlesStandard, UnGlissementDuCurseurDonneUnDebutEtUneFin)
     s->TraiterDefilement(TScrollCode::scLineDown, p);
     EXPECT_EQ(g.Debuts, 2);
     EXPECT_TRUE(s->EnDefilement());
-    QTest::qWait(400);
-    EXPECT_EQ(g.Fins, 2);
+    // The 250 ms timer ends the gesture (a loaded machine ticks late).
+    EXPECT_TRUE(QTest::qWaitFor([&g] { return g.Fins == 2; }, 5000));
+    EXPECT_FALSE(s->EnDefilement());
 }
 
 TEST_F(ControlesStandard, UnChangementRefuseNeSeSignalePas)

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <array>
+#include <concepts>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,9 @@ struct TTableauEnum : std::array<T, std::size_t(NombreValeursEnum<E>())>
     // By position from 0, as the field descriptors count.
     T& APosition(std::size_t APosition) { return TBase::at(APosition); }
     const T& APosition(std::size_t APosition) const { return TBase::at(APosition); }
+    // An array of records without equality has none either (std::array
+    // would promise one it cannot give).
+    friend bool operator==(const TTableauEnum&, const TTableauEnum&) requires(!std::equality_comparable<T>) = delete;
 
     friend PTypeInfo cv_TypeInfoDe(TTableauEnum*)
     {

@@ -125,6 +125,11 @@ QByteArray TCertificat::GetEmpreinte()
     return X509().EmpreinteSha1();
 }
 
+QString TCertificat::GetNomConvivial()
+{
+    return X509().NomConvivial();
+}
+
 bool TCertificat::TrouverCleePrivee(bool& AClePresente)
 {
     if (!FX509)
@@ -148,6 +153,27 @@ QByteArray TCertificat::Signer(const QByteArray& ADonnees, Cardinal AAlgorithme)
 bool TCertificat::VerifierSignature(const QByteArray& ADonnees, const QByteArray& ASignature, Cardinal AAlgorithme)
 {
     return X509().VerifierSignature(ADonnees, ASignature, AAlgorithme);
+}
+
+namespace {
+
+QByteArray Bloc(const void* ABloc, Integer ATaille, const TChaineRessource& AMessage)
+{
+    if (ATaille < 0 || (ATaille > 0 && !ABloc))
+        Lever(AMessage, EINVAL);
+    return QByteArray(static_cast<const char*>(ABloc), ATaille);
+}
+
+} // namespace
+
+QByteArray TCertificat::ChiffrerRSA(const void* ABloc, Integer ATaille, Cardinal AOptions)
+{
+    return X509().ChiffrerRSA(Bloc(ABloc, ATaille, RS_CertificatX509::SEchecChiffrement), AOptions);
+}
+
+QByteArray TCertificat::DechiffrerRSA(const void* ABloc, Integer ATaille, Cardinal AOptions)
+{
+    return X509().DechiffrerRSA(Bloc(ABloc, ATaille, RS_CertificatX509::SEchecDechiffrement), AOptions);
 }
 
 bool TCertificat::EstEmisPar(const QString& AEmetteur, const QByteArray& ANumeroSerie)

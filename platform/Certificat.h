@@ -54,6 +54,8 @@ struct ICertificat : virtual IInterface
     virtual TDateTime GetDebutValidite() = 0;
     virtual TDateTime GetFinValidite() = 0;
     virtual QByteArray GetEmpreinte() = 0;
+    // Exception with the friendly-name message when there is none.
+    virtual QString GetNomConvivial() = 0;
     // True unless the search failed; AClePresente set when the key is there.
     virtual bool TrouverCleePrivee(bool& AClePresente) = 0;
     // The key's file is the owner's alone (0600); the descriptor text has no meaning here.
@@ -61,6 +63,10 @@ struct ICertificat : virtual IInterface
     // Most significant byte first.
     virtual QByteArray Signer(const QByteArray& ADonnees, Cardinal AAlgorithme) = 0;
     virtual bool VerifierSignature(const QByteArray& ADonnees, const QByteArray& ASignature, Cardinal AAlgorithme) = 0;
+    // With the certificate's own key pair (its private key must be there);
+    // the encrypted block least significant byte first. AOptions: CRYPT_OAEP or 0.
+    virtual QByteArray ChiffrerRSA(const void* ABloc, Integer ATaille, Cardinal AOptions) = 0;
+    virtual QByteArray DechiffrerRSA(const void* ABloc, Integer ATaille, Cardinal AOptions) = 0;
     // The serial number least significant byte first.
     virtual bool EstEmisPar(const QString& AEmetteur, const QByteArray& ANumeroSerie) = 0;
 };
@@ -101,10 +107,13 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat
     TDateTime GetDebutValidite() override;
     TDateTime GetFinValidite() override;
     QByteArray GetEmpreinte() override;
+    QString GetNomConvivial() override;
     bool TrouverCleePrivee(bool& AClePresente) override;
     void ModifierDroitsCleePrivee(const QString& ASddl) override;
     QByteArray Signer(const QByteArray& ADonnees, Cardinal AAlgorithme) override;
     bool VerifierSignature(const QByteArray& ADonnees, const QByteArray& ASignature, Cardinal AAlgorithme) override;
+    QByteArray ChiffrerRSA(const void* ABloc, Integer ATaille, Cardinal AOptions) override;
+    QByteArray DechiffrerRSA(const void* ABloc, Integer ATaille, Cardinal AOptions) override;
     bool EstEmisPar(const QString& AEmetteur, const QByteArray& ANumeroSerie) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/ClientHttp.h"
 
+#include "compat/crypto/CertificatX509.h"
 #include "compat/net/Http.h"
 #include "compat/rtl/Exceptions.h"
 #include "platform/SessionWinHttp.h"
@@ -18,10 +19,18 @@ bool TConditionFinDAttenteLongBool::EstTerminee(bool AArretApplication)
     return FDrapeau.load() || (AArretApplication && !FIgnorerArretApplication);
 }
 
-TClientHttp::TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp)
+TClientHttp::TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp,
+                         const TypeInfoProxyHttp* ASession)
     : FAttente(AAttente ? AAttente : Ref<IAttente>(NouveauRef<IAttente, TAttenteBloquante>())), FServeur(AServeur),
       FPortTcp(APortTcp)
 {
+    if (ASession)
+        FSession = *ASession;
+}
+
+TypeInfoProxyHttp TClientHttp::InfoProxy() const
+{
+    return FSession ? *FSession : TSingletonSessionWinHttp::InfoProxy();
 }
 
 TRequeteHttp::TRequeteHttp(TClientHttp* AClientHttp, const QString& AMethode, const QString& AParamUrl, bool AHttps,
@@ -45,6 +54,14 @@ void TRequeteHttp::AffecterTimeOuts(Integer AnResolveTimeout, Integer AnConnectT
         FDelais[i] = delais[i] > 0 ? Cardinal(delais[i]) : 0;
 }
 
+void TRequeteHttp::AjouterCertificatClient(const Ref<ICertificat>& ACertificat)
+{
+    const auto* c = ACertificat ? dynamic_cast<TCertificat*>(ACertificat.Get()) : nullptr;
+    if (!c || !c->GetX509() || !c->GetX509()->ACleePrivee())
+        throw EExceptionWinhttp(ERREUR_HTTP_CERTIFICAT_SANS_CLE, QStringLiteral("WinHttpSetOption"));
+    FCertificatClient = c->GetX509()->EnPem(true);
+}
+
 void TRequeteHttp::Executer(const QByteArray& ADonnees, const QString& AEntetesSupplementaires,
                             bool AVerifierVersionHttp)
 {
@@ -61,7 +78,8 @@ void TRequeteHttp::Executer(const QByteArray& ADonnees, const QString& AEntetesS
     requete.DelaiEnvoi = FDelais[2];
     requete.DelaiReception = FDelais[3];
     requete.Cookies = FCookies;
-    const TypeInfoProxyHttp proxy = TSingletonSessionWinHttp::InfoProxy();
+    requete.CertificatClient = FCertificatClient;
+    const TypeInfoProxyHttp proxy = FClient->InfoProxy();
     requete.GenreProxy = proxy.GenreConfig;
     requete.Proxy = proxy.ServeurProxy;
     requete.PasDeProxyPour = proxy.PasDeProxyPour;

@@ -7,6 +7,9 @@
 
 #include "core/trace/Attente.h"
 
+#include "platform/Certificat.h"
+#include "platform/SessionWinHttp.h"
+
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/System.h"
 #include "compat/rtl/Types.h"
@@ -15,6 +18,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 namespace RS_ClientHttp {
 CV_RESOURCESTRING(ClientHttp, SProxySquid,
@@ -44,19 +48,23 @@ class TClientHttp : public TObject
 {
     CV_CLASSE(TClientHttp, TObject)
 
-    // Without a wait object the calling thread blocks. Port 0: the scheme's own.
-    TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp);
+    // Without a wait object the calling thread blocks. Port 0: the scheme's
+    // own. Without a session, the process's proxy configuration applies.
+    TClientHttp(const Ref<IAttente>& AAttente, const QString& AServeur, Word APortTcp,
+                const TypeInfoProxyHttp* ASession = nullptr);
     TClientHttp(const TClientHttp&) = delete;
     TClientHttp& operator=(const TClientHttp&) = delete;
 
     const Ref<IAttente>& Attente() const { return FAttente; }
     const QString& Serveur() const { return FServeur; }
     Word PortTcp() const { return FPortTcp; }
+    TypeInfoProxyHttp InfoProxy() const;
 
 private:
     Ref<IAttente> FAttente;
     QString FServeur;
     Word FPortTcp;
+    std::optional<TypeInfoProxyHttp> FSession;
 };
 
 class TRequeteHttp : public TObject
@@ -72,6 +80,9 @@ class TRequeteHttp : public TObject
     void AffecterTimeOuts(Integer AnResolveTimeout, Integer AnConnectTimeout, Integer AnSendTimeout,
                           Integer AnReceiveTimeout);
     void DesactiverCookies() { FCookies = false; }
+    // Presented when the server asks for a client certificate.
+    // EExceptionWinhttp (12185) when the certificate has no private key.
+    void AjouterCertificatClient(const Ref<ICertificat>& ACertificat);
     // Sends the body with the extra header lines (CRLF-separated) and waits
     // for the whole answer. EExceptionWinhttp when no answer came, the
     // stop exception when the application stops, the proxy messages for a
@@ -98,6 +109,7 @@ private:
     bool FPragmaNoCache;
     QString FVersionHttpAttendue;
     bool FCookies = true;
+    QByteArray FCertificatClient;
     Cardinal FDelais[4] = {0, 60000, 30000, 30000};
     QString FVersion;
     Integer FStatut = 0;

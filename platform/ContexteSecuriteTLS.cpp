@@ -1,11 +1,42 @@
 #include "platform/ContexteSecuriteTLS.h"
 
+#include "compat/crypto/CertificatX509.h"
 #include "compat/net/MoteurTLS.h"
 #include "compat/rtl/Exceptions.h"
 
-TInfoIdentificationTLSClient::TInfoIdentificationTLSClient(const QString& ANomServeur, Cardinal AFlags)
-    : TObjetInterfacable(TLiberation::ALaDerniereReference), FNomServeur(ANomServeur), FFlags(AFlags)
+namespace {
+
+const TCertificatX509* X509De(const Ref<ICertificat>& ACertificat)
 {
+    const auto* c = ACertificat ? dynamic_cast<TCertificat*>(ACertificat.Get()) : nullptr;
+    return c ? c->GetX509() : nullptr;
+}
+
+} // namespace
+
+TInfoIdentificationTLSClient::TInfoIdentificationTLSClient(const QString& ANomServeur,
+                                                           const Ref<ICertificat>& ACertificat, Cardinal AFlags)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FNomServeur(ANomServeur), FCertificat(ACertificat),
+      FFlags(AFlags)
+{
+}
+
+Ref<IInfoIdentificationTLS> TInfoIdentificationTLSClient::ChoisirCertificatClient(const QList<QByteArray>& AAutorites,
+                                                                                  const QString& ATexteAutorites)
+{
+    if (X509De(FCertificat) || (FFlags & FLAG_TLS_CERTIFICAT_FOURNI))
+        throw Exception(RS_ContexteSecuriteTLS::SCertificatClientIntrouvable, {ATexteAutorites});
+    for (const Ref<ICertificat>& c : OuvrirMagasinSysteme(QStringLiteral("MY"), false)->GetCertificats()) {
+        const TCertificatX509* x509 = X509De(c);
+        if (!x509 || !x509->ACleePrivee() || !x509->EmisParUnDe(AAutorites))
+            continue;
+        const TypeUsagesEtendus usages = c->GetUsagesEtendus();
+        // A certificate without the extension serves every usage.
+        if (x509->UsagesEtendus() != 0 && !usages.Contient(TypeUsageEtendu::UE_AuthentificationClient))
+            continue;
+        return CreerIdentificationTLSClient(FNomServeur, c, FFlags);
+    }
+    return CreerIdentificationTLSClient(FNomServeur, Ref<ICertificat>(), FFlags | FLAG_TLS_CERTIFICAT_FOURNI);
 }
 
 TContexteSecuriteTLS::TContexteSecuriteTLS(const Ref<IInfoIdentificationTLS>& AIdentification)
@@ -29,6 +60,9 @@ auto TContexteSecuriteTLS::Proteger(F AAction)
 {
     try {
         return AAction();
+    } catch (const ECertificatClientExige& e) {
+        Abandonner();
+        throw Exception(RS_ContexteSecuriteTLS::SCertificatClientIntrouvable, {e.Message()});
     } catch (...) {
         Abandonner();
         throw;
@@ -51,6 +85,20 @@ void TContexteSecuriteTLS::Recuperer()
     }
 }
 
+// The server asked for a client certificate: the identification chooses
+// (and is replaced), then the handshake goes on.
+bool TContexteSecuriteTLS::ChoisirCertificatsDemandes(bool ASuite)
+{
+    while (FMoteur && FMoteur->CertificatDemande()) {
+        FIdentification = FIdentification->ChoisirCertificatClient(FMoteur->AutoritesAcceptees(),
+                                                                   FMoteur->TexteAutoritesAcceptees());
+        FMoteur->DefinirCertificatClient(X509De(FIdentification->GetCertificat()));
+        ASuite = FMoteur->Traiter(QByteArray());
+        Recuperer();
+    }
+    return ASuite;
+}
+
 QString TContexteSecuriteTLS::GetInfosConnexion()
 {
     return FInfos;
@@ -63,8 +111,11 @@ void TContexteSecuriteTLS::DemarrerNegociation()
         FEtat = TypeEtatContexteTLS::ETLS_Negociation;
         FInfos.clear();
         FMoteur = std::make_unique<TMoteurTLS>(FIdentification->GetNomServeur());
+        if (const TCertificatX509* certificat = X509De(FIdentification->GetCertificat()))
+            FMoteur->DefinirCertificatClient(certificat);
         FMoteur->Demarrer();
         Recuperer();
+        ChoisirCertificatsDemandes(true);
     });
 }
 
@@ -112,7 +163,7 @@ bool TContexteSecuriteTLS::TraiterDonneesRecues(const QByteArray& ADonnees)
                       TypeEtatContexteTLS::ETLS_Fermeture});
         const bool suite = FMoteur->Traiter(ADonnees);
         Recuperer();
-        return suite;
+        return ChoisirCertificatsDemandes(suite);
     });
 }
 
@@ -121,9 +172,10 @@ QByteArray TContexteSecuriteTLS::ExtraireDonneesAEnvoyer()
     return std::exchange(FSortie, QByteArray());
 }
 
-Ref<IInfoIdentificationTLS> CreerIdentificationTLSClient(const QString& ANomServeur, Cardinal AFlags)
+Ref<IInfoIdentificationTLS> CreerIdentificationTLSClient(const QString& ANomServeur, const Ref<ICertificat>& ACertificat,
+                                                         Cardinal AFlags)
 {
-    return NouveauRef<IInfoIdentificationTLS, TInfoIdentificationTLSClient>(ANomServeur, AFlags);
+    return NouveauRef<IInfoIdentificationTLS, TInfoIdentificationTLSClient>(ANomServeur, ACertificat, AFlags);
 }
 
 Ref<IContexteSecuriteTLS> CreerContexteSecuriteTLS(const Ref<IInfoIdentificationTLS>& AIdentification)

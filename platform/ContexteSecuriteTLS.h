@@ -16,7 +16,10 @@
 #include "compat/rtl/TypInfo.h"
 #include "compat/rtl/Types.h"
 
+#include "platform/Certificat.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -27,12 +30,16 @@ namespace RS_ContexteSecuriteTLS {
 CV_RESOURCESTRING(ContexteSecuriteTLS, SEtatInattendu,
                   "L'échange ne peut pas être sécurisé avec TLS car le contexte de sécurité SChannel n'est pas dans "
                   "l'état attendu (%d).")
+CV_RESOURCESTRING(ContexteSecuriteTLS, SCertificatClientIntrouvable,
+                  "Impossible de trouver un certificat client pour poursuivre l'échange TLS - Autorité de certification : %s")
 }
 
 CV_ENUM(TypeEtatContexteTLS, ETLS_Initial, ETLS_Negociation, ETLS_Etabli, ETLS_Fermeture, ETLS_Ferme, ETLS_Echec)
 
 // Stream, confidentiality, sequence and replay detection.
 inline constexpr Cardinal FLAGS_TLS_CLIENT_PAR_DEFAUT = 0x801C;
+// Only the certificate given: none is looked for when the server asks.
+inline constexpr Cardinal FLAG_TLS_CERTIFICAT_FOURNI = 0x80;
 
 struct IInfoIdentificationTLS : virtual IInterface
 {
@@ -40,6 +47,16 @@ struct IInfoIdentificationTLS : virtual IInterface
     // The name the server's certificate must carry.
     virtual QString GetNomServeur() = 0;
     virtual Cardinal GetFlags() = 0;
+    // The certificate offered to a server that asks for one; none when empty.
+    virtual Ref<ICertificat> GetCertificat() = 0;
+    // The identification to go on with once the server asked for a
+    // certificate: one of the user's "MY" store with its private key, for
+    // client authentication, issued by one of the authorities the server
+    // accepts (DER names; empty: any); else one that goes on without. An
+    // identification that already gave its answer raises the authority
+    // message (ATexteAutorites).
+    virtual Ref<IInfoIdentificationTLS> ChoisirCertificatClient(const QList<QByteArray>& AAutorites,
+                                                                const QString& ATexteAutorites) = 0;
     // The side that speaks first.
     virtual bool EstClient() = 0;
 };
@@ -67,13 +84,17 @@ class TInfoIdentificationTLSClient : public TObjetInterfacable, public virtual I
     CV_CLASSE(TInfoIdentificationTLSClient, TObjetInterfacable)
     CV_INTERFACES(TInfoIdentificationTLSClient, IInfoIdentificationTLS)
 
-    TInfoIdentificationTLSClient(const QString& ANomServeur, Cardinal AFlags);
+    TInfoIdentificationTLSClient(const QString& ANomServeur, const Ref<ICertificat>& ACertificat, Cardinal AFlags);
     QString GetNomServeur() override { return FNomServeur; }
     Cardinal GetFlags() override { return FFlags; }
+    Ref<ICertificat> GetCertificat() override { return FCertificat; }
+    Ref<IInfoIdentificationTLS> ChoisirCertificatClient(const QList<QByteArray>& AAutorites,
+                                                        const QString& ATexteAutorites) override;
     bool EstClient() override { return true; }
 
 private:
     QString FNomServeur;
+    Ref<ICertificat> FCertificat;
     Cardinal FFlags;
 };
 
@@ -98,6 +119,7 @@ class TContexteSecuriteTLS : public TObjetInterfacable, public virtual IContexte
 private:
     void VerifierEtat(std::initializer_list<TypeEtatContexteTLS> AEtats) const;
     void Recuperer();
+    bool ChoisirCertificatsDemandes(bool ASuite);
     template <class F>
     auto Proteger(F AAction);
 
@@ -110,5 +132,6 @@ private:
 };
 
 Ref<IInfoIdentificationTLS> CreerIdentificationTLSClient(const QString& ANomServeur,
+                                                         const Ref<ICertificat>& ACertificat = Ref<ICertificat>(),
                                                          Cardinal AFlags = FLAGS_TLS_CLIENT_PAR_DEFAUT);
 Ref<IContexteSecuriteTLS> CreerContexteSecuriteTLS(const Ref<IInfoIdentificationTLS>& AIdentification);

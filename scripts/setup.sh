@@ -4,7 +4,7 @@ set -euo pipefail
 paquets=(
   build-essential cmake ninja-build ccache mold pkg-config python3 mypy
   qt6-base-dev libicu-dev zlib1g-dev libxml2-dev nlohmann-json3-dev libpcre2-dev
-  libssl-dev libzip-dev libcurl4-openssl-dev
+  libssl-dev libzip-dev libcurl4-openssl-dev libproxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-crosextra-carlito
   clang libclang-rt-14-dev llvm

@@ -17,47 +17,39 @@ struct TypeOptionsCPTracetacheauto
 };
 CV_ENREGISTREMENT(TypeOptionsCPTracetacheauto, compactagebase, niveauarchivagebase, niveausauvegardebase)
 
-struct TypeOptionsCPDemandeexportsts
+// Several groups share one shape: a test address that replaces the real one
+// while its switch is on, or a feature switch with such an address.
+struct TypeOptionsCPUrlTestActive
 {
     bool urltestactive = false;
     QString urltest;
 };
-CV_ENREGISTREMENT(TypeOptionsCPDemandeexportsts, urltestactive, urltest)
+CV_ENREGISTREMENT(TypeOptionsCPUrlTestActive, urltestactive, urltest)
 
-struct TypeOptionsCPDemandeexportent
-{
-    bool urltestactive = false;
-    QString urltest;
-};
-CV_ENREGISTREMENT(TypeOptionsCPDemandeexportent, urltestactive, urltest)
-
-struct TypeOptionsCPInfosdynserviceweb
-{
-    bool urltestactive = false;
-    QString urltest;
-};
-CV_ENREGISTREMENT(TypeOptionsCPInfosdynserviceweb, urltestactive, urltest)
-
-struct TypeOptionsCPEspaceClientTest
+struct TypeOptionsCPUrlActive
 {
     bool urlactive = false;
     QString url;
 };
-CV_ENREGISTREMENT(TypeOptionsCPEspaceClientTest, urlactive, url)
+CV_ENREGISTREMENT(TypeOptionsCPUrlActive, urlactive, url)
 
-struct TypeOptionsCPDemandeRappelTelephoniqueTest
+struct TypeOptionsCPAccesActif
 {
+    bool actif = true;
     bool urlactive = false;
     QString url;
 };
-CV_ENREGISTREMENT(TypeOptionsCPDemandeRappelTelephoniqueTest, urlactive, url)
+CV_ENREGISTREMENT(TypeOptionsCPAccesActif, actif, urlactive, url)
 
-struct TypeOptionsCPRapportErreurTest
-{
-    bool urlactive = false;
-    QString url;
-};
-CV_ENREGISTREMENT(TypeOptionsCPRapportErreurTest, urlactive, url)
+using TypeOptionsCPDemandeexportsts = TypeOptionsCPUrlTestActive;
+using TypeOptionsCPDemandeexportent = TypeOptionsCPUrlTestActive;
+using TypeOptionsCPInfosdynserviceweb = TypeOptionsCPUrlTestActive;
+using TypeOptionsCPCourrierAssistance = TypeOptionsCPUrlTestActive;
+using TypeOptionsCPEspaceClientTest = TypeOptionsCPUrlActive;
+using TypeOptionsCPDemandeRappelTelephoniqueTest = TypeOptionsCPUrlActive;
+using TypeOptionsCPRapportErreurTest = TypeOptionsCPUrlActive;
+using TypeOptionsCPDemandeAccesETS = TypeOptionsCPAccesActif;
+using TypeOptionsCPDemandeAccesForum = TypeOptionsCPAccesActif;
 
 struct TypeOptionsCPSMS
 {
@@ -138,29 +130,6 @@ struct TypeOptionsCPKiosquesRessourcesNumeriques
     QString RepertoirePersistanceXMLCatalogueClient;
 };
 CV_ENREGISTREMENT(TypeOptionsCPKiosquesRessourcesNumeriques, RepertoirePersistanceXMLCatalogueClient)
-
-struct TypeOptionsCPCourrierAssistance
-{
-    bool urltestactive = false;
-    QString urltest;
-};
-CV_ENREGISTREMENT(TypeOptionsCPCourrierAssistance, urltestactive, urltest)
-
-struct TypeOptionsCPDemandeAccesETS
-{
-    bool actif = true;
-    bool urlactive = false;
-    QString url;
-};
-CV_ENREGISTREMENT(TypeOptionsCPDemandeAccesETS, actif, urlactive, url)
-
-struct TypeOptionsCPDemandeAccesForum
-{
-    bool actif = true;
-    bool urlactive = false;
-    QString url;
-};
-CV_ENREGISTREMENT(TypeOptionsCPDemandeAccesForum, actif, urlactive, url)
 
 struct TypeOptionsCPGestionAppelAideEnLigne
 {

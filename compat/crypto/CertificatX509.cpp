@@ -6,6 +6,7 @@
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -17,8 +18,10 @@ namespace {
 
 [[noreturn]] void Lever(const TChaineRessource& AMessage, Cardinal ACode = 0)
 {
+    // The library's queue is emptied either way, so that it misleads no later call.
+    const Cardinal derniere = DerniereErreur();
     if (ACode == 0)
-        ACode = DerniereErreur();
+        ACode = derniere;
     throw Exception(AMessage, {ACode, TexteErreur(ACode)});
 }
 
@@ -95,7 +98,7 @@ TCertificatX509::~TCertificatX509()
 std::unique_ptr<TCertificatX509> TCertificatX509::DepuisPem(const QByteArray& APem)
 {
     BIO* bio = BIO_new_mem_buf(APem.constData(), int(APem.size()));
-    X509* certificat = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    X509* certificat = PEM_read_bio_X509_AUX(bio, nullptr, nullptr, nullptr);
     if (!certificat) {
         BIO_free(bio);
         Lever(RS_CertificatX509::SEchecDeserialisation);
@@ -125,7 +128,10 @@ std::unique_ptr<TCertificatX509> TCertificatX509::Dupliquer() const
 QByteArray TCertificatX509::EnPem(bool AAvecCle) const
 {
     BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_X509(bio, FCertificat);
+    if (X509_alias_get0(FCertificat, nullptr))
+        PEM_write_bio_X509_AUX(bio, FCertificat);
+    else
+        PEM_write_bio_X509(bio, FCertificat);
     if (AAvecCle && FCle)
         PEM_write_bio_PrivateKey(bio, FCle, nullptr, nullptr, 0, nullptr, nullptr);
     char* donnees = nullptr;
@@ -252,4 +258,104 @@ bool TCertificatX509::VerifierSignature(const QByteArray& ADonnees, const QByteA
         Lever(RS_CertificatX509::SEchecSignatureVerifiee, 0x80090006); // bad signature
     }
     return true;
+}
+
+QString TCertificatX509::NomConvivial() const
+{
+    int n = 0;
+    const unsigned char* nom = X509_alias_get0(FCertificat, &n);
+    if (!nom)
+        Lever(RS_CertificatX509::SEchecNomConvivial, 0x80092004); // no such property
+    return QString::fromUtf8(reinterpret_cast<const char*>(nom), n);
+}
+
+void TCertificatX509::DefinirNomConvivial(const QString& ANom)
+{
+    const QByteArray utf8 = ANom.toUtf8();
+    X509_alias_set1(FCertificat, utf8.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(utf8.constData()),
+                    utf8.isEmpty() ? -1 : int(utf8.size()));
+}
+
+bool TCertificatX509::EmisParUnDe(const QList<QByteArray>& ANomsDer) const
+{
+    if (ANomsDer.isEmpty())
+        return true;
+    for (const QByteArray& der : ANomsDer) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+        X509_NAME* nom = d2i_X509_NAME(nullptr, &p, long(der.size()));
+        if (!nom) {
+            DerniereErreur();
+            continue;
+        }
+        const bool egal = X509_NAME_cmp(nom, X509_get_issuer_name(FCertificat)) == 0;
+        X509_NAME_free(nom);
+        if (egal)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr Cardinal NTE_BAD_DATA = 0x80090005;
+constexpr Cardinal NTE_BAD_KEY = 0x80090003;
+constexpr Cardinal NTE_NO_KEY = 0x8009000D;
+
+struct TLibererContexteCle
+{
+    void operator()(EVP_PKEY_CTX* ACtx) const { EVP_PKEY_CTX_free(ACtx); }
+};
+using TContexteCle = std::unique_ptr<EVP_PKEY_CTX, TLibererContexteCle>;
+
+TContexteCle ContexteRSA(EVP_PKEY* ACle, bool AChiffrer, Cardinal AOptions)
+{
+    if (!ACle)
+        Lever(RS_CertificatX509::SEchecCle, NTE_NO_KEY);
+    if (EVP_PKEY_get_base_id(ACle) != EVP_PKEY_RSA)
+        Lever(RS_CertificatX509::SEchecCle, NTE_BAD_KEY);
+    TContexteCle ctx(EVP_PKEY_CTX_new(ACle, nullptr));
+    const int pret = ctx ? (AChiffrer ? EVP_PKEY_encrypt_init(ctx.get()) : EVP_PKEY_decrypt_init(ctx.get())) : 0;
+    if (pret != 1
+        || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), (AOptions & CRYPT_OAEP) ? RSA_PKCS1_OAEP_PADDING : RSA_PKCS1_PADDING)
+               != 1)
+        Lever(RS_CertificatX509::SEchecCle);
+    return ctx;
+}
+
+} // namespace
+
+QByteArray TCertificatX509::ChiffrerRSA(const QByteArray& ADonnees, Cardinal AOptions) const
+{
+    TContexteCle ctx = ContexteRSA(FCle, true, AOptions);
+    const auto* entree = reinterpret_cast<const unsigned char*>(ADonnees.constData());
+    size_t taille = 0;
+    if (EVP_PKEY_encrypt(ctx.get(), nullptr, &taille, entree, size_t(ADonnees.size())) != 1)
+        Lever(RS_CertificatX509::SEchecTailleChiffree);
+    QByteArray r(qsizetype(taille), '\0');
+    if (EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char*>(r.data()), &taille, entree,
+                         size_t(ADonnees.size()))
+        != 1)
+        Lever(RS_CertificatX509::SEchecChiffrement, NTE_BAD_DATA);
+    r.resize(qsizetype(taille));
+    std::reverse(r.begin(), r.end());
+    return r;
+}
+
+QByteArray TCertificatX509::DechiffrerRSA(const QByteArray& ADonnees, Cardinal AOptions) const
+{
+    TContexteCle ctx = ContexteRSA(FCle, false, AOptions);
+    QByteArray bloc = ADonnees;
+    std::reverse(bloc.begin(), bloc.end());
+    const auto* entree = reinterpret_cast<const unsigned char*>(bloc.constData());
+    size_t taille = 0;
+    if (EVP_PKEY_decrypt(ctx.get(), nullptr, &taille, entree, size_t(bloc.size())) != 1)
+        Lever(RS_CertificatX509::SEchecDechiffrement, NTE_BAD_DATA);
+    QByteArray r(qsizetype(taille), '\0');
+    if (EVP_PKEY_decrypt(ctx.get(), reinterpret_cast<unsigned char*>(r.data()), &taille, entree, size_t(bloc.size()))
+        != 1) {
+        DerniereErreur();
+        Lever(RS_CertificatX509::SEchecDechiffrement, NTE_BAD_DATA);
+    }
+    r.resize(qsizetype(taille));
+    return r;
 }

@@ -1,5 +1,7 @@
 #include "compat/net/Http.h"
 
+#include "compat/net/ProxySysteme.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -84,13 +86,44 @@ TypeReponseHttp EnvoyerRequeteHttp(const TypeRequeteHttp& ARequete)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Recevoir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reception);
-    const QByteArray proxy = ARequete.Proxy.toUtf8();
-    const QByteArray pasDeProxy = ARequete.PasDeProxyPour.toUtf8();
-    if (ARequete.GenreProxy == 1)
+    const QString schema = ARequete.Url.section(u':', 0, 0).toLower();
+    const QByteArray proxy = ProxyDeLaListe(ARequete.Proxy, schema).toUtf8();
+    const QByteArray pasDeProxy = ListeSansProxyPourCurl(ARequete.PasDeProxyPour).toUtf8();
+    QByteArray proxySysteme;
+    if (ARequete.GenreProxy == 0) {
+        // The system's settings; without a proxy there, the transfer
+        // library still takes the environment's.
+        QString trouve;
+        if (ProxySystemePourUrl(ARequete.Url, trouve)) {
+            proxySysteme = trouve.toUtf8();
+            curl_easy_setopt(c, CURLOPT_PROXY, proxySysteme.constData());
+        }
+    } else if (ARequete.GenreProxy == 1)
         curl_easy_setopt(c, CURLOPT_PROXY, "");
-    else if (ARequete.GenreProxy == 3 && !proxy.isEmpty()) {
+    else if (ARequete.GenreProxy == 3) {
+        // An empty entry for the scheme means direct access.
         curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
         curl_easy_setopt(c, CURLOPT_NOPROXY, pasDeProxy.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The same trusted authorities as the TLS engine's, which OpenSSL takes
+    // from these when they are set.
+    const QByteArray fichierAutorites = qgetenv("SSL_CERT_FILE");
+    const QByteArray dossierAutorites = qgetenv("SSL_CERT_DIR");
+    if (!fichierAutorites.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, fichierAutorites.constData());
+    if (!dossierAutorites.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAPATH, dossierAutorites.constData());
+    if (!ARequete.CertificatClient.isEmpty()) {
+        // The key is found among the blocks of the same text.
+        curl_blob certificat{const_cast<char*>(ARequete.CertificatClient.constData()),
+                             size_t(ARequete.CertificatClient.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &certificat);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "PEM");
+        curl_easy_setopt(c, CURLOPT_SSLKEY_BLOB, &certificat);
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
     }
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecevoirEnTete);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &reponse);

@@ -1,7 +1,9 @@
 #pragma once
 // HTTP requests over libcurl (the only place libcurl is called): one
 // blocking exchange per call, for a worker thread. Only http and https are
-// followed, redirections are not, and the answer is capped.
+// followed, redirections are not, and the answer is capped. TLS 1.2 at
+// least, the server checked against the system's authorities
+// (SSL_CERT_FILE and SSL_CERT_DIR honoured).
 
 #include "compat/rtl/Types.h"
 
@@ -26,12 +28,16 @@ struct TypeRequeteHttp
     Cardinal DelaiReception = 30000;
     // Bytes of answer kept at most; the exchange fails beyond.
     qint64 TailleMaxReponse = 16 * 1024 * 1024;
-    // 0 the environment's proxies (http_proxy, https_proxy, no_proxy), 1 no
+    // 0 the system's settings (the environment's http_proxy, https_proxy and
+    // no_proxy, the desktop's, PAC and WPAD as these name them), 1 no
     // proxy, 3 the proxy named (host:port) with the hosts that go around it
     // (comma-separated).
     Cardinal GenreProxy = 0;
     QString Proxy;
     QString PasDeProxyPour;
+    // PEM of the certificate and private key presented when the server asks
+    // for a client certificate; none when empty.
+    QByteArray CertificatClient;
     // Cookies the answers set are kept for this exchange only; none when false.
     bool Cookies = true;
     // Asked about twice a second and at each block; true stops the exchange.

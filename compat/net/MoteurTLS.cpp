@@ -1,8 +1,11 @@
 #include "compat/net/MoteurTLS.h"
 
+#include "compat/crypto/CertificatX509.h"
 #include "compat/rtl/Exceptions.h"
 #include "compat/rtl/Format.h"
 #include "compat/rtl/SysUtils.h"
+
+#include <QStringList>
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -37,8 +40,7 @@ QString NomOuHexa(quint32 AValeur, std::initializer_list<std::pair<quint32, cons
 constexpr quint32 PROT_TLS1_2_CLIENT = 0x800;
 constexpr quint32 PROT_TLS1_3_CLIENT = 0x2000;
 constexpr quint32 CALG_3DES = 0x6603, CALG_AES_128 = 0x660E, CALG_AES_256 = 0x6610;
-constexpr quint32 CALG_MD5 = 0x8003, CALG_SHA = 0x8004, CALG_SHA_256 = 0x800C, CALG_SHA_384 = 0x800D,
-                  CALG_SHA_512 = 0x800E;
+constexpr quint32 CALG_SHA = 0x8004; // the other digests as the certificates name them
 constexpr quint32 CALG_RSA_KEYX = 0xA400, CALG_DH_EPHEM = 0xAA02, CALG_ECDH_EPHEM = 0xAE06;
 
 } // namespace
@@ -100,6 +102,7 @@ TMoteurTLS::TMoteurTLS(const QString& ANomServeur)
     }
     SSL_set_bio(FSsl, FEntree, FSortieBio);
     SSL_set_connect_state(FSsl);
+    SSL_set_cert_cb(FSsl, &TMoteurTLS::SurDemandeCertificat, this);
     // An address is checked as an address and gets no server name.
     if (ASN1_OCTET_STRING* ip = a2i_IPADDRESS(nom.constData())) {
         ASN1_OCTET_STRING_free(ip);
@@ -127,9 +130,76 @@ void TMoteurTLS::RecupererSortie()
     }
 }
 
+int TMoteurTLS::SurDemandeCertificat(ssl_st*, void* AMoteur)
+{
+    auto* moteur = static_cast<TMoteurTLS*>(AMoteur);
+    moteur->FDemandeRecue = true;
+    if (moteur->FChoixCertificatFait)
+        return 1;
+    moteur->FCertificatDemande = true;
+    return -1; // the handshake pauses until the caller has chosen
+}
+
+bool TMoteurTLS::EnAttenteDeCertificat(int ARetour)
+{
+    return SSL_get_error(FSsl, ARetour) == SSL_ERROR_WANT_X509_LOOKUP && FCertificatDemande;
+}
+
+void TMoteurTLS::DefinirCertificatClient(const TCertificatX509* ACertificat)
+{
+    ERR_clear_error();
+    if (ACertificat) {
+        if (!ACertificat->CleBrute())
+            LeverTLS(0x8009030D, QStringLiteral("certificat client sans clé privée")); // no credentials
+        if (SSL_use_certificate(FSsl, ACertificat->CertificatBrut()) != 1
+            || SSL_use_PrivateKey(FSsl, ACertificat->CleBrute()) != 1)
+            LeverErreurOpenSSL();
+    }
+    FCertificatPresente = ACertificat != nullptr;
+    FChoixCertificatFait = true;
+    FCertificatDemande = false;
+}
+
+QList<QByteArray> TMoteurTLS::AutoritesAcceptees() const
+{
+    QList<QByteArray> r;
+    const STACK_OF(X509_NAME)* noms = SSL_get0_peer_CA_list(FSsl);
+    for (int i = 0; noms && i < sk_X509_NAME_num(noms); ++i) {
+        unsigned char* der = nullptr;
+        const int n = i2d_X509_NAME(sk_X509_NAME_value(noms, i), &der);
+        if (n > 0)
+            r.append(QByteArray(reinterpret_cast<char*>(der), n));
+        OPENSSL_free(der);
+    }
+    return r;
+}
+
+QString TMoteurTLS::TexteAutoritesAcceptees() const
+{
+    QStringList textes;
+    const STACK_OF(X509_NAME)* noms = SSL_get0_peer_CA_list(FSsl);
+    for (int i = 0; noms && i < sk_X509_NAME_num(noms); ++i) {
+        BIO* bio = BIO_new(BIO_s_mem());
+        X509_NAME_print_ex(bio, sk_X509_NAME_value(noms, i), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+        char* d = nullptr;
+        const long n = BIO_get_mem_data(bio, &d);
+        textes.append(QString::fromUtf8(d, qsizetype(n)));
+        BIO_free(bio);
+    }
+    return textes.join(QStringLiteral(" ; "));
+}
+
 void TMoteurTLS::Lever(int ARetour)
 {
     RecupererSortie();
+    // A server that asked for a certificate, got none and gave up.
+    const int raison = ERR_GET_REASON(ERR_peek_last_error());
+    if (FDemandeRecue && !FCertificatPresente
+        && (raison == SSL_R_SSLV3_ALERT_HANDSHAKE_FAILURE || raison == SSL_R_TLSV13_ALERT_CERTIFICATE_REQUIRED
+            || raison == SSL_R_SSLV3_ALERT_BAD_CERTIFICATE)) {
+        ERR_clear_error();
+        throw ECertificatClientExige(TexteAutoritesAcceptees());
+    }
     const long verification = SSL_get_verify_result(FSsl);
     if (verification != X509_V_OK && SSL_get_error(FSsl, ARetour) == SSL_ERROR_SSL) {
         ERR_clear_error();
@@ -142,7 +212,7 @@ void TMoteurTLS::Demarrer()
 {
     ERR_clear_error();
     const int r = SSL_do_handshake(FSsl);
-    if (r != 1 && SSL_get_error(FSsl, r) != SSL_ERROR_WANT_READ)
+    if (r != 1 && SSL_get_error(FSsl, r) != SSL_ERROR_WANT_READ && !EnAttenteDeCertificat(r))
         Lever(r);
     RecupererSortie();
 }
@@ -155,6 +225,10 @@ bool TMoteurTLS::Traiter(const QByteArray& ADonnees)
     if (!FEtabli) {
         const int r = SSL_do_handshake(FSsl);
         if (r != 1) {
+            if (EnAttenteDeCertificat(r)) {
+                RecupererSortie();
+                return true;
+            }
             if (SSL_get_error(FSsl, r) != SSL_ERROR_WANT_READ)
                 Lever(r);
             RecupererSortie();
@@ -170,7 +244,7 @@ bool TMoteurTLS::Traiter(const QByteArray& ADonnees)
             continue;
         }
         const int erreur = SSL_get_error(FSsl, n);
-        if (erreur == SSL_ERROR_WANT_READ)
+        if (erreur == SSL_ERROR_WANT_READ || EnAttenteDeCertificat(n))
             break;
         if (erreur == SSL_ERROR_ZERO_RETURN) {
             FFermeParLePair = true;

@@ -244,6 +244,19 @@ TypeTableauAdressesWinsock ResoudreNom(const QString& ANom, const QString& AServ
     return tableau;
 }
 
+bool EssayerResoudreNomHote(const QString& ANom, Integer& ACode, QString& ATexte)
+{
+    addrinfo indices{};
+    indices.ai_socktype = SOCK_STREAM;
+    const QByteArray nom = ANom.toUtf8();
+    addrinfo* resultats = nullptr;
+    ACode = nom.isEmpty() || nom.contains('\0') ? EAI_NONAME : ::getaddrinfo(nom.constData(), nullptr, &indices, &resultats);
+    if (resultats)
+        ::freeaddrinfo(resultats);
+    ATexte = ACode == 0 ? QString() : QString::fromLocal8Bit(::gai_strerror(ACode));
+    return ACode == 0;
+}
+
 QString MessageErreurWinsock(const QString& AFormat, const QString& AInfo)
 {
     const int code = errno;

@@ -70,6 +70,9 @@ bool VersAdresseSysteme(const TypeAdresseSocket& AAdresse, sockaddr_storage& ASy
 TypeTableauAdressesWinsock ResoudreNom(const QString& ANom, const QString& AService, Integer AOptions = 0,
                                        Integer AFamille = 0, Integer ATypeSocket = 0, Integer AProtocole = 0);
 
+// Whether the host name resolves; on failure the resolver's code and its text.
+bool EssayerResoudreNomHote(const QString& ANom, Integer& ACode, QString& ATexte);
+
 // The format with the last system error (%0), its text (%1) and the information (%2).
 QString MessageErreurWinsock(const QString& AFormat, const QString& AInfo);
 Exception ExceptionWinsock(const QString& AFormat, const QString& AInfo);

@@ -1,11 +1,15 @@
 #pragma once
 // Tests and changes of single files.
 
+#include "compat/rtl/Classes.h"
 #include "compat/rtl/DateTime.h"
 #include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/Types.h"
 
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace RS_CVFile {
 CV_RESOURCESTRING(CVFile, SCreationFichierTemporaireImpossible, "Création fichier temporaire impossible")
@@ -45,4 +49,27 @@ public:
     static QString GetNomFichierTemporaire(const QString& APathRep, const QString& APrefixe, const QString& AExtension);
     // The same name with an empty file created under it.
     static QString CreerFichierTemporaire(const QString& APathRep, const QString& APrefixe, const QString& AExtension);
+};
+
+// A file named with its content as a stream, which the list may own.
+struct TypeItemListeFichier
+{
+    QString NomFichierComplet;
+    TStream* Stream = nullptr;
+    bool Proprietaire = false;
+};
+
+// Frees, when it goes, the streams of the items it owns.
+class TListeFichiers : public std::vector<TypeItemListeFichier>
+{
+public:
+    TListeFichiers() = default;
+    TListeFichiers(const TListeFichiers&) = delete;
+    TListeFichiers& operator=(const TListeFichiers&) = delete;
+    ~TListeFichiers()
+    {
+        for (TypeItemListeFichier& item : *this)
+            if (item.Proprietaire)
+                Liberer(std::exchange(item.Stream, nullptr));
+    }
 };

@@ -91,6 +91,34 @@ TEST_F(Magasin, AjoutQuiRemplaceRechercheEtSuppression)
     EXPECT_THROW(m->SupprimerCertificat(encore), Exception);
 }
 
+TEST_F(Magasin, NomConvivialGardeParLeMagasinEtChiffrementRefuseSansCleRSA)
+{
+    const QByteArray pem = Pem("/CN=Poste 13", "7");
+    if (pem.isEmpty())
+        GTEST_SKIP() << "openssl tool absent";
+    Ref<ICertificat> c = CreerCertificat();
+    c->Deserialiser(pem);
+    EXPECT_THROW(c->GetNomConvivial(), Exception);
+    dynamic_cast<TCertificat*>(c.Get())->GetX509()->DefinirNomConvivial(QStringLiteral("Poste de la vie scolaire"));
+    Ref<IMagasinCertificats> m = CreerMagasinCertificats(FDossier.filePath("MY"));
+    m->AjouterCertificat(c, QString());
+    const std::vector<Ref<ICertificat>> relus = m->GetCertificats();
+    ASSERT_EQ(relus.size(), 1u);
+    EXPECT_EQ(relus[0]->GetNomConvivial(), QStringLiteral("Poste de la vie scolaire"));
+    bool cle = false;
+    EXPECT_TRUE(relus[0]->TrouverCleePrivee(cle) && cle);
+
+    // An elliptic-curve key does no RSA; a negative size is refused.
+    const char bloc[4] = {1, 2, 3, 4};
+    try {
+        relus[0]->ChiffrerRSA(bloc, 4, 0);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Impossible de récupérer la clé [0x80090003]")));
+    }
+    EXPECT_THROW(relus[0]->DechiffrerRSA(bloc, -1, 0), Exception);
+}
+
 TEST_F(Magasin, MagasinSystemeRefuseUnNomQuiSortDuDossier)
 {
     EXPECT_THROW(OuvrirMagasinSysteme(QStringLiteral("../x"), false), Exception);

@@ -4,6 +4,9 @@
 #include "platform/SessionWinHttp.h"
 
 #include "support/ServeurHttpEssai.h"
+#include "support/ServeurTLSEssai.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,21 @@ TEST(ClientHttp, DiagnosticDuProxyHttp10)
         EXPECT_NO_THROW(e.Requete->Executer(QByteArray(), QString(), false));
         EXPECT_EQ(e.Requete->StatutReponse(), QStringLiteral("407"));
     }
+    {
+        // Headers far over 499 characters still come whole, so the diagnosis stays.
+        QByteArray long407 = Proxy407;
+        const QByteArray longue = "X-Long: " + QByteArray(900, 'a') + "\r\n";
+        long407.replace("Via:", longue + "Via:");
+        TEchange e(long407);
+        try {
+            e.Requete->Executer(QByteArray(), QString(), true);
+            ADD_FAILURE();
+        } catch (const Exception& ex) {
+            EXPECT_TRUE(ex.Message().contains(QStringLiteral("version 2.6 de Squid")));
+        }
+        EXPECT_GT(e.Requete->TousLesEntetesReponse().size(), 900);
+        EXPECT_TRUE(e.Requete->TousLesEntetesReponse().contains(QString::fromLatin1(longue)));
+    }
     QByteArray v11 = Proxy407;
     v11.replace("HTTP/1.0 407", "HTTP/1.1 407");
     TEchange e(v11);
@@ -132,6 +150,57 @@ TEST(ClientHttp, DelaiDeReceptionEtArretDeLApplication)
     } catch (const EAbort& ex) {
         EXPECT_EQ(ex.Message(), QStringLiteral("Arrêt de l'application en cours..."));
     }
+}
+
+struct TLibererObjet
+{
+    void operator()(TObject* AObjet) const { Liberer(AObjet); }
+};
+template <class T>
+using TPropre = std::unique_ptr<T, TLibererObjet>;
+
+// A server that insists on a client certificate gets the one attached;
+// without it the exchange fails; one without its key is refused at once.
+TEST(ClientHttp, CertificatClientPresenteAuServeur)
+{
+    TPki pki;
+    ASSERT_TRUE(pki.Dossier.isValid());
+    qputenv("SSL_CERT_FILE", pki.FichierCA.toLocal8Bit());
+    qputenv("SSL_CERT_DIR", pki.Dossier.path().toLocal8Bit());
+    Ref<ICertificat> certificat = CreerCertificat();
+    certificat->Deserialiser(EnPem(pki.Client, pki.CleClient));
+    {
+        TServeurHttpsEssai serveur(pki);
+        TPropre<TClientHttp> client(Nouveau<TClientHttp>(nullptr, QStringLiteral("127.0.0.1"), serveur.Port()));
+        TPropre<TRequeteHttp> r(
+            Nouveau<TRequeteHttp>(client.get(), QStringLiteral("GET"), QStringLiteral("/"), true, false));
+        r->AjouterCertificatClient(certificat);
+        r->Executer(QByteArray(), QString(), false);
+        EXPECT_EQ(r->StatutReponse(), QStringLiteral("200"));
+        EXPECT_EQ(r->Reponse(), QByteArray("Poste 12"));
+    }
+    {
+        TServeurHttpsEssai serveur(pki);
+        TPropre<TClientHttp> client(Nouveau<TClientHttp>(nullptr, QStringLiteral("127.0.0.1"), serveur.Port()));
+        TPropre<TRequeteHttp> r(
+            Nouveau<TRequeteHttp>(client.get(), QStringLiteral("GET"), QStringLiteral("/"), true, false));
+        EXPECT_THROW(r->Executer(QByteArray(), QString(), false), EExceptionWinhttp);
+    }
+    Ref<ICertificat> sansCle = CreerCertificat();
+    sansCle->Deserialiser(EnPem(pki.Client, nullptr));
+    TPropre<TClientHttp> client(Nouveau<TClientHttp>(nullptr, QStringLiteral("127.0.0.1"), Word(1)));
+    TPropre<TRequeteHttp> r(
+        Nouveau<TRequeteHttp>(client.get(), QStringLiteral("GET"), QStringLiteral("/"), true, false));
+    try {
+        r->AjouterCertificatClient(sansCle);
+        ADD_FAILURE();
+    } catch (const EExceptionWinhttp& e) {
+        EXPECT_EQ(e.Code(), ERREUR_HTTP_CERTIFICAT_SANS_CLE);
+        EXPECT_TRUE(e.Message().endsWith(
+            QStringLiteral("Le contexte pour le certificat SSL client ne dispose pas d'une clé privée associée.")));
+    }
+    qunsetenv("SSL_CERT_FILE");
+    qunsetenv("SSL_CERT_DIR");
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "transport/client/ClientServeur.h"
 
 #include "transport/invocation/InvocateursMultiples.h"
-#include "transport/orders/InfosApplication.h"
+#include "transport/login/CommandesLogin.h"
 #include "transport/orders/Poste.h"
+
+#include "core/object/DictionnaireExtensions.h"
+#include "core/trace/ServicesApplication.h"
 
 #include "core/valeurs/NetException.h"
 
 #include <QSysInfo>
+#include <QTcpSocket>
 
 #include <cstdlib>
 
@@ -33,6 +37,13 @@ bool DoitArreterServeur(const std::exception_ptr& AErreur)
     } catch (...) {
         return false;
     }
+}
+
+Ref<IInformationApplication> InformationApplication()
+{
+    Ref<IInformationApplication> information;
+    TSingletonDictionnaireExtensions::TryGet(information);
+    return information;
 }
 
 QString Environnement(const char* ANom)
@@ -144,6 +155,13 @@ void TCvClientServeur::EnvoyerOrdre(TOrdreReseau* AOrdre, const TypeInfosEchange
     communication->EnvoyerOrdreReseau(AInfosEchange, AAutorisationsSpeciales, octets);
 }
 
+void TCvClientServeur::SignalerEnvoisChiffres(Integer AIdentConnexion)
+{
+    TSignalerEnvoisChiffres* ordre = Nouveau<TSignalerEnvoisChiffres>();
+    const Ref<IOrdreReseau> tenu(ordre);
+    EnvoyerOrdre(ordre, TypeInfosEchange{AIdentConnexion, TypeGenreEchange::GE_Unique}, TypeDefinitionProtocole::TCP, 0);
+}
+
 void TCvClientServeur::SetGenreApplication(TypeGenreApplicationCalvern AGenre)
 {
     FCommunication->GenreApplication = AGenre;
@@ -178,12 +196,12 @@ void TCvClientServeur::Activer(const TypeContexteActivation& AContexte, bool AFo
         if (activer) {
             if (!AForcer)
                 Evenement<TEvenementQueryActivation>()(contexte);
-            // No client has a datagram side: asking for it ends the
-            // activation here.
-            if (contexte.Protocoles.Contient(TypeDefinitionProtocole::UDP))
+            // A datagram side that does not start ends the activation here,
+            // without the after-event.
+            if (contexte.Protocoles.Contient(TypeDefinitionProtocole::UDP) && !ActiverUdp(true))
                 return;
-            if (contexte.Protocoles.Contient(TypeDefinitionProtocole::TCP))
-                FCommunication->Activer(true);
+            if (contexte.Protocoles.Contient(TypeDefinitionProtocole::TCP) && !FCommunication->Activer(true))
+                DesactiverUdp(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
         }
         if (EstActifUnProtocole())
             Evenement<TEvenementChangementActivation>()(TypeGenreChangementActivation::ECA_Post, !activer, true);
@@ -214,6 +232,9 @@ void TCvClientServeur::Desactiver(const TypeContexteDesactivation& AContexte, bo
             } catch (...) {
             }
         }
+        if (accepte && contexte.Protocoles.Contient(TypeDefinitionProtocole::UDP) &&
+            EstActif(TypeDefinitionProtocole::UDP))
+            DesactiverUdp(contexte.Motif, true);
         if (accepte && contexte.Protocoles.Contient(TypeDefinitionProtocole::TCP) &&
             EstActif(TypeDefinitionProtocole::TCP))
             FCommunication->Desactiver(contexte.Motif, true);
@@ -298,14 +319,30 @@ void TCvClientServeur::TraiterCommunicationPrete(Integer ALocal, Integer ADirect
                                                                      AServeurSecondaire});
 }
 
-void TCvClientServeur::TraiterErreurSocket(TObject* ASender, TErrorEvent AEvenement, Integer& ACode)
+void TCvClientServeur::GetInfosPoste(QTcpSocket*, Integer& AIdent, QString& ANomPoste)
 {
-    // A client knows no station behind its one socket: identifier 0 and no
-    // name.
-    const QString adresse = FCommunication ? FCommunication->AdresseDistant : QString();
-    Evenement<TEvenementErreurSocketTCP>()(AEvenement, ACode, 0, adresse, QString());
+    AIdent = 0;
+    ANomPoste.clear();
+}
+
+void TCvClientServeur::TraiterErreurSocket(TObject* ASender, QTcpSocket* ASocket, TErrorEvent AEvenement,
+                                           Integer& ACode)
+{
+    QString adresse;
+    QString nomPoste;
+    Integer identPoste = 0;
+    try {
+        if (ASocket)
+            adresse = !ASocket->peerName().isEmpty() ? ASocket->peerName() : ASocket->peerAddress().toString();
+        GetInfosPoste(ASocket, identPoste, nomPoste);
+    } catch (...) {
+        adresse.clear();
+        nomPoste = QStringLiteral("???");
+        identPoste = 0;
+    }
+    Evenement<TEvenementErreurSocketTCP>()(AEvenement, ACode, identPoste, adresse, nomPoste);
     if (SurErreurSocketTcp) {
-        SurErreurSocketTcp(ASender, AEvenement, ACode);
+        SurErreurSocketTcp(ASender, ASocket, AEvenement, ACode);
         return;
     }
     if (AEvenement != TErrorEvent::eeSend && AEvenement != TErrorEvent::eeDisconnect && FCommunication)
@@ -338,6 +375,23 @@ void TCvClient::Connecter(const QString& AAdresse, const QString& APort)
 
 void TCvClient::Deconnecter() { SetActif(TypeDefinitionProtocole::TCP, false); }
 
+void TCvClient::SignalerEtChiffrerEmission(Integer AIdentConnexion)
+{
+    SignalerEnvoisChiffres(AIdentConnexion);
+    if (Communication()->TraceFormatEchanges)
+        Communication()->TraceFormatEchanges(
+            QStringLiteral("Signalement au Serveur du passage en mode chiffré de l'émission"));
+    Client()->ChiffrerEmission();
+}
+
+Ref<IGestionAttenteMaxInterlocuteur> TCvClient::GetIndicateurPatience()
+{
+    Ref<IGestionAttenteMaxInterlocuteur> indicateur;
+    if (SurFournirIndicateurPatience)
+        SurFournirIndicateurPatience(this, indicateur);
+    return indicateur;
+}
+
 TypeCompatibiliteApplications TCvClient::CompatibiliteHostServeur(TEnvoiHostServeur* AHost,
                                                                   TypeCauseIncompatibiliteApplication& ACause)
 {
@@ -347,8 +401,8 @@ TypeCompatibiliteApplications TCvClient::CompatibiliteHostServeur(TEnvoiHostServ
         ACause = TypeCauseIncompatibiliteApplication::CIA_ProduitsIncompatibles;
         return TypeCompatibiliteApplications::CA_ApplicationsIncompatibles;
     }
-    const Ref<IInfosApplicationReseau> infos = InfosApplication::Fournisseur();
-    const TypeVersion version = infos ? infos->GetVersion() : TypeVersion();
+    const Ref<IInformationApplication> information = InformationApplication();
+    const TypeVersion version = information ? information->GetVersion() : TypeVersion();
     if (version == AHost->Version)
         return TypeCompatibiliteApplications::CA_MiseAJourInutile;
     if (ComparerVersionsTroisNumeros(version, AHost->Version) == 0)
@@ -373,6 +427,8 @@ void TCvClient::AttacherEvenements()
 {
     TCvClientServeur::AttacherEvenements();
     TCommunicationTcpClient* client = Client();
+    client->SurAffectationIdentConnexion =
+        TSurAffectationIdentConnexion::De<&TCvClient::TraiterAffectationIdentConnexion>(this);
     client->OnRemplirInfosHostClient = TRemplirHostClient::De<&TCvClient::RemplirInfosHostClient>(this);
     client->OnReceptionHostServeur = TSurReceptionHostServeur::De<&TCvClient::TraiterHostServeur>(this);
     client->ExecuterOrdreReseau = TOnExecutionOrdreReseau::De<&TCvClient::TraiterOrdreRecu>(this);
@@ -451,10 +507,10 @@ void TCvClient::RemplirInfosHostClient(TObject*, Integer, TEnvoiHostClient* AHos
     AHost->GenreProduit = FGenreProduit;
     AHost->NomApplication = FNomApplication;
     AHost->Host = Poste::NomCompletPoste();
-    if (const Ref<IInfosApplicationReseau> infos = InfosApplication::Fournisseur()) {
-        AHost->Version = infos->GetVersion();
-        AHost->StrVersion = infos->GetStrVersion();
-        AHost->PaysDeDistribution = infos->GetPaysDeDistribution();
+    if (const Ref<IInformationApplication> information = InformationApplication()) {
+        AHost->Version = information->GetVersion();
+        AHost->StrVersion = information->GetLibelleVersion(Integer(AHost->Version.Numeros.size()), 0);
+        AHost->PaysDeDistribution = information->GetPaysDistribution();
     }
     AHost->VersionWindows = QSysInfo::prettyProductName();
     AHost->IdSession = ClientServeur::IdSession();

@@ -13,6 +13,8 @@
 #include "transport/orders/CommunicationTcp.h"
 #include "transport/orders/OrdreReseau.h"
 
+#include "transport/invocation/Interlocuteurs.h"
+
 #include "core/object/ObjetInterfacable.h"
 
 #include <QList>
@@ -68,10 +70,14 @@ using TSurVerificationCompatibilite =
 using TSurActivationClientServeur = TMethode<void(TObject* ASender)>;
 using TSurConnexionServeur = TMethode<void(TObject* ASender, Integer AIdentConnexion, Integer AIdentConnexionServeur)>;
 using TSurIdentConnexionDirecte = TMethode<void(Integer AIdentConnexionDirecte)>;
-using TSurErreurSocketTcp = TMethode<void(TObject* ASender, TErrorEvent AEvenement, Integer& ACode)>;
+using TSurErreurSocketTcp =
+    TMethode<void(TObject* ASender, QTcpSocket* ASocket, TErrorEvent AEvenement, Integer& ACode)>;
 using TSurReceptionHostServeurExterne =
     TMethode<bool(TObject* ASender, Integer AIdentConnexion, TEnvoiHostServeur* AHost)>;
 using TSurAvantRemplirHostClient = TMethode<void(TObject* ASender, Integer AIdentConnexion, TEnvoiHostClient* AHost)>;
+// Gives the patience indicator of the calls made over the connection.
+using TSurFournirIndicateurPatience =
+    TMethode<void(TObject* ASender, Ref<IGestionAttenteMaxInterlocuteur>& AIndicateur)>;
 
 class TCvClientServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
 {
@@ -99,6 +105,16 @@ class TCvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
     void EnvoyerOrdre(TOrdreReseau* AOrdre, const TypeInfosEchange& AInfosEchange, TypeDefinitionProtocole AProtocole,
                       Integer AAutorisationsSpeciales) override;
     void Deconnecter() override = 0;
+
+    virtual QString GetPort() const = 0;
+    virtual void SetPort(const QString& APort) = 0;
+    virtual bool PossedeIndicateurPatience() { return false; }
+    // Nil without indicator.
+    virtual Ref<IGestionAttenteMaxInterlocuteur> GetIndicateurPatience() { return nullptr; }
+
+    // Tells the server that what this side sends on AIdentConnexion is now
+    // enciphered.
+    void SignalerEnvoisChiffres(Integer AIdentConnexion);
 
     // Lines about formats and encipherment go to ATrace.
     void SetTraceFormatEchanges(const std::function<void(const QString&)>& ATrace)
@@ -148,6 +164,12 @@ protected:
     virtual void TraiterDeconnexion(TObject* ASender, Integer AIdentConnexion, Integer AIdentConnexionServeur);
     virtual void TraiterCommunicationPrete(Integer ALocal, Integer ADirect, Integer AServeurDonnees,
                                            Integer AServeurSecondaire);
+    // The station behind a socket of the connection table: none here.
+    virtual void GetInfosPoste(QTcpSocket* ASocket, Integer& AIdent, QString& ANomPoste);
+    virtual Integer IdentClientPartenaire(Integer AIdentConnexion) = 0;
+    // No client has a datagram side: its activation always fails.
+    virtual bool ActiverUdp(bool) { return false; }
+    virtual void DesactiverUdp(TypeModeDeconnexionApplicatif, bool) {}
 
     template <class T>
     T Evenement() const;
@@ -159,7 +181,7 @@ protected:
 
 private:
     void TraiterActivation(TObject* ASender);
-    void TraiterErreurSocket(TObject* ASender, TErrorEvent AEvenement, Integer& ACode);
+    void TraiterErreurSocket(TObject* ASender, QTcpSocket* ASocket, TErrorEvent AEvenement, Integer& ACode);
 
     TCommunicationTcp* FCommunication = nullptr;
     TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
@@ -194,8 +216,9 @@ class TCvClient : public TCvClientServeur
 
     TCommunicationTcpClient* Client() const { return static_cast<TCommunicationTcpClient*>(Communication()); }
 
-    QString GetPort() const { return Communication()->PortDistant(); }
-    void SetPort(const QString& APort);
+    QString GetPort() const override { return Communication()->PortDistant(); }
+    // The first port set becomes the default port.
+    void SetPort(const QString& APort) override;
     QString GetAdresse() const { return Communication()->AdresseDistant; }
     void SetAdresse(const QString& AAdresse) { Communication()->AdresseDistant = AAdresse; }
     void Connecter(const QString& AAdresse, const QString& APort);
@@ -206,6 +229,12 @@ class TCvClient : public TCvClientServeur
     Integer IdentConnexionServeurSecondaire() const { return Client()->IdentConnexionServeurSecondaire(); }
 
     void SetCleChiffrement(const QString& ACle) { Client()->SetCleChiffrement(ACle); }
+    // The server is told first, by an order that still goes out as before;
+    // what follows it is enciphered.
+    void SignalerEtChiffrerEmission(Integer AIdentConnexion);
+
+    bool PossedeIndicateurPatience() override { return bool(SurFournirIndicateurPatience); }
+    Ref<IGestionAttenteMaxInterlocuteur> GetIndicateurPatience() override;
 
     void VerrouillerMaJBase() { Client()->VerrouillerMaJBase(); }
     void DeverrouillerMaJBase() { Client()->DeverrouillerMaJBase(true); }
@@ -218,6 +247,7 @@ class TCvClient : public TCvClientServeur
                                                            TypeCauseIncompatibiliteApplication& ACause);
 
     TSurReceptionHostServeurExterne SurReceptionHostServeurExterne;
+    TSurFournirIndicateurPatience SurFournirIndicateurPatience;
 
 protected:
     void TraiterDesactivation(TObject* ASender) override;
@@ -228,6 +258,9 @@ protected:
     }
     void InitialiserPorts() override;
     void AttacherEvenements() override;
+    // No partner: nothing to relay.
+    Integer IdentClientPartenaire(Integer) override { return 0; }
+    virtual void TraiterAffectationIdentConnexion(Integer, Integer) {}
 
     virtual void TraiterOrdreRecu(TObject* ASender, const TypeAdresseDistante& AAdresse,
                                   const TypeInfosEchange& AInfosEchange, Integer AAutorisationsSpeciales,

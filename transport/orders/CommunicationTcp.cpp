@@ -83,7 +83,8 @@ void TCommunicationTcp::SignalerMauvaisFormat(Integer, const TypeAdresseDistante
                                                                                             ARaison);
 }
 
-void TCommunicationTcp::TraiterErreurSocket(TErrorEvent AEvenement, Integer ACode, bool ASocketValide)
+void TCommunicationTcp::TraiterErreurSocket(QTcpSocket* ASocket, TErrorEvent AEvenement, Integer ACode,
+                                            bool ASocketValide)
 {
     if (!ASocketValide) {
         FCodeErreur = 0;
@@ -93,7 +94,7 @@ void TCommunicationTcp::TraiterErreurSocket(TErrorEvent AEvenement, Integer ACod
     FErreurEvenement = AEvenement;
     Integer code = ACode;
     if (SurErreurSocket) {
-        SurErreurSocket(this, AEvenement, code);
+        SurErreurSocket(this, ASocket, AEvenement, code);
         return;
     }
     // Without an owner to decide, the connection closes; a closing by the
@@ -140,7 +141,7 @@ void TCommunicationTcpClient::CreerSocket()
     QObject::connect(FSocket, &QTcpSocket::disconnected, contexte, [this] { DeconnexionSocket(); });
     QObject::connect(FSocket, &QTcpSocket::readyRead, contexte, [this] { LireEnAttente(); });
     QObject::connect(FSocket, &QTcpSocket::errorOccurred, contexte, [this](QAbstractSocket::SocketError e) {
-        TraiterErreurSocket(EvenementDe(e), Integer(e), FSocketValide);
+        TraiterErreurSocket(FSocket, EvenementDe(e), Integer(e), FSocketValide);
     });
 }
 

@@ -63,7 +63,7 @@ protected:
     }
     // A socket error (the code is Qt's error number): recorded and handed
     // to SurErreurSocket, which decides; without it the connection closes.
-    void TraiterErreurSocket(TErrorEvent AEvenement, Integer ACode, bool ASocketValide);
+    void TraiterErreurSocket(QTcpSocket* ASocket, TErrorEvent AEvenement, Integer ACode, bool ASocketValide);
     virtual void FermerSocket(TypeModeDeconnexionApplicatif AMode) {}
 
     // Receiver of queued calls and socket signals: destroyed with the object,

@@ -1,6 +1,7 @@
 #include "transport/orders/EnvoiHost.h"
 
-#include "transport/orders/InfosApplication.h"
+#include "core/object/DictionnaireExtensions.h"
+#include "core/trace/ServicesApplication.h"
 
 namespace {
 
@@ -124,9 +125,10 @@ bool TEnvoiHost::Lire(const TNoeudXml& ARacine)
 
 bool TEnvoiHost::CompleterStrVersion()
 {
-    if (StrVersion.isEmpty())
-        if (const Ref<IInfosApplicationReseau> infos = InfosApplication::Fournisseur())
-            StrVersion = infos->FormaterVersion(Version, GenreProduit, GenreApplication);
+    Ref<IInformationApplication> information;
+    if (StrVersion.isEmpty() && TSingletonDictionnaireExtensions::TryGet(information) && information)
+        StrVersion = information->TitreApplication(Version, Integer(Version.Numeros.size()), 0, GenreProduit,
+                                                   GenreApplication);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 #include <QList>
 
+class QTcpSocket;
+
 using TypeEnsembleProtocoles = TEnsemble<TypeDefinitionProtocole>;
 
 struct TypeContexteActivation
@@ -70,7 +72,9 @@ using TSurConnexionDeconnexion = TMethode<void(TObject* ASender, Integer AIdentC
 using TSurCommunicationPreteTcp =
     TMethode<void(Integer ALocal, Integer ADirect, Integer AServeurDonnees, Integer AServeurSecondaire)>;
 using TSurAffectationIdentConnexion = TMethode<void(Integer ALocal, Integer AIdentConnexion)>;
-using TSurErreurSocket = TMethode<void(TObject* ASender, TErrorEvent AErrorEvent, Integer& AErrorCode)>;
+// ASocket: the socket of the connection in error (nil once it is gone).
+using TSurErreurSocket =
+    TMethode<void(TObject* ASender, QTcpSocket* ASocket, TErrorEvent AErrorEvent, Integer& AErrorCode)>;
 using TRemplirHostClient = TMethode<void(TObject* ASender, Integer AIdentConnexion, TEnvoiHostClient* AHost)>;
 using TRemplirHostServeur = TMethode<void(TObject* ASender, Integer AIdentConnexion, TEnvoiHostServeur* AHost)>;
 using TSurReceptionHostServeur =

@@ -135,4 +135,75 @@ TEST(CertificatX509, LecturesRefusees)
     EXPECT_EQ(c->Dupliquer()->EnDer(), c->EnDer());
 }
 
+TEST(CertificatX509, ChiffrementRSAAllerRetour)
+{
+    const auto c = TCertificatX509::DepuisPem(FabriquerPem({}));
+    const QByteArray clair("clé de session");
+    for (const Cardinal options : {Cardinal(0), CRYPT_OAEP}) {
+        const QByteArray chiffre = c->ChiffrerRSA(clair, options);
+        ASSERT_EQ(chiffre.size(), 256);
+        EXPECT_EQ(c->DechiffrerRSA(chiffre, options), clair);
+        // The block is kept least significant byte first: read the other way
+        // round it is no ciphertext of this key.
+        QByteArray inverse = chiffre;
+        std::reverse(inverse.begin(), inverse.end());
+        // (Newer libraries answer a bad PKCS #1 v1.5 block with random bytes
+        // rather than an error.)
+        try {
+            EXPECT_NE(c->DechiffrerRSA(inverse, options), clair);
+        } catch (const Exception&) {
+        }
+    }
+    // PKCS #1 v1.5 padding leaves no room for 246 bytes under a 2048-bit key.
+    try {
+        c->ChiffrerRSA(QByteArray(246, 'x'), 0);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Impossible de"))) << e.Message().toStdString();
+    }
+    const auto publique = TCertificatX509::DepuisPem(c->EnPem(false));
+    try {
+        publique->ChiffrerRSA(clair, 0);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message().left(36), QStringLiteral("Impossible de récupérer la clé [0x80"));
+    }
+    EXPECT_THROW(publique->DechiffrerRSA(QByteArray(256, 'x'), 0), Exception);
+}
+
+TEST(CertificatX509, NomConvivialGardeDansLeTexte)
+{
+    const auto c = TCertificatX509::DepuisPem(FabriquerPem({}));
+    try {
+        c->NomConvivial();
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Erreur d'évaluation du nom convivial d'un certificat [0x80092004] : ")));
+    }
+    c->DefinirNomConvivial(QStringLiteral("Poste d'accueil é"));
+    const auto relu = TCertificatX509::DepuisPem(c->EnPem(true));
+    EXPECT_EQ(relu->NomConvivial(), QStringLiteral("Poste d'accueil é"));
+    EXPECT_TRUE(relu->ACleePrivee());
+    EXPECT_EQ(relu->EmpreinteSha1(), c->EmpreinteSha1());
+    relu->DefinirNomConvivial(QString());
+    EXPECT_THROW(TCertificatX509::DepuisPem(relu->EnPem(false))->NomConvivial(), Exception);
+}
+
+TEST(CertificatX509, EmetteurParmiLesAutoritesAcceptees)
+{
+    const auto c = TCertificatX509::DepuisPem(FabriquerPem({}, 1, false));
+    X509_NAME* nom = X509_NAME_new();
+    X509_NAME_add_entry_by_txt(nom, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Essai"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(nom, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Ecole"), -1, -1, 0);
+    unsigned char* der = nullptr;
+    const int n = i2d_X509_NAME(nom, &der);
+    const QByteArray propre(reinterpret_cast<char*>(der), n);
+    OPENSSL_free(der);
+    X509_NAME_free(nom);
+    EXPECT_TRUE(c->EmisParUnDe({}));
+    EXPECT_TRUE(c->EmisParUnDe({QByteArray("pas un nom"), propre}));
+    EXPECT_FALSE(c->EmisParUnDe({QByteArray("pas un nom")}));
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "compat/net/MoteurTLS.h"
 
+#include "compat/crypto/CertificatX509.h"
+
 #include "compat/rtl/Exceptions.h"
+#include "support/ServeurTLSEssai.h"
 
 #include <QTemporaryDir>
 
@@ -15,120 +18,6 @@
 #include <memory>
 
 namespace {
-
-EVP_PKEY* NouvelleCle()
-{
-    return EVP_EC_gen("P-256");
-}
-
-X509* NouveauCertificat(EVP_PKEY* ACle, const char* ANom, X509* AEmetteur, EVP_PKEY* ACleEmetteur, bool AAutorite)
-{
-    X509* c = X509_new();
-    X509_set_version(c, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(c), AAutorite ? 1 : 2);
-    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(c), 3600);
-    X509_set_pubkey(c, ACle);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(c), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(ANom), -1, -1, 0);
-    X509_set_issuer_name(c, X509_get_subject_name(AEmetteur ? AEmetteur : c));
-    X509V3_CTX ctx;
-    X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, AEmetteur ? AEmetteur : c, c, nullptr, nullptr, 0);
-    const char* ext[][2] = {{"basicConstraints", AAutorite ? "critical,CA:TRUE" : "CA:FALSE"},
-                            {"subjectAltName", AAutorite ? nullptr : "DNS:localhost"}};
-    for (const auto& e : ext)
-        if (e[1])
-            if (X509_EXTENSION* x = X509V3_EXT_conf(nullptr, &ctx, e[0], e[1])) {
-                X509_add_ext(c, x, -1);
-                X509_EXTENSION_free(x);
-            }
-    X509_sign(c, ACleEmetteur, EVP_sha256());
-    return c;
-}
-
-// An authority and the "localhost" server it signed, the authority's
-// certificate in a PEM file the client is pointed at.
-struct TPki
-{
-    TPki()
-    {
-        CleCA = NouvelleCle();
-        CA = NouveauCertificat(CleCA, "Autorite de test", nullptr, CleCA, true);
-        CleServeur = NouvelleCle();
-        Serveur = NouveauCertificat(CleServeur, "localhost", CA, CleCA, false);
-        FichierCA = Dossier.filePath("ca.pem");
-        FILE* f = std::fopen(FichierCA.toLocal8Bit().constData(), "w");
-        PEM_write_X509(f, CA);
-        std::fclose(f);
-    }
-    ~TPki()
-    {
-        X509_free(Serveur);
-        X509_free(CA);
-        EVP_PKEY_free(CleServeur);
-        EVP_PKEY_free(CleCA);
-    }
-    QTemporaryDir Dossier;
-    EVP_PKEY* CleCA = nullptr;
-    X509* CA = nullptr;
-    EVP_PKEY* CleServeur = nullptr;
-    X509* Serveur = nullptr;
-    QString FichierCA;
-};
-
-// The server side in the same process, over memory BIOs.
-class TServeurTLS
-{
-public:
-    TServeurTLS(const TPki& APki, int AVersionMax = 0)
-    {
-        FCtx = SSL_CTX_new(TLS_server_method());
-        SSL_CTX_use_certificate(FCtx, APki.Serveur);
-        SSL_CTX_use_PrivateKey(FCtx, APki.CleServeur);
-        if (AVersionMax)
-            SSL_CTX_set_max_proto_version(FCtx, AVersionMax);
-        SSL_CTX_set_num_tickets(FCtx, 0);
-        FSsl = SSL_new(FCtx);
-        FEntree = BIO_new(BIO_s_mem());
-        FSortie = BIO_new(BIO_s_mem());
-        SSL_set_bio(FSsl, FEntree, FSortie);
-        SSL_set_accept_state(FSsl);
-    }
-    ~TServeurTLS()
-    {
-        SSL_free(FSsl);
-        SSL_CTX_free(FCtx);
-    }
-    void Recevoir(const QByteArray& AOctets)
-    {
-        BIO_write(FEntree, AOctets.constData(), int(AOctets.size()));
-        SSL_do_handshake(FSsl);
-        char t[65536];
-        int n;
-        while ((n = SSL_read(FSsl, t, sizeof t)) > 0)
-            Lu.append(t, n);
-    }
-    void Ecrire(const QByteArray& AOctets) { SSL_write(FSsl, AOctets.constData(), int(AOctets.size())); }
-    void Fermer() { SSL_shutdown(FSsl); }
-    QByteArray Sortie()
-    {
-        QByteArray r;
-        char t[65536];
-        int n;
-        while ((n = BIO_read(FSortie, t, sizeof t)) > 0)
-            r.append(t, n);
-        return r;
-    }
-    bool Etabli() const { return SSL_is_init_finished(FSsl); }
-    QByteArray Lu;
-
-private:
-    SSL_CTX* FCtx;
-    SSL* FSsl;
-    BIO* FEntree;
-    BIO* FSortie;
-};
 
 class MoteurTLS : public ::testing::Test
 {
@@ -263,6 +152,76 @@ TEST_F(MoteurTLS, ServeurLimiteATls11Refuse)
     serveur.Recevoir(client.ExtraireSortie());
     const QByteArray reponse = serveur.Sortie();
     EXPECT_ANY_THROW(client.Traiter(reponse.isEmpty() ? QByteArray("\x15\x03\x01\x00\x02\x02\x46", 7) : reponse));
+}
+
+// The handshake pauses when the server asks for a certificate, names the
+// authorities it accepts, and goes on with the one given, or without.
+TEST_F(MoteurTLS, CertificatClientDemandeChoisiOuRefuse)
+{
+    const auto certificat = TCertificatX509::DepuisPem(EnPem(FPki.Client, FPki.CleClient));
+    for (const int version : {TLS1_2_VERSION, TLS1_3_VERSION}) {
+        SCOPED_TRACE(version);
+        {
+            TServeurTLS serveur(FPki, version, TDemandeCertificat::Exige);
+            TMoteurTLS client(QStringLiteral("localhost"));
+            client.Demarrer();
+            serveur.Recevoir(client.ExtraireSortie());
+            EXPECT_TRUE(client.Traiter(serveur.Sortie()));
+            ASSERT_TRUE(client.CertificatDemande());
+            EXPECT_FALSE(client.Etabli());
+            const QList<QByteArray> autorites = client.AutoritesAcceptees();
+            ASSERT_EQ(autorites.size(), 1);
+            EXPECT_TRUE(certificat->EmisParUnDe(autorites));
+            EXPECT_EQ(client.TexteAutoritesAcceptees(), QStringLiteral("CN=Autorite de test"));
+            client.DefinirCertificatClient(certificat.get());
+            client.Traiter(QByteArray());
+            EXPECT_FALSE(client.CertificatDemande());
+            Echanger(client, serveur);
+            ASSERT_TRUE(client.Etabli());
+            ASSERT_TRUE(serveur.Etabli());
+            EXPECT_EQ(serveur.SujetClient(), QStringLiteral("Poste 12"));
+        }
+        {
+            // Without one, a server that insists breaks off: the error names its authorities.
+            TServeurTLS serveur(FPki, version, TDemandeCertificat::Exige);
+            TMoteurTLS client(QStringLiteral("localhost"));
+            client.Demarrer();
+            serveur.Recevoir(client.ExtraireSortie());
+            client.Traiter(serveur.Sortie());
+            ASSERT_TRUE(client.CertificatDemande());
+            client.DefinirCertificatClient(nullptr);
+            try {
+                client.Traiter(QByteArray());
+                for (int tour = 0; tour < 4; ++tour) {
+                    const QByteArray c = client.ExtraireSortie();
+                    if (!c.isEmpty())
+                        serveur.Recevoir(c);
+                    client.Traiter(serveur.Sortie());
+                }
+                ADD_FAILURE();
+            } catch (const ECertificatClientExige& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("CN=Autorite de test"));
+            }
+        }
+        {
+            // A server that only asks takes the answer without one.
+            TServeurTLS serveur(FPki, version, TDemandeCertificat::Demande);
+            TMoteurTLS client(QStringLiteral("localhost"));
+            client.Demarrer();
+            serveur.Recevoir(client.ExtraireSortie());
+            client.Traiter(serveur.Sortie());
+            ASSERT_TRUE(client.CertificatDemande());
+            client.DefinirCertificatClient(nullptr);
+            client.Traiter(QByteArray());
+            Echanger(client, serveur);
+            EXPECT_TRUE(client.Etabli());
+            EXPECT_TRUE(serveur.Etabli());
+            EXPECT_EQ(serveur.SujetClient(), QString());
+        }
+    }
+    TMoteurTLS client(QStringLiteral("localhost"));
+    const auto sansCle = TCertificatX509::DepuisPem(EnPem(FPki.Client, nullptr));
+    EXPECT_THROW(client.DefinirCertificatClient(sansCle.get()), Exception);
 }
 
 TEST(NomsTLS, ValeursHorsTableEnHexadecimal)

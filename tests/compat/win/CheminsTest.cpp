@@ -242,4 +242,33 @@ TEST_F(Dossier, SearchFileUnParDossierEtCasseExacte)
     EXPECT_EQ(TDirectory::SearchFile(r, "cible"), QStringList({r + "a/cible", r + "cible"}));
 }
 
+class TFluxCompte : public TMemoryStream
+{
+    CV_CLASSE(TFluxCompte, TMemoryStream)
+
+public:
+    explicit TFluxCompte(int& ALiberes) : FLiberes(ALiberes) {}
+    ~TFluxCompte() override { ++FLiberes; }
+
+private:
+    int& FLiberes;
+};
+
+TEST(TListeFichiers, LibereSeulementLesFluxPossedes)
+{
+    int liberes = 0;
+    TFluxCompte* emprunte = Nouveau<TFluxCompte>(liberes);
+    {
+        TListeFichiers liste;
+        liste.push_back({QStringLiteral("/tmp/a.xml"), Nouveau<TFluxCompte>(liberes), true});
+        liste.push_back({QStringLiteral("/tmp/b.xml"), emprunte, false});
+        liste.push_back({QStringLiteral("/tmp/c.xml"), nullptr, true});
+    }
+    EXPECT_EQ(liberes, 1);
+    emprunte->WriteBuffer("x", 1); // still there for its owner
+    EXPECT_EQ(emprunte->Size(), 1);
+    Liberer(emprunte);
+    EXPECT_EQ(liberes, 2);
+}
+
 } // namespace

@@ -1,13 +1,15 @@
 #include "transport/client/ClientServeur.h"
 
 #include "transport/invocation/InvocateursMultiples.h"
-#include "transport/orders/InfosApplication.h"
+#include "transport/client/PatienceInterlocuteur.h"
+#include "transport/login/CommandesLogin.h"
 
 #include "core/serialization/FormateurBinaire.h"
 
 #include "compat/rtl/Classes.h"
 
 #include "ApplicationEssai.h"
+#include "support/InformationApplicationEssai.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -101,41 +103,6 @@ QByteArray OctetsOrdre(const QString& ATexte)
     return OrdresSerialises::Ecrire(ordre);
 }
 
-// The application information of the tests.
-class TInfosEssai : public TObjetInterfacable, public virtual IInfosApplicationReseau
-{
-    CV_CLASSE(TInfosEssai, TObjetInterfacable)
-    CV_INTERFACES(TInfosEssai, IInfosApplicationReseau)
-
-    explicit TInfosEssai(const TypeVersion& AVersion)
-        : TObjetInterfacable(TLiberation::ALaDerniereReference), FVersion(AVersion)
-    {
-    }
-
-    TypeVersion GetVersion() override { return FVersion; }
-    QString GetStrVersion() override { return TexteVersion(FVersion); }
-    TypePaysDistribution GetPaysDeDistribution() override { return TypePaysDistribution::BELGIQUE; }
-    QString FormaterVersion(const TypeVersion& AVersion, TypeProduitCalvernSystems, TypeGenreApplicationCalvern) override
-    {
-        return QStringLiteral("v") + TexteVersion(AVersion);
-    }
-
-private:
-    TypeVersion FVersion;
-};
-
-class TInfosInstallees
-{
-public:
-    explicit TInfosInstallees(const TypeVersion& AVersion)
-    {
-        InfosApplication::DefinirFournisseur(NouveauRef<IInfosApplicationReseau, TInfosEssai>(AVersion));
-    }
-    ~TInfosInstallees() { InfosApplication::DefinirFournisseur({}); }
-    TInfosInstallees(const TInfosInstallees&) = delete;
-    TInfosInstallees& operator=(const TInfosInstallees&) = delete;
-};
-
 // Exposes what the owner of a client reaches through its handlers.
 class TClientDonneesEssai : public TCvClientDonnees
 {
@@ -152,6 +119,57 @@ class TClientDonneesEssai : public TCvClientDonnees
     {
         TraiterOrdreRecu(Client(), TypeAdresseDistante(), AInfos, AAutorisations, AOctets);
     }
+
+    // The station of a socket cannot be told.
+    bool InfosPosteEnErreur = false;
+
+protected:
+    void GetInfosPoste(QTcpSocket* ASocket, Integer& AIdent, QString& ANomPoste) override
+    {
+        if (InfosPosteEnErreur)
+            throw Exception(QStringLiteral("poste inconnu"));
+        TCvClientDonnees::GetInfosPoste(ASocket, AIdent, ANomPoste);
+    }
+};
+
+// The hub's side of the orders it receives: they run against the hub, with
+// the session key of the test for the switch to enciphered reception.
+class TCibleHub : public TObjetInterfacable, public virtual ICibleOrdreReseau
+{
+    CV_CLASSE(TCibleHub, TObjetInterfacable)
+    CV_INTERFACES(TCibleHub, ICibleOrdreReseau)
+
+    TCibleHub(TCommunicationTcpServeur* AHub, const QString& ACle)
+        : TObjetInterfacable(TLiberation::ParLeProprietaire), FHub(AHub), FCle(ACle),
+          FGestionnaire(Nouveau<TGestionnaireInvocateursMultiples>())
+    {
+    }
+    ~TCibleHub() override { Liberer(FGestionnaire); }
+    TCibleHub(const TCibleHub&) = delete;
+    TCibleHub& operator=(const TCibleHub&) = delete;
+
+    TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return FGestionnaire; }
+    void ChiffrerReception(Integer AIdentConnexion) override
+    {
+        ReceptionsChiffrees.append(AIdentConnexion);
+        FHub->ChiffrerReception(AIdentConnexion, FCle);
+    }
+    void Recevoir(TObject*, const TypeAdresseDistante&, const TypeInfosEchange& AInfos, Integer, QByteArray& AOctets)
+    {
+        try {
+            OrdresSerialises::Lire(AOctets)->Executer(this, AInfos);
+        } catch (...) {
+            Erreurs.append(AInfos.IdentConnexion);
+        }
+    }
+
+    QList<Integer> ReceptionsChiffrees;
+    QList<Integer> Erreurs;
+
+private:
+    TCommunicationTcpServeur* FHub;
+    QString FCle;
+    TGestionnaireInvocateursMultiples* FGestionnaire;
 };
 
 // What subscribers of the client's events saw.
@@ -300,6 +318,39 @@ TEST_F(ClientDonneesBoucleLocale, ALostConnectionDropsTheHeldOrders)
     EXPECT_TRUE(Executions().isEmpty());
 }
 
+// The client tells the server before it enciphers what it sends: the order
+// goes out as before, the server switches its reception, and the next order
+// crosses enciphered.
+TEST_F(ClientDonneesBoucleLocale, EncipheredEmissionIsAnnouncedToTheServerFirst)
+{
+    const QString cle = QStringLiteral("clé de session");
+    TCibleHub cible(FHub, cle);
+    FHub->ExecuterOrdreReseau = TOnExecutionOrdreReseau::De<&TCibleHub::Recevoir>(&cible);
+    QStringList traces;
+    FClient->SetTraceFormatEchanges([&](const QString& ALigne) { traces.append(ALigne); });
+    FClient->SetCleChiffrement(cle);
+    FClient->SignalerEtChiffrerEmission(FIdent);
+    const QString annonce = QStringLiteral("Signalement au Serveur du passage en mode chiffré de l'émission");
+    const QString passage = QStringLiteral("Passage en mode chiffré de l'émission");
+    ASSERT_TRUE(traces.contains(annonce) && traces.contains(passage));
+    EXPECT_LT(traces.indexOf(annonce), traces.indexOf(passage));
+    TypeInfosFluxDonnees flux = FClient->Client()->InfosFluxDonnees();
+    EXPECT_EQ(FormatDe(flux, TypeSensCommunication::SC_Emission).Genre, TypeGenreFormatDonnees::GFD_Cryptees);
+
+    ASSERT_TRUE(Attendre([&] { return !cible.ReceptionsChiffrees.isEmpty(); }));
+    EXPECT_EQ(cible.ReceptionsChiffrees, QList<Integer>{FIdent});
+
+    TOrdreEssai* ordre = Nouveau<TOrdreEssai>(QStringLiteral("chiffré"));
+    const Ref<IOrdreReseau> tenu(ordre);
+    FClient->EnvoyerOrdre(ordre, FClient->Client()->DuClient(0), TypeDefinitionProtocole::TCP, 0);
+    // A frame the hub could not decipher would close the connection.
+    ASSERT_TRUE(Attendre([&] { return !Executions().isEmpty(); }));
+    EXPECT_EQ(Executions(), QStringList{QStringLiteral("chiffré")});
+    EXPECT_EQ(FHub->Connexions().size(), 1);
+    EXPECT_TRUE(cible.Erreurs.isEmpty());
+    FHub->ExecuterOrdreReseau = {};
+}
+
 // ---------------------------------------------------------------------------
 
 TEST(OrdresSerialises, OnlyDeclaredOrderClassesAreRebuilt)
@@ -365,7 +416,7 @@ TEST(ClientDonnees, OrdersAddressedToOthersAreNotRun)
 // The server's announcement against the application's version and product.
 TEST(ClientDonnees, ServerAnnouncementCompatibility)
 {
-    const TInfosInstallees infos(VersionDe({2, 3, 1, 9}));
+    const TInformationApplicationInstallee infos(VersionDe({2, 3, 1, 9}));
     struct TCas
     {
         TypeProduitCalvernSystems Produit;
@@ -404,7 +455,7 @@ TEST(ClientDonnees, ServerAnnouncementCompatibility)
 
 TEST(ClientDonnees, ClientAnnouncementCarriesTheApplicationAndTheSession)
 {
-    const TInfosInstallees infos(VersionDe({7, 5, 0, 3}));
+    const TInformationApplicationInstallee infos(VersionDe({7, 5, 0, 3}));
     struct TCas
     {
         const char* Domaine;
@@ -426,7 +477,7 @@ TEST(ClientDonnees, ClientAnnouncementCarriesTheApplicationAndTheSession)
         EXPECT_EQ(host.GenreProduit, TypeProduitCalvernSystems::PCV_OB);
         EXPECT_EQ(host.GenreApplication, TypeGenreApplicationCalvern::GAC_Client);
         EXPECT_EQ(host.Version, VersionDe({7, 5, 0, 3}));
-        EXPECT_EQ(host.StrVersion, "7.5.0.3");
+        EXPECT_EQ(host.StrVersion, "v7.5.0.3");
         EXPECT_EQ(host.PaysDeDistribution, TypePaysDistribution::BELGIQUE);
         EXPECT_FALSE(host.Host.isEmpty());
     }
@@ -439,11 +490,12 @@ TEST(ClientDonnees, ClientAnnouncementCarriesTheApplicationAndTheSession)
     // text of its version.
     TEnvoiHostServeur serveur;
     serveur.GenreProduit = TypeProduitCalvernSystems::PCV_OB;
+    serveur.GenreApplication = TypeGenreApplicationCalvern::GAC_ServeurDonnees;
     serveur.Version = VersionDe({1, 2});
     serveur.NomFichier = serveur.Host = serveur.IdentifiantBase = QStringLiteral("x");
     TEnvoiHostServeur relu;
     ASSERT_TRUE(relu.Deserialiser(serveur.Serialiser(TypeVersionHostServeur::VHS_HostServeur)));
-    EXPECT_EQ(relu.StrVersion, "v1.2");
+    EXPECT_EQ(relu.StrVersion, "PCV_OB GAC_ServeurDonnees v1.2");
 }
 
 TEST(ClientDonnees, ActivationVetoUndoesItselfAndAnEmptySetStopsBeforeTheSocket)
@@ -455,9 +507,13 @@ TEST(ClientDonnees, ActivationVetoUndoesItselfAndAnEmptySetStopsBeforeTheSocket)
     TClientDonneesEssai client;
     client.SetAdresse(QStringLiteral("127.0.0.1"));
     client.SetPort(QStringLiteral("9"));
-    // No client has a datagram side: an empty set stops there.
+    // No client has a datagram side: an empty set stops there, after the
+    // before-event and without the after-event.
+    TTemoinClient temoin;
+    temoin.Abonner(client.GetGestionnaireEvenements());
     client.Activer(TypeContexteActivation(), false);
     EXPECT_FALSE(client.EstActifUnProtocole());
+    EXPECT_EQ(temoin.Activations, QStringList{"ECA_Pre 0 1"});
 
     client.GetGestionnaireEvenements()->GetInvocateur<TEvenementQueryActivation>()->Abonner(
         TEvenementQueryActivation::De<&TVeto::Refuser>(&veto));
@@ -467,13 +523,32 @@ TEST(ClientDonnees, ActivationVetoUndoesItselfAndAnEmptySetStopsBeforeTheSocket)
 
 // A refused connection reaches the subscribers as a connect error; the
 // client ends inactive and raises nothing.
+// The event names the peer's address and its station (none for a client);
+// a station that cannot be told is "???" at no address. An owner's handler
+// is given the socket and decides.
 TEST(ClientDonnees, ARefusedConnectionIsASocketErrorEvent)
 {
+    struct TErreur
+    {
+        TErrorEvent Evenement;
+        Integer Poste;
+        QString Adresse;
+        QString Nom;
+    };
     struct TErreurs
     {
-        QList<TErrorEvent> Vues;
-        void Erreur(TErrorEvent AEvenement, Integer, Integer, const QString&, const QString&) { Vues.append(AEvenement); }
-    } erreurs;
+        QList<TErreur> Vues;
+        QList<QTcpSocket*> Sockets;
+        void Erreur(TErrorEvent AEvenement, Integer, Integer APoste, const QString& AAdresse, const QString& ANom)
+        {
+            Vues.append({AEvenement, APoste, AAdresse, ANom});
+        }
+        void Decider(TObject*, QTcpSocket* ASocket, TErrorEvent, Integer& ACode)
+        {
+            Sockets.append(ASocket);
+            ACode = 0;
+        }
+    };
     // A port that was just free.
     TCommunicationTcpServeur* libre = Nouveau<TCommunicationTcpServeur>();
     libre->AdresseLocal = QStringLiteral("127.0.0.1");
@@ -481,12 +556,58 @@ TEST(ClientDonnees, ARefusedConnectionIsASocketErrorEvent)
     const QString port = QString::number(libre->PortEcoute());
     Liberer(libre);
 
+    struct TCas
+    {
+        bool PosteEnErreur;
+        bool AvecGestionnaire;
+        QString Adresse;
+        QString Nom;
+    };
+    const TCas cas[] = {
+        {false, false, QStringLiteral("127.0.0.1"), QString()},
+        {true, false, QString(), QStringLiteral("???")},
+        {false, true, QStringLiteral("127.0.0.1"), QString()},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom.toStdString() + (c.AvecGestionnaire ? " handler" : ""));
+        TErreurs erreurs;
+        TClientDonneesEssai client;
+        client.InfosPosteEnErreur = c.PosteEnErreur;
+        if (c.AvecGestionnaire)
+            client.SurErreurSocketTcp = TSurErreurSocketTcp::De<&TErreurs::Decider>(&erreurs);
+        client.GetGestionnaireEvenements()->GetInvocateur<TEvenementErreurSocketTCP>()->Abonner(
+            TEvenementErreurSocketTCP::De<&TErreurs::Erreur>(&erreurs));
+        EXPECT_NO_THROW(client.Connecter(QStringLiteral("127.0.0.1"), port));
+        // Without a handler the connection closes; with one, the handler
+        // decides (here: nothing).
+        ASSERT_TRUE(Attendre([&] { return !erreurs.Vues.isEmpty() && client.EstActifUnProtocole() == c.AvecGestionnaire; }));
+        EXPECT_EQ(erreurs.Vues.first().Evenement, TErrorEvent::eeConnect);
+        EXPECT_EQ(erreurs.Vues.first().Poste, 0);
+        EXPECT_EQ(erreurs.Vues.first().Adresse, c.Adresse);
+        EXPECT_EQ(erreurs.Vues.first().Nom, c.Nom);
+        if (c.AvecGestionnaire) {
+            ASSERT_FALSE(erreurs.Sockets.isEmpty());
+            EXPECT_NE(erreurs.Sockets.first(), nullptr);
+        }
+    }
+}
+
+// The patience indicator of the calls is the owner's, when it gives one.
+TEST(ClientDonnees, PatienceIndicatorComesFromTheOwner)
+{
+    struct TProprietaire
+    {
+        Ref<IGestionAttenteMaxInterlocuteur> Indicateur;
+        void Fournir(TObject*, Ref<IGestionAttenteMaxInterlocuteur>& AIndicateur) { AIndicateur = Indicateur; }
+    } proprietaire;
     TClientDonneesEssai client;
-    client.GetGestionnaireEvenements()->GetInvocateur<TEvenementErreurSocketTCP>()->Abonner(
-        TEvenementErreurSocketTCP::De<&TErreurs::Erreur>(&erreurs));
-    EXPECT_NO_THROW(client.Connecter(QStringLiteral("127.0.0.1"), port));
-    ASSERT_TRUE(Attendre([&] { return !erreurs.Vues.isEmpty() && !client.EstActifUnProtocole(); }));
-    EXPECT_EQ(erreurs.Vues.first(), TErrorEvent::eeConnect);
+    EXPECT_FALSE(client.PossedeIndicateurPatience());
+    EXPECT_FALSE(client.GetIndicateurPatience());
+
+    proprietaire.Indicateur = NouveauRef<IGestionAttenteMaxInterlocuteur, TPatienceInterlocuteur>(false);
+    client.SurFournirIndicateurPatience = TSurFournirIndicateurPatience::De<&TProprietaire::Fournir>(&proprietaire);
+    EXPECT_TRUE(client.PossedeIndicateurPatience());
+    EXPECT_EQ(client.GetIndicateurPatience().Identite(), proprietaire.Indicateur.Identite());
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void TXiEleve::InitialiserEnregistrement(TypeEleve& AEleve)
     AEleve.EstPublie = true;
     if (CopiesUtilisateurs())
         AEleve.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
-    if (FConfiguration)
-        AEleve.Telephone.Portable.SetIndicatif(FConfiguration->GetIndicatifSMSDefaut());
+    if (Configuration())
+        AEleve.Telephone.Portable.SetIndicatif(Configuration()->GetIndicatifSMSDefaut());
     AEleve.DestinataireEnvoiInfo = true;
 }

@@ -233,7 +233,7 @@ void TXiRessource::InitialiserContenu(TypeRessource& ARessource, TypeGenreRessou
         TypeStatutProfesseur s;
         if (Statuts())
             (void)Statuts()->TryLire(statut, s); // no default status: the empty record
-        if (FConfiguration && FConfiguration->GetCFAActive())
+        if (Configuration() && Configuration()->GetCFAActive())
             ARessource.QuotiteService = s.Quotite;
         if (StatutsParametres())
             ARessource.NombreMoisDeTravail = StatutsParametres()->GetNbMoisParDefaut();
@@ -243,8 +243,8 @@ void TXiRessource::InitialiserContenu(TypeRessource& ARessource, TypeGenreRessou
         ARessource.QuotiteT3 = ARessource.QuotiteService - ARessource.QuotiteT1 - ARessource.QuotiteT2;
         ARessource.QuotiteT1MaxHebdo = s.MaxT1ParSemaine;
         ARessource.QuotiteT1MaxCycle = s.MaxT1ParCycle;
-        if (FConfiguration)
-            ARessource.Telephone.Portable.SetIndicatif(FConfiguration->GetIndicatifSMSDefaut());
+        if (Configuration())
+            ARessource.Telephone.Portable.SetIndicatif(Configuration()->GetIndicatifSMSDefaut());
         ARessource.AvecReceptionSMS = false;
         ARessource.AvecReceptionEMAIL = false;
         ARessource.NumeroAutorisation = Autorisations() ? Autorisations()->ProfilPredefini() : 0;

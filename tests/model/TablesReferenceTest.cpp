@@ -268,7 +268,7 @@ TEST(ProfilsAutorisation, FormesAnciennesConverties)
 
 struct Eleves : ::testing::Test
 {
-    TXiEleve* Table = Nouveau<TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    TXiEleve* Table = Nouveau<TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         nullptr, nullptr, nullptr, nullptr, nullptr);
     TDateTime Aujourdhui;
 
@@ -377,10 +377,10 @@ TEST_F(Eleves, NouvelEleveEtNumeroDOrdre)
 // ---------------------------------------------------------------------------
 // User copies and the users base.
 
-class TUtilisateursEssai : public TObjetInterfacable, public virtual IUtilisateursBase, public virtual IGestionBaseUtilisateurs
+class TUtilisateursEssai : public TObjetInterfacable, public virtual IUtilisateursBase, public virtual IAccesUtilisateursCopies
 {
     CV_CLASSE(TUtilisateursEssai, TObjetInterfacable)
-    CV_INTERFACES(TUtilisateursEssai, IUtilisateursBase, IGestionBaseUtilisateurs)
+    CV_INTERFACES(TUtilisateursEssai, IUtilisateursBase, IAccesUtilisateursCopies)
 
 public:
     TUtilisateursEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
@@ -426,7 +426,7 @@ struct CopiesUtilisateurs : ::testing::Test
     {
         Copies = Nouveau<TXiCopieUtilisateur>(Ref<IGestionUtilisateurConnecte>(Connecte.Get()));
         Copies->SetDictionnaireExtensions(Extensions);
-        Extensions->AjouterExtension(IGestionBaseUtilisateurs::IID, Ref<IInterface>(static_cast<IGestionBaseUtilisateurs*>(Utilisateurs.Get())));
+        Extensions->AjouterExtension(IAccesUtilisateursCopies::IID, Ref<IInterface>(static_cast<IAccesUtilisateursCopies*>(Utilisateurs.Get())));
     }
     ~CopiesUtilisateurs() override
     {

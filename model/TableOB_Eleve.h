@@ -32,10 +32,6 @@ class TXiEleve : public TXiEleve_Base
 
     // 0 for an empty text.
     Cardinal NumeroParIdentifiant(const QString& AIdentifiant) const;
-    TCardinalDynArray ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
-    {
-        return ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe);
-    }
     static TypeRessourceEx GetRessourceEx(Cardinal ANumero) { return RessourceEx(TypeGenreRessourceEx::EleveEx, ANumero); }
     static TypeEnsembleRessourceEx EnsembleRessourcesEx(const TCardinalDynArray& ANumeros);
 

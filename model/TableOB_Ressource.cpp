@@ -218,12 +218,10 @@ TypeMethodeCalculMoyenneAnnuelle TXiRessource::GetMethodeCalculMoyenneAnnuelle(C
 
 void TXiRessource::InitialiserContenu(TypeRessource& ARessource, TypeGenreRessource AGenre)
 {
-    ARessource = TypeRessource();
+    inherited::InitialiserEnregistrement(ARessource); // the connected user's copy owns it
     ARessource.Genre = AGenre;
     if (Temps())
         ARessource.DomaineModifie = Temps()->DomaineAnnee();
-    if (CopiesUtilisateurs())
-        ARessource.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
     ARessource.EstPublie = true;
 
     switch (AGenre) {

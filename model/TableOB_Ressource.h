@@ -68,10 +68,6 @@ class TXiRessource : public TXiRessource_Base
     // The existing numbers of the list whose kind is in the set, sorted,
     // without repeats.
     TCardinalDynArray FiltrerParGenres(const TCardinalDynArray& ANumeros, TypeMasqueGenresRessource AGenres) const;
-    TCardinalDynArray ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
-    {
-        return ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe);
-    }
 
     // The questions asked of the class's report-card template; false
     // without one.

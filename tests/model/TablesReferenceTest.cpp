@@ -551,6 +551,25 @@ TEST(Calendriers, CalendrierParDefaut)
         (void)calendriers->Creer(c);
     }
     EXPECT_EQ(calendriers->CalendrierParDefaut(), 2u);
+    EXPECT_EQ(c.Proprietaire, 0u) << "no connected user";
+
+    // Owners by group: calendars 1 and 4 belong to copies of group 7.
+    TypeCopieUtilisateur copie;
+    copie.Nom = u"A"_s;
+    copie.NoCopieGroupe = 7;
+    const Cardinal a = copies->Creer(copie);
+    copie.Nom = u"B"_s;
+    copie.NoCopieGroupe = 8;
+    const Cardinal b = copies->Creer(copie);
+    for (const auto& [numero, proprietaire] : {std::pair{4u, a}, std::pair{1u, a}, std::pair{3u, b}, std::pair{2u, 99u}}) {
+        TypeCalendrier cal = calendriers->Lire(numero);
+        cal.Proprietaire = proprietaire;
+        ASSERT_TRUE(calendriers->ModifierArticle(numero, cal));
+    }
+    EXPECT_EQ(calendriers->ListeParGroupeProprietaire(7), TCardinalDynArray({1, 4}));
+    EXPECT_EQ(calendriers->ListeParGroupeProprietaire(8), TCardinalDynArray({3}));
+    EXPECT_TRUE(calendriers->ListeParGroupeProprietaire(0).isEmpty()) << "an owner that cannot be read is skipped";
+    EXPECT_EQ(calendriers->ListeParProprietaire(a), TCardinalDynArray({1, 4}));
     EXPECT_FALSE(calendriers->EstSupprimable(2));
     EXPECT_TRUE(calendriers->EstSupprimable(5));
     EXPECT_EQ(calendriers->NumeroParLibelle(u"CALENDRIER 3"_s), 3u);

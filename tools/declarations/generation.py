@@ -48,6 +48,8 @@ def ecrire_entete(description: Description) -> str:
     inclusions += sorted({ENTETES_TYPES[t] for t in types_utilises(description) if t in ENTETES_TYPES})
     inclusions += [i.entete_genere for i in description.imports]
     inclusions += description.entetes
+    if any(t.proteges for t in description.tables):
+        inclusions.append("core/containers/Ensembles.h")
     for inclusion in dict.fromkeys(inclusions):
         h(f'#include "{inclusion}"')
     systeme = ["QString"]

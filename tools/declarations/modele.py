@@ -144,6 +144,32 @@ class Accesseur:
 
 
 @dataclass
+class ParDefaut:
+    """The lowest-numbered article whose Boolean field is true."""
+
+    nom: str
+    champ: str
+
+
+@dataclass
+class Proteges:
+    """Article numbers protected in memory, emptied with the table."""
+
+    proteger: str
+    modifiable: bool
+    supprimable: bool
+
+
+@dataclass
+class Proprietaire:
+    """A new article belongs to the connected user's copy."""
+
+    champ: str
+    copies: str
+    groupe: str | None
+
+
+@dataclass
 class RemplirListe:
     index: str
     texte: str
@@ -164,6 +190,9 @@ class Table:
     remplir_liste: RemplirListe | None
     # Fields the inspection viewer shows masked.
     secrets: list[str] = field(default_factory=list)
+    par_defaut: list[ParDefaut] = field(default_factory=list)
+    proteges: Proteges | None = None
+    proprietaire: Proprietaire | None = None
 
     @property
     def classe_base(self) -> str:

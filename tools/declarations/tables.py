@@ -47,8 +47,9 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         h("void Initialiser() override;")
         if table.references:
             h("void DeclarerReferencements() override;")
-        if table.defauts:
-            h.commentaire("A cleared record with the defaults of a new article.")
+        if table.defauts or table.proprietaire:
+            h.commentaire("A cleared record with the defaults of a new article"
+                          + (", owned by the connected user's copy." if table.proprietaire else "."))
             h(f"void InitialiserEnregistrement({t}& AEnregistrement) override;")
         h.vide()
         for g in table.gardes:
@@ -71,6 +72,7 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
                 h(f"{type_} {a.nom}(Cardinal ANumero) const;")
         if table.remplir_liste:
             ecrire_remplir_liste(h, table)
+        ecrire_declarations_formes(h, table)
         modes = [i for i in table.index if i.mode]
         if modes:
             h.vide()
@@ -78,9 +80,11 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
             h.commentaire("Whether an article is indexed, and how; the default gives every article the same mode.")
             for i in modes:
                 h(f"virtual TypeModeIndexation {i.mode}(const {t}& AEnregistrement) const;")
-        if table.gardes or table.index:
+        if table.gardes or table.index or table.proteges:
             h.vide()
             h.acces("private")
+        if table.proteges:
+            h("TypeEnsembleCardinal FProteges;")
         for i in table.index:
             if i.comparaison:
                 h(f"Integer Comparer{i.nom}(const {t}& A, const {t}& B) {{ return {i.comparaison}(A.{types.acces_cpp(table.enregistrement, i.champs[0])}, B.{types.acces_cpp(table.enregistrement, i.champs[0])}); }}")
@@ -157,13 +161,19 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
                     fonction = "DeclarerReferencementParIdent" if r.par_ident else "DeclarerReferencement"
                     c(f"{fonction}({champ}, {destination}, {cpp_bool(r.zero)});")
         c.vide()
-    if table.defauts:
+    if table.defauts or table.proprietaire:
         with c.bloc(f"void {base}::InitialiserEnregistrement({t}& AEnregistrement)"):
             c(f"AEnregistrement = {t}();")
             for champ, valeur in table.defauts:
                 type_ = types.type_champ_connu(table.enregistrement, champ)
                 c(f"AEnregistrement.{types.acces_cpp(table.enregistrement, champ)} = {types.valeur(type_, valeur, champ)};")
+            if table.proprietaire:
+                p = table.proprietaire
+                c(f"if (F{p.copies})")
+                c(f"    AEnregistrement.{types.acces_cpp(table.enregistrement, p.champ)} = "
+                  f"F{p.copies}->NumeroCopieUtilisateurCourant();")
         c.vide()
+    ecrire_definitions_formes(c, table, types)
     for i in table.index:
         for recherche in i.recherches:
             cles = champs_recherche(i, recherche)
@@ -192,3 +202,66 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
 
 def cpp_bool(v: bool) -> str:
     return "true" if v else "false"
+
+
+def ecrire_declarations_formes(h: Code, table: Table) -> None:
+    for d in table.par_defaut:
+        h.vide()
+        h.commentaire(f"The lowest-numbered article whose {d.champ} is set; 0 when none.")
+        h(f"Cardinal {d.nom}() const;")
+    if table.proprietaire and table.proprietaire.groupe:
+        h.vide()
+        h.commentaire(f"In ascending number, the articles whose owner ({table.proprietaire.champ}) is a user copy of that\n"
+                      "group copy; an owner that cannot be read is skipped.")
+        h(f"TCardinalDynArray {table.proprietaire.groupe}(Cardinal ANoCopieGroupe) const;")
+    if table.proteges:
+        p = table.proteges
+        refus = " and ".join(x for x, oui in (("changed", p.modifiable), ("deleted", p.supprimable)) if oui)
+        h.vide()
+        h.commentaire(f"Protected articles are not {refus}. The protection is held in memory only: emptying the\n"
+                      "table drops it, and whoever protected the articles protects them again after a load.")
+        h(f"void {p.proteger}(Cardinal ANumero);")
+        h("bool EstProtege(Cardinal ANumero) const { return FProteges.Contains(ANumero); }")
+        if p.modifiable:
+            h("bool EstModifiable(Cardinal ANumero) override;")
+        if p.supprimable:
+            h("bool EstSupprimable(Cardinal ANumero) override;")
+        h("void Vider() override;")
+
+
+def ecrire_definitions_formes(c: Code, table: Table, types: Types) -> None:
+    base = table.classe_base
+    for d in table.par_defaut:
+        with c.bloc(f"Cardinal {base}::{d.nom}() const"):
+            with c.bloc("for (Cardinal n : GetNumerosArticles())"):
+                c(f"if (Contenu(n)->{types.acces_cpp(table.enregistrement, d.champ)})")
+                c("    return n;")
+            c("return 0;")
+        c.vide()
+    if table.proprietaire and table.proprietaire.groupe:
+        p = table.proprietaire
+        with c.bloc(f"TCardinalDynArray {base}::{p.groupe}(Cardinal ANoCopieGroupe) const"):
+            c("TCardinalDynArray resultat;")
+            c(f"if (!F{p.copies})")
+            c("    return resultat;")
+            with c.bloc("for (Cardinal n : GetNumerosArticles())"):
+                c(f"const auto* copie = F{p.copies}->Contenu(Contenu(n)->{types.acces_cpp(table.enregistrement, p.champ)});")
+                c("if (copie && copie->NoCopieGroupe == ANoCopieGroupe)")
+                c("    resultat.append(n);")
+            c("return resultat;")
+        c.vide()
+    if table.proteges:
+        q = table.proteges
+        with c.bloc(f"void {base}::{q.proteger}(Cardinal ANumero)"):
+            c("if (ANumero != 0)")
+            c("    FProteges.Add(ANumero);")
+        c.vide()
+        for oui, nom in ((q.modifiable, "EstModifiable"), (q.supprimable, "EstSupprimable")):
+            if oui:
+                with c.bloc(f"bool {base}::{nom}(Cardinal ANumero)"):
+                    c(f"return !FProteges.Contains(ANumero) && inherited::{nom}(ANumero);")
+                c.vide()
+        with c.bloc(f"void {base}::Vider()"):
+            c("inherited::Vider();")
+            c("FProteges = TypeEnsembleCardinal();")
+        c.vide()

@@ -217,6 +217,9 @@ class DescriptionsRefusees(unittest.TestCase):
          "proprietaire: the owner 'Nom' must be a Cardinal"),
         ("default lookup named like an accessor", TABLE + 'accesseurs = [{ nom = "Defaut", champ = "Actif" }]\n'
          'par_defaut = [{ nom = "Defaut", champ = "Actif" }]\n', "Defaut is both an accessor and a default lookup"),
+        ("projection of an unknown field",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, projection = { nom = "P", champ = "Capitale" } }]\n',
+         "unknown field 'Capitale'"),
         ("array element that is no value",
          ENUMERATION + ENTETE + '  { nom = "A", type = "Boolean", indice = { type = "TypeCanal" } },\n]\n'
                                 'index = [{ nom = "A", champs = ["A[cFax]"], unique = false }]\n', "unknown field 'A[cFax]'"),

@@ -615,7 +615,8 @@ class _LectureFichier:
     def index(self, i: object, rang: int, enregistrement: Enregistrement, ou_table: Lieu) -> Index:
         ou = self.element(ou_table, designation("index", i, rang), "index", "nom",
                           i.get("nom") if isinstance(i, dict) else None)
-        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "comparaison", "cherche", "liste"))
+        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "comparaison", "cherche", "liste",
+                                                        "compte", "projection"))
         nom = self.identifiant_requis(i, "nom", ou)
         champs = self.liste(i, "champs", ou)
         if not champs:
@@ -643,16 +644,24 @@ class _LectureFichier:
             if filtre or mode:
                 raise ErreurDescription(f"{ou}: 'comparaison' takes neither 'filtre' nor 'mode'")
         index = Index(nom, list(champs), unique, filtre, mode, comparaison)
-        for cle, liste in (("cherche", False), ("liste", True)):
+        for cle, liste in (("cherche", False), ("liste", True), ("compte", False), ("projection", True)):
             v = i.get(cle, [])
             for r in v if isinstance(v, list) else [v]:
-                index.recherches.append(self.recherche(r, liste, index, enregistrement, ou.sous(cle)))
+                index.recherches.append(self.recherche(r, liste, index, enregistrement, ou.sous(cle), cle))
         return index
 
-    def recherche(self, r: object, liste: bool, index: Index, enregistrement: Enregistrement, ou: Lieu) -> Recherche:
+    def recherche(self, r: object, liste: bool, index: Index, enregistrement: Enregistrement, ou: Lieu,
+                  genre: str = "cherche") -> Recherche:
         if isinstance(r, str):
             r = {"nom": r}
-        r = self.cles(r, ou, ("nom",), ("champs",))
+        projection = genre == "projection"
+        r = self.cles(r, ou, ("nom", "champ") if projection else ("nom",), ("champs", "ensemble") if projection else ("champs",))
+        champ: str | None = None
+        if projection:
+            champ = self.texte_requis(r, "champ", ou)
+            self.verifier_champ(enregistrement, champ, ou)
+            if self.types.type_champ(enregistrement, champ) is None:
+                raise ErreurDescription(f"{ou}: the type of {champ!r} is not known here")
         nom = self.identifiant_requis(r, "nom", ou)
         nb = r.get("champs", 0)
         if not isinstance(nb, int) or isinstance(nb, bool) or not 0 <= nb <= len(index.champs):
@@ -663,7 +672,7 @@ class _LectureFichier:
             if self.types.type_champ(enregistrement, nom_de_cle(c)) is None:
                 raise ErreurDescription(f"{ou} {nom}: the type of {nom_de_cle(c)!r} is not known here "
                                         f"(declare or import its record)")
-        return Recherche(nom, nb, liste)
+        return Recherche(nom, nb, liste, genre == "compte", champ, projection and self.booleen(r, "ensemble", ou, False))
 
     def reference(self, r: object, rang: int, enregistrement: Enregistrement, gardes: list[Garde],
                   ou_table: Lieu) -> Reference:

@@ -111,6 +111,11 @@ class Recherche:
     nom: str
     nb_champs: int
     liste: bool
+    # compte: the number of such articles; projection: the field of each,
+    # in index order, or with ensemble ascending and without repeats.
+    compte: bool = False
+    projection: str | None = None
+    ensemble: bool = False
 
 
 @dataclass

@@ -23,7 +23,12 @@ def signature_recherche(table: Table, index: Index, recherche: Recherche, types:
     champs = champs_recherche(index, recherche)
     arguments = ", ".join(f"{types.argument(types.type_champ_connu(table.enregistrement, c))} {nom_argument(c, champs)}"
                           for c in champs)
-    resultat = "TCardinalDynArray" if recherche.liste else "Cardinal"
+    if recherche.projection:
+        resultat = f"QList<{types.type_champ_connu(table.enregistrement, recherche.projection)}>"
+    elif recherche.compte:
+        resultat = "Integer"
+    else:
+        resultat = "TCardinalDynArray" if recherche.liste else "Cardinal"
     nom = f"{table.classe_base}::{recherche.nom}" if qualifiee else recherche.nom
     return f"{resultat} {nom}({arguments}) const"
 
@@ -59,8 +64,9 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         recherches = [(i, r) for i in table.index for r in i.recherches]
         if recherches:
             h.vide()
-            h.commentaire("Lookups on an index: the first article, or every article in index order, whose key\n"
-                          "equals the arguments; 0 or an empty list when none.")
+            h.commentaire("Lookups on an index: the first article, every article in index order, their count\n"
+                          "or one field of each, of the articles whose key equals the arguments; 0 or an empty\n"
+                          "list when none.")
             for i, r in recherches:
                 h(signature_recherche(table, i, r, types, False) + ";")
         if table.accesseurs:
@@ -182,8 +188,20 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
                 for champ in cles:
                     c(f"cle.{types.acces_cpp(table.enregistrement, champ)} = {nom_argument(champ, cles)};")
                 niveau = f", {recherche.nb_champs}" if recherche.nb_champs else ""
-                operation = "GetNumerosArticles" if recherche.liste else "ChercherNumero"
-                c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
+                if recherche.projection:
+                    type_ = types.type_champ_connu(table.enregistrement, recherche.projection)
+                    c(f"QList<{type_}> valeurs;")
+                    c(f"for (Cardinal n : FIndex{i.nom}->GetNumerosArticles(cle{niveau}))")
+                    c(f"    valeurs.append(Contenu(n)->{types.acces_cpp(table.enregistrement, recherche.projection)});")
+                    if recherche.ensemble:
+                        c("std::sort(valeurs.begin(), valeurs.end());")
+                        c("valeurs.erase(std::unique(valeurs.begin(), valeurs.end()), valeurs.end());")
+                    c("return valeurs;")
+                elif recherche.compte:
+                    c(f"return Integer(FIndex{i.nom}->GetNumerosArticles(cle{niveau}).size());")
+                else:
+                    operation = "GetNumerosArticles" if recherche.liste else "ChercherNumero"
+                    c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
             c.vide()
     for a in table.accesseurs:
         type_ = types.type_champ_connu(table.enregistrement, a.champ)

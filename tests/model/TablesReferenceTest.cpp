@@ -602,6 +602,14 @@ TEST(Entetes, PrincipalProtegeEtListe)
     EXPECT_FALSE(entetes->EstSupprimable(principal));
     EXPECT_TRUE(entetes->EstSupprimable(secondaire));
     EXPECT_EQ(entetes->NumeroParLibelle(u"principal"_s), principal);
+    TypeEnteteCP echantillon;
+    echantillon.Libelle = u"SECONDAIRE"_s;
+    EXPECT_EQ(ChercherEtLire(entetes->IndexLibelle(), echantillon), secondaire);
+    EXPECT_EQ(echantillon.Libelle, u"Secondaire"_s) << "the record is read";
+    EXPECT_EQ(echantillon.TailleR, 94u);
+    echantillon.Libelle = u"Aucun"_s;
+    EXPECT_EQ(ChercherEtLire(entetes->IndexLibelle(), echantillon), 0u);
+    EXPECT_EQ(echantillon.Libelle, u"Aucun"_s);
 
     EXPECT_EQ(entetes->RemplirListeEntetes(&liste, secondaire), 2);
     EXPECT_EQ(liste.Textes(), QStringList({u"Aucun"_s, u"Principal"_s, u"Secondaire"_s}));

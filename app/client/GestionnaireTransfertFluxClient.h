@@ -10,7 +10,7 @@
 // configured limit is refused before anything is allocated, every packet
 // must have exactly the length asked for, and inflation stops at the limit.
 
-#include "app/client/InfosFlux.h"
+#include "app/client/InfosFluxTransfert.h"
 
 #include "transport/client/PatienceInterlocuteur.h"
 
@@ -47,7 +47,7 @@ struct IValeursProgression : virtual IInterface
 
 struct IGestionnaireTransfertFluxClient : virtual IInterface
 {
-    CV_INTERFACE(IGestionnaireTransfertFluxClient, IInterface, "{B820DFF6-8E8B-433E-AF6F-A7A57C2FBAFE}")
+    CV_INTERFACE(IGestionnaireTransfertFluxClient, IInterface, "{5E3A9C17-2B64-4D08-A3F1-8C7D0E6B2F49}")
     // The stream described by AInfosProductionFlux; AInfosFluxProduit gets
     // the server's description of what it produced (the caller owns it).
     virtual void RecevoirFlux(QByteArray& AOctets, TInfosFlux* AInfosProductionFlux, Integer AInterlocuteur,

@@ -75,35 +75,35 @@ QString TInfosProductionFluxBaseArchivee::TexteTransfert() const
 void TInfosProductionFluxBaseArchivee::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Serialiser(AFormateur, AFormat);
-    AFormateur->EcrireString(Texte);
-    AFormateur->EcrireByte(Byte(Genre));
+    AFormateur->EcrireString(FTexte);
+    AFormateur->EcrireByte(Byte(FGenre));
 }
 
 void TInfosProductionFluxBaseArchivee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
-    AFormateur->LireString(Texte);
+    AFormateur->LireString(FTexte);
     Byte genre = 0;
     AFormateur->LireByte(genre);
     if (genre > Byte(TypeGenreBaseDemandee::GBD_BaseLocaleClient))
         throw EReadError();
-    Genre = TypeGenreBaseDemandee(genre);
+    FGenre = TypeGenreBaseDemandee(genre);
 }
 
 void TInfosFluxBaseArchiveProduit::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Serialiser(AFormateur, AFormat);
-    AFormateur->EcrireString(Texte1);
-    AFormateur->EcrireString(Texte2);
-    AFormateur->EcrireString(Texte3);
+    AFormateur->EcrireString(FNomBase);
+    AFormateur->EcrireString(FTexte2);
+    AFormateur->EcrireString(FTexte3);
 }
 
 void TInfosFluxBaseArchiveProduit::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
-    AFormateur->LireString(Texte1);
-    AFormateur->LireString(Texte2);
-    AFormateur->LireString(Texte3);
+    AFormateur->LireString(FNomBase);
+    AFormateur->LireString(FTexte2);
+    AFormateur->LireString(FTexte3);
 }
 
 QString TInfosFluxExploiteFichierHebergement::TexteTransfert() const
@@ -126,15 +126,15 @@ void TInfosFluxExploiteFichierHebergement::Deserialiser(IFormatter* AFormateur, 
 void TInfosFluxNetBaseProduit::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Serialiser(AFormateur, AFormat);
-    AFormateur->EcrireString(Texte);
-    AFormateur->EcrireBooleen(Indicateur);
+    AFormateur->EcrireString(FNomBase);
+    AFormateur->EcrireBooleen(FFluxMinimal);
 }
 
 void TInfosFluxNetBaseProduit::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
-    AFormateur->LireString(Texte);
-    Indicateur = LireBooleen(AFormateur);
+    AFormateur->LireString(FNomBase);
+    FFluxMinimal = LireBooleen(AFormateur);
 }
 
 QString TInfosProductionFluxNetBase::TexteTransfert() const
@@ -145,20 +145,20 @@ QString TInfosProductionFluxNetBase::TexteTransfert() const
 void TInfosProductionFluxNetBase::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Serialiser(AFormateur, AFormat);
-    AFormateur->EcrireLongInt(Integer(Octets.size()));
-    if (!Octets.isEmpty())
-        AFormateur->EcrireOctets(Octets.constData(), Integer(Octets.size()));
-    EcrireListe(AFormateur, Valeurs);
+    AFormateur->EcrireLongInt(Integer(FOctets.size()));
+    if (!FOctets.isEmpty())
+        AFormateur->EcrireOctets(FOctets.constData(), Integer(FOctets.size()));
+    EcrireListe(AFormateur, FValeurs);
 }
 
 void TInfosProductionFluxNetBase::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
     const Integer taille = LireCompte(AFormateur, 1);
-    Octets.resize(taille);
+    FOctets.resize(taille);
     if (taille > 0)
-        AFormateur->LireOctets(Octets.data(), taille);
-    Valeurs = LireListe(AFormateur);
+        AFormateur->LireOctets(FOctets.data(), taille);
+    FValeurs = LireListe(AFormateur);
 }
 
 void InitialiserUnite_InfosFluxTransfert()

@@ -6,7 +6,8 @@
 
 #include "app/client/InfosFlux.h"
 
-#include "compat/rtl/TypInfo.h"
+#include "core/serialization/TypesApplication.h"
+#include "core/xi/XiClientIP.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,9 +16,6 @@ namespace RS_InfosFluxTransfert {
 CV_RESOURCESTRING(InfosFluxTransfert, STransfertBase, "Transfert de la base en cours...")
 CV_RESOURCESTRING(InfosFluxTransfert, STransfertArchiveBase, "Transfert archive base...")
 } // namespace RS_InfosFluxTransfert
-
-CV_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive, GBD_BaseSauvegarde,
-        GBD_BaseLocaleClient)
 
 // Sent with the client's save of a base.
 class TInfosExploitationFluxNetBase : public TInfosFlux
@@ -42,17 +40,21 @@ class TInfosProductionFluxBaseArchivee : public TInfosFlux
     CV_CLASSE(TInfosProductionFluxBaseArchivee, TInfosFlux)
 
     TInfosProductionFluxBaseArchivee() = default;
+    // An archive or a backup of the server, by its path.
     TInfosProductionFluxBaseArchivee(const QString& ATexte, TypeGenreBaseDemandee AGenre)
-        : TInfosFlux(false), Texte(ATexte), Genre(AGenre)
+        : TInfosFlux(false), FTexte(ATexte), FGenre(AGenre)
     {
     }
+    const QString& Texte() const { return FTexte; }
+    TypeGenreBaseDemandee Genre() const { return FGenre; }
 
     QString TexteTransfert() const override;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
-    QString Texte;
-    TypeGenreBaseDemandee Genre = TypeGenreBaseDemandee::GBD_Nul;
+private:
+    QString FTexte;
+    TypeGenreBaseDemandee FGenre = TypeGenreBaseDemandee::GBD_Nul;
 };
 
 // The server's answer to an archived base asked for.
@@ -61,13 +63,23 @@ class TInfosFluxBaseArchiveProduit : public TInfosFlux
     CV_CLASSE(TInfosFluxBaseArchiveProduit, TInfosFlux)
 
     TInfosFluxBaseArchiveProduit() = default;
+    // The base name, then two texts (the second names the archive or
+    // backup to the user).
+    TInfosFluxBaseArchiveProduit(const QString& ANomBase, const QString& ATexte2, const QString& ATexte3)
+        : FNomBase(ANomBase), FTexte2(ATexte2), FTexte3(ATexte3)
+    {
+    }
+    const QString& NomBase() const { return FNomBase; }
+    const QString& Texte2() const { return FTexte2; }
+    const QString& Texte3() const { return FTexte3; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
-    QString Texte1;
-    QString Texte2;
-    QString Texte3;
+private:
+    QString FNomBase;
+    QString FTexte2;
+    QString FTexte3;
 };
 
 class TInfosFluxExploiteFichierHebergement : public TInfosFlux
@@ -89,12 +101,18 @@ class TInfosFluxNetBaseProduit : public TInfosFlux
     CV_CLASSE(TInfosFluxNetBaseProduit, TInfosFlux)
 
     TInfosFluxNetBaseProduit() = default;
+    // The base name, and whether the bytes are a minimal stream to combine
+    // with the cached copy.
+    TInfosFluxNetBaseProduit(const QString& ANomBase, bool AFluxMinimal) : FNomBase(ANomBase), FFluxMinimal(AFluxMinimal) {}
+    const QString& NomBase() const { return FNomBase; }
+    bool FluxMinimal() const { return FFluxMinimal; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
-    QString Texte;
-    bool Indicateur = false;
+private:
+    QString FNomBase;
+    bool FFluxMinimal = false;
 };
 
 // The base a server publishes, asked for with the bytes that the client's
@@ -104,17 +122,42 @@ class TInfosProductionFluxNetBase : public TInfosFlux
     CV_CLASSE(TInfosProductionFluxNetBase, TInfosFlux)
 
     TInfosProductionFluxNetBase() = default;
+    // The fingerprints of the client's cached copy (empty without one) and
+    // the filtered data.
     TInfosProductionFluxNetBase(const QByteArray& AOctets, const QStringList& AValeurs)
-        : TInfosFlux(false), Octets(AOctets), Valeurs(AValeurs)
+        : TInfosFlux(false), FOctets(AOctets), FValeurs(AValeurs)
     {
     }
+    const QByteArray& Octets() const { return FOctets; }
+    const QStringList& Valeurs() const { return FValeurs; }
 
     QString TexteTransfert() const override;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
-    QByteArray Octets;
-    QStringList Valeurs;
+private:
+    QByteArray FOctets;
+    QStringList FValeurs;
+};
+
+// The parameters of a user for a base (declared for the downloaders; its
+// wire form comes with the user parameters' own service).
+class TInfosFluxParametresUtilisateur : public TInfosFlux
+{
+    CV_CLASSE(TInfosFluxParametresUtilisateur, TInfosFlux)
+    TInfosFluxParametresUtilisateur() = default;
+    TInfosFluxParametresUtilisateur(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur, Cardinal AIdentUtilisateurEtendu,
+                                    TypeProduitCalvernSystems AGenreClient, TypeGenreBaseDemandee AGenreBase, const QString& AIdentifiantBase)
+        : GenreUtilisateur(AGenreUtilisateur), IdentUtilisateur(AIdentUtilisateur), IdentUtilisateurEtendu(AIdentUtilisateurEtendu),
+          GenreClient(AGenreClient), GenreBase(AGenreBase), IdentifiantBase(AIdentifiantBase)
+    {
+    }
+    Byte GenreUtilisateur = 0;
+    Cardinal IdentUtilisateur = 0;
+    Cardinal IdentUtilisateurEtendu = 0;
+    TypeProduitCalvernSystems GenreClient{};
+    TypeGenreBaseDemandee GenreBase = TypeGenreBaseDemandee::GBD_Nul;
+    QString IdentifiantBase;
 };
 
 // Declares the family for reading back.

@@ -66,12 +66,7 @@ TEST(InfosFlux, GoldenBytesOfEveryDescription)
         {"archive asked for", [] { return Nouveau<TInfosProductionFluxBaseArchivee>(QStringLiteral("ab"), TypeGenreBaseDemandee::GBD_BaseArchive); },
          "00 02 00 00 00 61 62 03"},
         {"archive produced",
-         [] {
-             auto* i = Nouveau<TInfosFluxBaseArchiveProduit>();
-             i->Texte1 = QStringLiteral("a");
-             i->Texte3 = QStringLiteral("c");
-             return i;
-         },
+         [] { return Nouveau<TInfosFluxBaseArchiveProduit>(QStringLiteral("a"), QString(), QStringLiteral("c")); },
          "00 01 00 00 00 61 00 00 00 00 01 00 00 00 63"},
         {"hosting",
          [] {
@@ -81,12 +76,7 @@ TEST(InfosFlux, GoldenBytesOfEveryDescription)
          },
          "00 04 03 02 01"},
         {"net base produced",
-         [] {
-             auto* i = Nouveau<TInfosFluxNetBaseProduit>();
-             i->Texte = QStringLiteral("x");
-             i->Indicateur = true;
-             return i;
-         },
+         [] { return Nouveau<TInfosFluxNetBaseProduit>(QStringLiteral("x"), true); },
          "00 01 00 00 00 78 01"},
         {"net base asked for",
          [] { return Nouveau<TInfosProductionFluxNetBase>(QByteArray("\x00\xFF", 2), QStringList{QString(), QStringLiteral("z")}); },
@@ -105,15 +95,15 @@ TEST(InfosFlux, ReadingMirrorsWriting)
     auto* demande = Nouveau<TInfosProductionFluxNetBase>(QByteArray("cache"), QStringList{QStringLiteral("a"), QStringLiteral("bé")});
     auto* relu = Relire<TInfosProductionFluxNetBase>(Contenu(demande));
     EXPECT_FALSE(relu->EnClair());
-    EXPECT_EQ(relu->Octets, QByteArray("cache"));
-    EXPECT_EQ(relu->Valeurs, (QStringList{QStringLiteral("a"), QStringLiteral("bé")}));
+    EXPECT_EQ(relu->Octets(), QByteArray("cache"));
+    EXPECT_EQ(relu->Valeurs(), (QStringList{QStringLiteral("a"), QStringLiteral("bé")}));
     Liberer(relu);
     Liberer(demande);
 
     auto* archive = Nouveau<TInfosProductionFluxBaseArchivee>(QStringLiteral("2025"), TypeGenreBaseDemandee::GBD_BaseLocaleClient);
     auto* archiveRelue = Relire<TInfosProductionFluxBaseArchivee>(Contenu(archive));
-    EXPECT_EQ(archiveRelue->Texte, QStringLiteral("2025"));
-    EXPECT_EQ(archiveRelue->Genre, TypeGenreBaseDemandee::GBD_BaseLocaleClient);
+    EXPECT_EQ(archiveRelue->Texte(), QStringLiteral("2025"));
+    EXPECT_EQ(archiveRelue->Genre(), TypeGenreBaseDemandee::GBD_BaseLocaleClient);
     Liberer(archiveRelue);
     Liberer(archive);
 }

@@ -46,9 +46,7 @@ protected:
     QByteArray Telecharger(const QByteArray& AOctets, bool AEnClair, const Ref<IProgression>& AProgression = nullptr)
     {
         Banc->Service->Producteur = [AOctets](Cardinal, TInfosFlux*, TInfosFlux*& AProduit) {
-            auto* produit = Nouveau<TInfosFluxNetBaseProduit>();
-            produit->Texte = QStringLiteral("publiée");
-            AProduit = produit;
+            AProduit = Nouveau<TInfosFluxNetBaseProduit>(QStringLiteral("publiée"), false);
             return AOctets;
         };
         auto* demande = Nouveau<TInfosProductionFluxNetBase>(QByteArray("cache"), QStringList{QStringLiteral("a")});
@@ -67,7 +65,7 @@ protected:
         auto* net = dynamic_cast<TInfosFluxNetBaseProduit*>(produit);
         EXPECT_NE(net, nullptr);
         if (net) {
-            EXPECT_EQ(net->Texte, QStringLiteral("publiée"));
+            EXPECT_EQ(net->NomBase(), QStringLiteral("publiée"));
         }
         Liberer(produit);
         return recu;
@@ -157,9 +155,7 @@ TEST_F(TransfertFlux, UploadRawAndCompressedReachesTheServerWhole)
         QByteArray recu;
         Banc->Service->Consommateur = [&recu](Cardinal, const QByteArray& AOctets) {
             recu = AOctets;
-            auto* fin = Nouveau<TInfosFluxNetBaseProduit>();
-            fin->Texte = QStringLiteral("enregistrée");
-            return fin;
+            return Nouveau<TInfosFluxNetBaseProduit>(QStringLiteral("enregistrée"), false);
         };
         TMemoryStream flux;
         flux.WriteBuffer(octets.constData(), octets.size());
@@ -171,7 +167,7 @@ TEST_F(TransfertFlux, UploadRawAndCompressedReachesTheServerWhole)
         EXPECT_EQ(recu, octets) << enClair;
         auto* net = dynamic_cast<TInfosFluxNetBaseProduit*>(fin);
         ASSERT_NE(net, nullptr);
-        EXPECT_EQ(net->Texte, QStringLiteral("enregistrée"));
+        EXPECT_EQ(net->NomBase(), QStringLiteral("enregistrée"));
         Liberer(fin);
         auto* p = static_cast<TProgressionEssai*>(ObjetDe(progression.Get()));
         EXPECT_EQ(p->Max, 100);

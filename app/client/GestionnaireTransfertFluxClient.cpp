@@ -2,6 +2,7 @@
 
 #include "app/client/ServiceGestionTransfertFlux.h"
 
+#include "transport/connection/IntermediaireReseau.h"
 #include "transport/invocation/GestionnaireInterlocuteurs.h"
 #include "transport/orders/Trames.h"
 
@@ -71,6 +72,15 @@ TGestionnaireTransfertFluxClient::TGestionnaireTransfertFluxClient()
 TGestionnaireTransfertFluxClient::TGestionnaireTransfertFluxClient(Int64 ATaillePaquet)
     : TObjetInterfacable(TLiberation::ALaDerniereReference), FTaillePaquet(qMax<Int64>(ATaillePaquet, 1))
 {
+}
+
+Cardinal TGestionnaireTransfertFluxClient::IdentConnexion() const
+{
+    if (FIdentConnexion)
+        return FIdentConnexion();
+    const Ref<IInterlocuteur> lien = InterlocuteurPublie(FonctionsInterlocuteur::LienDonnees);
+    const Ref<IConnecteurReseau> connecteur = lien ? Supports<IConnecteurReseau>(lien->GetConnecteur()) : nullptr;
+    return connecteur && connecteur->EstConnecte() ? Cardinal(connecteur->GetIdentServeurDonnees()) : 0;
 }
 
 void TGestionnaireTransfertFluxClient::RecevoirFlux(QByteArray& AOctets, TInfosFlux* AInfosProductionFlux, Integer AInterlocuteur,

@@ -80,11 +80,13 @@ class TGestionnaireTransfertFluxClient : public TObjetInterfacable, public virtu
     // The largest stream accepted as announced, and as inflated.
     Int64 TailleMaxFlux() const { return FTailleMaxFlux; }
     void SetTailleMaxFlux(Int64 ATaille) { FTailleMaxFlux = ATaille; }
-    // The identifier of the data connection, 0 while it is not connected.
+    // In place of the data link's own identifier.
     void SetIdentConnexion(std::function<Cardinal()> AIdentConnexion) { FIdentConnexion = std::move(AIdentConnexion); }
 
 private:
-    Cardinal IdentConnexion() const { return FIdentConnexion ? FIdentConnexion() : 0; }
+    // The given provider, else the identifier the server gave the data link
+    // (interlocutor 1) while it is connected, else 0.
+    Cardinal IdentConnexion() const;
 
     Int64 FTaillePaquet;
     Int64 FTailleMaxFlux = TAILLE_MAX_FLUX_DEFAUT;

@@ -234,3 +234,21 @@ TEST(ServeurTransfertFlux, ClientPacketsOutOfOrderOrBeyondTheAnnouncedSizeAreRef
     liste->Vider();
     Liberer(liste);
 }
+
+TEST_F(TransfertFlux, TheServerIsToldTheConnectionIdentifier)
+{
+    QList<Cardinal> idents;
+    Banc->Service->Producteur = [&idents](Cardinal AIdent, TInfosFlux*, TInfosFlux*&) {
+        idents << AIdent;
+        return QByteArray("abc");
+    };
+    TInfosFlux demande(true);
+    QByteArray recu;
+    TInfosFlux* produit = nullptr;
+    // The data link of the bench has no network connector: 0.
+    Gestionnaire->RecevoirFlux(recu, &demande, 2, 1, nullptr, produit);
+    static_cast<TGestionnaireTransfertFluxClient*>(ObjetDe(Gestionnaire.Get()))->SetIdentConnexion([] { return Cardinal(77); });
+    Gestionnaire->RecevoirFlux(recu, &demande, 2, 1, nullptr, produit);
+    EXPECT_EQ(idents, (QList<Cardinal>{0, 77}));
+    EXPECT_EQ(recu, QByteArray("abc"));
+}

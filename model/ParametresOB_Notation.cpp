@@ -1,5 +1,7 @@
 #include "model/ParametresOB_Notation.h"
 
+#include "model/PaysDistribution.h"
+
 void TParametresNotation::InitialiserParDefaut()
 {
     InitialiserValeursParDefaut();
@@ -10,15 +12,15 @@ void TParametresNotation::InitialiserParDefaut()
 
 double TParametresNotation::BaremeParDefaut() const
 {
-    return Pays() == CPaysFrance ? 20.0 : 30.0;
+    return PaysDistributionDe(this) == TypePaysDistribution::FRANCE ? 20.0 : 30.0;
 }
 
 double TParametresNotation::SeuilParDefaut() const
 {
-    switch (Pays()) {
-    case CPaysFrance:
+    switch (PaysDistributionDe(this)) {
+    case TypePaysDistribution::FRANCE:
         return 10.0;
-    case CPaysItalie:
+    case TypePaysDistribution::ITALIE:
         return 18.0;
     default:
         return 15.0;

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's small value types: the distribution country's codes and
-// names, the product line's texts, the school-life options, and the
+// names, the product line's texts, the school-life options (shared with the
+// base's properties, core/serialization/Type_OptionVS.h), and the
 // process-wide modification mode, whose subscribers hear of every change.
 
 #include "transport/invocation/InvocateursMultiples.h"
@@ -8,20 +9,10 @@
 #include "app/core/TextesProduits.h"
 
 #include "core/serialization/TypesApplication.h"
+#include "core/serialization/Type_OptionVS.h"
 
 #include "compat/rtl/Methode.h"
 #include "compat/rtl/Sets.h"
-
-CV_ENUM(TypeOptionVS, OVS_EmploiDuTemps, OVS_RerIvorazar)
-using TypeOptionsVS = TEnsemble<TypeOptionVS>;
-
-class TMethodesOptionsVS : public TClasseNonInstanciable
-{
-public:
-    static Cardinal EnsembleEnCardinal(const TypeOptionsVS& AEnsemble);
-    // The lowest byte of the number.
-    static TypeOptionsVS CardinalEnEnsemble(Cardinal ANombre);
-};
 
 using TParameterlessEvent = TMethode<void()>;
 

@@ -74,6 +74,32 @@ QList<Cardinal> TypeMoyennes::PeriodesDeCalendrier() const
     return periodes;
 }
 
+QList<Cardinal> TypeMoyennes::ToutesLesPeriodes() const
+{
+    QList<Cardinal> periodes;
+    for (const Cardinal p : Base.NumerosPeriodes())
+        periodes.append(p);
+    return periodes;
+}
+
+TypeEnsembleCardinal TypeMoyennes::ServicesDesModules() const
+{
+    TypeEnsembleCardinal services;
+    for (const TypeEnsembleCardinal& s : Base.NumerosServicesParModule.Values())
+        services = services + s;
+    return services;
+}
+
+TypeCoefficient TypeMoyennes::CoefficientDePeriode(Cardinal APeriode) const
+{
+    return Parametres.DePeriode.GetValue(APeriode).CoefficientDePeriode;
+}
+
+bool TypeMoyennes::EnMoyenneDesDevoirs(Cardinal AService, Cardinal APeriode) const
+{
+    return Parametres.DePeriode.GetValue(APeriode).ServicesPeresEnMoyenneDesDevoirs.Contains(AService);
+}
+
 TypeTableauDeNotes TypeMoyennes::MoyennesGeneralesNonArrondies(Cardinal APeriode) const
 {
     switch (Parametres.MethodeCalculMoyenneGenerale) {
@@ -170,10 +196,7 @@ TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneCalendrierDesServices() cons
         return NotesCalculMoyenneCalendrierDesModules();
     TypeTableauxDeNotes tables;
     const QList<Cardinal> calendrier = PeriodesDeCalendrier();
-    TypeEnsembleCardinal services;
-    for (const TypeEnsembleCardinal& s : Base.NumerosServicesParModule.Values())
-        services = services + s;
-    for (const Cardinal s : services)
+    for (const Cardinal s : ServicesDesModules())
         tables.append(
             AvecCoefficient(MoyennesCalendrierPromoDeService(s), Parametres.CoefficientDeService(s, calendrier)));
     return tables;
@@ -404,4 +427,290 @@ double TypeMoyennes::PointsECTSObtenusGeneral(Cardinal APeriode, Cardinal AEleve
 {
     return ECTSRattrapes(APeriode, AEleve) ? PointsECTSMaximumGeneral(APeriode, AEleve)
                                            : _PointsECTSGeneralNonRattrapes(APeriode, AEleve);
+}
+
+// ---------------------------------------------------------------------------
+// The other accessors.
+
+TypeTableauDeNotes TypeMoyennes::MoyennesDeGenre(Cardinal AService, Cardinal AGenre, Cardinal APeriode) const
+{
+    if (!Base.NumerosGenresParService.GetValue(AService).Contains(AGenre))
+        return TypeTableauDeNotes();
+    return Moyennes.GenreDePeriode.GetValue({CleServiceGenre(AService, AGenre), APeriode});
+}
+
+TypeTableauDeNotes TypeMoyennes::MoyennesCalendrierListeServices(Cardinal ACalendrier) const
+{
+    return Moyennes.ListeServicesParCalendrier.GetValue(ACalendrier);
+}
+
+TypeTableauDeNotes TypeMoyennes::MoyenneCalendrierServiceDeService(Cardinal AService, Cardinal ACalendrier) const
+{
+    return Moyennes.ServiceDeCalendrier.GetValue({AService, ACalendrier});
+}
+
+TypeTableauDeNotes TypeMoyennes::MoyennesToutesPeriodesGenerales() const
+{
+    switch (Parametres.MethodeCalculMoyenneGenerale) {
+    case TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesModules:
+        return Moyennes.DesModulesToutesPeriodes;
+    case TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesServices:
+        return Moyennes.DesServicesToutesPeriodes;
+    }
+    return TypeTableauDeNotes();
+}
+
+TypeTableauDeNotes TypeMoyennes::MoyennesToutesPeriodesDeModule(Cardinal AModule) const
+{
+    return Moyennes.ModuleToutesPeriodes.GetValue(AModule);
+}
+
+TypeTableauDeNotes TypeMoyennes::MoyennesToutesPeriodesDeService(Cardinal AService) const
+{
+    return Moyennes.ServiceToutesPeriodes.GetValue(AService);
+}
+
+TypeTableauDeNotes TypeMoyennes::MoyennesToutesPeriodesDeGenre(Cardinal APremier, Cardinal ASecond) const
+{
+    return Moyennes.GenreToutesPeriodes.GetValue({APremier, ASecond});
+}
+
+TypeTableauDeNotes TypeMoyennes::RappelBulletinMoyennesGeneralesNonCorrigees(Cardinal APeriode) const
+{
+    return Moyennes.RappelBulletinGeneralesNonCorrigees.GetValue(APeriode);
+}
+
+TypeTableauDeNotes TypeMoyennes::RappelBulletinMoyennesGeneralesCorrigees(Cardinal APeriode) const
+{
+    return Moyennes.RappelBulletinGeneralesCorrigees.GetValue(APeriode);
+}
+
+TypeTableauxDeNotes TypeMoyennes::RappelBulletinNotesCalculMoyennesGenerales(Cardinal APeriode) const
+{
+    return Moyennes.RappelBulletinNotesCalculMoyennesGenerales.GetValue(APeriode);
+}
+
+// ---------------------------------------------------------------------------
+// The input tables of the period averages.
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneGenerale(Cardinal APeriode) const
+{
+    switch (Parametres.MethodeCalculMoyenneGenerale) {
+    case TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesModules:
+        return NotesCalculMoyenneDesModules(APeriode);
+    case TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesServices:
+        return NotesCalculMoyenneDesServices(APeriode);
+    }
+    return TypeTableauxDeNotes();
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneDesModules(Cardinal APeriode) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal m : Base.NumerosServicesParModule.Keys())
+        tables.append(MoyennesDeModule(m, APeriode));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneDesServices(Cardinal APeriode) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal s : ServicesDesModules())
+        tables.append(MoyennesDeService(s, APeriode));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneListeServices(Cardinal APeriode) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal s : Base.NumerosServicesParModule.GetValue(0))
+        tables.append(MoyennesDeService(s, APeriode));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneDeModule(Cardinal AModule, Cardinal APeriode) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal s : Base.NumerosServicesParModule.GetValue(AModule) * Base.NumerosServicesDePeriode.GetValue(APeriode))
+        tables.append(MoyennesDeService(s, APeriode));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneDeService(Cardinal AService, Cardinal APeriode) const
+{
+    const TypeEnsembleCardinal sousServices = Base.NumerosSousServicesParService.GetValue(AService);
+    const TypeEnsembleCardinal genres = Base.NumerosGenresParService.GetValue(AService);
+    TypeTableauxDeNotes tables;
+    if (sousServices.Count() > 0 && !EnMoyenneDesDevoirs(AService, APeriode)) {
+        // The average of its sub-services.
+        for (const Cardinal ss : sousServices)
+            tables.append(MoyennesDeService(ss, APeriode));
+        return tables;
+    }
+    // One kind: its assessments directly; several: the kinds first.
+    if (genres.Count() == 1) {
+        for (const Cardinal g : genres)
+            return NotesCalculMoyenneDeGenre(AService, g, APeriode);
+    }
+    for (const Cardinal g : genres)
+        tables.append(MoyennesDeGenre(AService, g, APeriode));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneDeGenre(Cardinal AService, Cardinal AGenre, Cardinal APeriode) const
+{
+    const TypeEnsembleCardinal sousServices = Base.NumerosSousServicesParService.GetValue(AService);
+    if (sousServices.Count() == 0)
+        return Base.NotesDeDevoirs(Base.NumerosDevoirsDeGenre(AService, AGenre, APeriode));
+    if (!EnMoyenneDesDevoirs(AService, APeriode))
+        return TypeTableauxDeNotes();
+    TypeEnsembleCardinal devoirs;
+    for (const Cardinal ss : sousServices)
+        devoirs = devoirs + Base.NumerosDevoirsDeGenre(ss, AGenre, APeriode);
+    return Base.NotesDeDevoirs(devoirs);
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneBruteDeService(Cardinal AService, const QList<Cardinal>& APeriodes) const
+{
+    TypeEnsembleCardinal devoirs;
+    for (const Cardinal p : APeriodes)
+        devoirs = devoirs + Base.NumerosDevoirsDeService(AService, p);
+    return Base.NotesDeDevoirs(devoirs);
+}
+
+// ---------------------------------------------------------------------------
+// The input tables of the calendar averages.
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneCalendrierListeServices(Cardinal ACalendrier) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal s : Base.NumerosServicesParModule.GetValue(0))
+        tables.append(MoyenneCalendrierServiceDeService(s, ACalendrier));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneCalendrierDeModule(Cardinal AModule) const
+{
+    TypeTableauxDeNotes tables;
+    const QList<Cardinal> calendrier = PeriodesDeCalendrier();
+    switch (Parametres.MethodeCalculMoyenneAnnuelle) {
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_CommeMoyenneGenerale:
+        for (const Cardinal s : Base.NumerosServicesParModule.GetValue(AModule))
+            tables.append(AvecCoefficient(MoyennesCalendrierPromoDeService(s), Parametres.CoefficientDeService(s, calendrier)));
+        break;
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_MoyenneDesPeriodes:
+        for (const Cardinal p : calendrier)
+            tables.append(AvecCoefficient(MoyennesDeModule(AModule, p), CoefficientDePeriode(p)));
+        break;
+    }
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneCalendrierPromoDeService(Cardinal AService) const
+{
+    const bool coefficientsDePeriode =
+        Parametres.MethodeCalculMoyenneAnnuelle == TypeMethodeCalculMoyenneAnnuelle::MCMA_CommeMoyenneGenerale;
+    TypeTableauxDeNotes tables;
+    for (const Cardinal p : PeriodesDeCalendrier())
+        tables.append(coefficientsDePeriode ? AvecCoefficient(MoyennesDeService(AService, p), CoefficientDePeriode(p))
+                                            : MoyennesDeService(AService, p));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneCalendrierServiceDeService(Cardinal AService, Cardinal ACalendrier) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal p : Base.NumerosPeriodesParCalendrier.GetValue(ACalendrier))
+        tables.append(AvecCoefficient(MoyennesDeService(AService, p), CoefficientDePeriode(p)));
+    return tables;
+}
+
+// ---------------------------------------------------------------------------
+// The input tables of the all-periods averages.
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesGenerale() const
+{
+    switch (Parametres.MethodeCalculMoyenneGenerale) {
+    case TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesModules:
+        return NotesCalculMoyenneToutesPeriodesDesModules();
+    case TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesServices:
+        return NotesCalculMoyenneToutesPeriodesDesServices();
+    }
+    return TypeTableauxDeNotes();
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesDesModules() const
+{
+    TypeTableauxDeNotes tables;
+    switch (Parametres.MethodeCalculMoyenneAnnuelle) {
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_CommeMoyenneGenerale: {
+        const QList<Cardinal> calendrier = PeriodesDeCalendrier();
+        for (const Cardinal m : Base.NumerosModules)
+            tables.append(AvecCoefficient(MoyennesCalendrierDeModule(m), Parametres.CoefficientDeModule(m, calendrier)));
+        break;
+    }
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_MoyenneDesPeriodes:
+        for (const Cardinal p : ToutesLesPeriodes())
+            tables.append(AvecCoefficient(MoyennesGenerales(p), CoefficientDePeriode(p)));
+        break;
+    }
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesDesServices() const
+{
+    TypeTableauxDeNotes tables;
+    const QList<Cardinal> calendrier = PeriodesDeCalendrier();
+    switch (Parametres.MethodeCalculMoyenneAnnuelle) {
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_CommeMoyenneGenerale:
+        for (const Cardinal s : ServicesDesModules())
+            tables.append(AvecCoefficient(MoyennesToutesPeriodesDeService(s), Parametres.CoefficientDeService(s, calendrier)));
+        break;
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_MoyenneDesPeriodes:
+        for (const Cardinal p : calendrier)
+            tables.append(AvecCoefficient(MoyennesGeneralesNonCorrigees(p), CoefficientDePeriode(p)));
+        break;
+    }
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesListeServices() const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal s : Base.NumerosServicesParModule.GetValue(0))
+        tables.append(MoyennesToutesPeriodesDeService(s));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesDeModule(Cardinal AModule) const
+{
+    TypeTableauxDeNotes tables;
+    const QList<Cardinal> periodes = ToutesLesPeriodes();
+    switch (Parametres.MethodeCalculMoyenneAnnuelle) {
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_MoyenneDesPeriodes:
+        for (const Cardinal p : periodes)
+            tables.append(AvecCoefficient(MoyennesDeModule(AModule, p), CoefficientDePeriode(p)));
+        break;
+    case TypeMethodeCalculMoyenneAnnuelle::MCMA_CommeMoyenneGenerale:
+        for (const Cardinal s : Base.NumerosServicesParModule.GetValue(AModule))
+            tables.append(AvecCoefficient(MoyennesToutesPeriodesDeService(s), Parametres.CoefficientDeService(s, periodes)));
+        break;
+    }
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesDeService(Cardinal AService) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal p : ToutesLesPeriodes())
+        tables.append(AvecCoefficient(MoyennesDeService(AService, p), CoefficientDePeriode(p)));
+    return tables;
+}
+
+TypeTableauxDeNotes TypeMoyennes::NotesCalculMoyenneToutesPeriodesDeGenre(Cardinal AService, Cardinal AGenre) const
+{
+    TypeTableauxDeNotes tables;
+    for (const Cardinal p : ToutesLesPeriodes())
+        tables.append(MoyennesDeGenre(AService, AGenre, p));
+    return tables;
 }

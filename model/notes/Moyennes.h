@@ -60,12 +60,68 @@ struct TypeMoyennes
     TypeTableauDeNotes MoyennesCalendrierGeneralesNonCorrigees() const;
     TypeTableauDeNotes MoyennesCalendrierDeModule(Cardinal AModule) const;
     TypeTableauDeNotes MoyennesCalendrierPromoDeService(Cardinal AService) const;
+    // The empty table for a kind the service does not use.
+    TypeTableauDeNotes MoyennesDeGenre(Cardinal AService, Cardinal AGenre, Cardinal APeriode) const;
+    TypeTableauDeNotes MoyennesCalendrierListeServices(Cardinal ACalendrier) const;
+    TypeTableauDeNotes MoyenneCalendrierServiceDeService(Cardinal AService, Cardinal ACalendrier) const;
+    TypeTableauDeNotes MoyennesToutesPeriodesGenerales() const;
+    TypeTableauDeNotes MoyennesToutesPeriodesListeServices() const { return Moyennes.ListeServicesToutesPeriodes; }
+    TypeTableauDeNotes MoyennesToutesPeriodesDeModule(Cardinal AModule) const;
+    TypeTableauDeNotes MoyennesToutesPeriodesDeService(Cardinal AService) const;
+    // The caller gives both components of the key.
+    TypeTableauDeNotes MoyennesToutesPeriodesDeGenre(Cardinal APremier, Cardinal ASecond) const;
 
-    // Input tables of the calendar general average.
+    // Report-card reminders.
+    TypeTableauDeNotes RappelBulletinMoyennesGeneralesNonCorrigees(Cardinal APeriode) const;
+    TypeTableauDeNotes RappelBulletinMoyennesGeneralesCorrigees(Cardinal APeriode) const;
+    TypeTableauDeNotes RappelBulletinMoyennesCalendrierGenerales() const { return Moyennes.RappelBulletinCalendrierGenerales; }
+    TypeTableauDeNotes RappelBulletinMoyennesToutesPeriodesGenerales() const
+    {
+        return Moyennes.RappelBulletinToutesPeriodesGenerales;
+    }
+    TypeTableauxDeNotes RappelBulletinNotesCalculMoyennesGenerales(Cardinal APeriode) const;
+    TypeTableauxDeNotes RappelBulletinNotesCalculMoyennesCalendrierGenerales() const
+    {
+        return Moyennes.RappelBulletinNotesCalculMoyennesCalendrierGenerales;
+    }
+    TypeTableauxDeNotes RappelBulletinNotesCalculMoyennesToutesPeriodesGenerales() const
+    {
+        return Moyennes.RappelBulletinNotesCalculMoyennesToutesPeriodesGenerales;
+    }
+
+    // The first component of the key of GenreDePeriode: the service and
+    // the kind folded into one number over the slots of the kinds' table.
+    Cardinal CleServiceGenre(Cardinal AService, Cardinal AGenre) const
+    {
+        return AService * Base.NombreArticlesGenres + AGenre;
+    }
+
+    // Input tables of each average: the tables the grade queries average
+    // student by student, in this order; a table given a coefficient has it
+    // in every entry.
+    TypeTableauxDeNotes NotesCalculMoyenneGenerale(Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneDesModules(Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneDesServices(Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneListeServices(Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneDeModule(Cardinal AModule, Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneDeService(Cardinal AService, Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneDeGenre(Cardinal AService, Cardinal AGenre, Cardinal APeriode) const;
+    TypeTableauxDeNotes NotesCalculMoyenneBruteDeService(Cardinal AService, const QList<Cardinal>& APeriodes) const;
     TypeTableauxDeNotes NotesCalculMoyenneCalendrierGeneraleNonCorrigees() const;
     TypeTableauxDeNotes NotesCalculMoyenneCalendrierDesModules() const;
     TypeTableauxDeNotes NotesCalculMoyenneCalendrierDesServices() const;
     TypeTableauxDeNotes NotesCalculMoyenneCalendrierGenerale() const;
+    TypeTableauxDeNotes NotesCalculMoyenneCalendrierListeServices(Cardinal ACalendrier) const;
+    TypeTableauxDeNotes NotesCalculMoyenneCalendrierDeModule(Cardinal AModule) const;
+    TypeTableauxDeNotes NotesCalculMoyenneCalendrierPromoDeService(Cardinal AService) const;
+    TypeTableauxDeNotes NotesCalculMoyenneCalendrierServiceDeService(Cardinal AService, Cardinal ACalendrier) const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesGenerale() const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesDesModules() const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesDesServices() const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesListeServices() const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesDeModule(Cardinal AModule) const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesDeService(Cardinal AService) const;
+    TypeTableauxDeNotes NotesCalculMoyenneToutesPeriodesDeGenre(Cardinal AService, Cardinal AGenre) const;
 
     // The points added to a student's general average of a period; an
     // empty value removes them. With averages of periods, the calendar
@@ -89,6 +145,11 @@ struct TypeMoyennes
 
 private:
     QList<Cardinal> PeriodesDeCalendrier() const;
+    QList<Cardinal> ToutesLesPeriodes() const;
+    // Every service of every module, the services outside modules included.
+    TypeEnsembleCardinal ServicesDesModules() const;
+    TypeCoefficient CoefficientDePeriode(Cardinal APeriode) const;
+    bool EnMoyenneDesDevoirs(Cardinal AService, Cardinal APeriode) const;
     bool UnServiceElimine(Cardinal AModule, Cardinal APeriode, Cardinal AEleve) const;
     double MaximumDeService(Cardinal AService, Cardinal APeriode, Cardinal AEleve, TypeEnsembleCardinal& AVus) const;
     double ObtenusDeService(Cardinal AService, Cardinal APeriode, Cardinal AEleve, TypeEnsembleCardinal& AVus) const;

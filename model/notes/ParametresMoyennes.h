@@ -4,6 +4,7 @@
 // the computation. Both are values: the engine computes on a snapshot.
 
 #include "core/containers/Ensembles.h"
+#include "compat/rtl/Sets.h"
 #include "model/Type_MethodeCalculMoyenne.decl.h"
 #include "model/notes/PairArray.h"
 #include "model/notes/Type_Arrondi.h"
@@ -93,10 +94,11 @@ struct TypeParametresECTS
 CV_ENUM(TypeOptionCalculMoyenne, TOCM_MoyennesToutesPeriodes, TOCM_MoyennesCalendrier, TOCM_MoyennesPartielles,
         TOCM_VerifierPublication, TOCM_AvecCorrection)
 
+using TypeOptionsCalculMoyenne = TEnsemble<TypeOptionCalculMoyenne>;
+
 struct TypeParametresMoyennes
 {
-    // One bit per TypeOptionCalculMoyenne.
-    quint8 Options = 0;
+    TypeOptionsCalculMoyenne Options;
     TPairArrayParametresDePeriode DePeriode;
     TypeNote BaremeGeneral = 0;
     TypeMethodeCalculMoyenneGenerale MethodeCalculMoyenneGenerale{};
@@ -136,6 +138,9 @@ struct TypeDescriptionBaseNotation
     TPairArrayTableau NotesParDevoir;
     TPairArrayDouble ECTSMaximumParModule;
     TPairArrayDouble ECTSMaximumParService;
+    // The article slots of the grading kinds' table, by which the averages
+    // of a kind within a service are keyed.
+    Cardinal NombreArticlesGenres = 0;
 
     static TypeDescriptionBaseNotation Create() { return {}; }
     TypeEnsembleCardinal NumerosPeriodes() const;

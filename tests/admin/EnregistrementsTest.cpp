@@ -151,4 +151,90 @@ TEST(Enregistrements, UtilisateurRelu)
     EXPECT_EQ(Ecrire(relu), octets);
 }
 
+// A count read from the bytes is checked against what is left before
+// anything is allocated: a hostile count fails the read.
+TEST(Enregistrements, ComptesHostiles)
+{
+    // A group whose first rights array claims 2 GB.
+    EXPECT_ANY_THROW(Relire<TypeGroupeUtilisateurs>(Octets("01 00 00 00  01 00 00 00 41  03  00 01"
+                                                           "FF FF FF 7F 02  00 00 00 00"
+                                                           "00  20 1C 00 00  00  00 00 00 00  08")));
+    // A secondary server whose local addresses claim 2^31 - 1 strings.
+    EXPECT_ANY_THROW(Relire<TypeServeurSecondaire>(Octets("02 00 00 00  00 00 00 00  00 00 00 00  02  01 00 00 00"
+                                                          "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  01"
+                                                          "00 00 00 00  FF FF FF 7F 01 00 00 00 68")));
+    // A text longer than the bytes left.
+    EXPECT_ANY_THROW(Relire<TypeModeleServeurDonnees>(Octets("03 00 00 00  10 00 00 00 C3 A9")));
+}
+
+TEST(Enregistrements, OctetsDeLUtilisateur)
+{
+    TypeUtilisateur u;
+    u.Ident = 4;
+    u.GenreUtilisateur = TypeGenreUtilisateur::GU_Standard;
+    u.Civilite = QStringLiteral("M");
+    u.Nom = QStringLiteral("D");
+    u.LoginUtilisateur.FValeurChiffree = TBytes("\xAB\xCD", 2);
+    u.LoginUtilisateur.FModeComparaison = 3;
+    u.MDPModifiable = true;
+    u.AdminPotentiel = true;
+    u.Email = QStringLiteral("@");
+    u.TelephonePortable = TypeTelephone(QStringLiteral("262"), QStringLiteral("0692"));
+    u.IdentifiantCAS = QStringLiteral("c");
+    u.NumeroO365 = 3;
+    u.AutorisationAccesConsoleHebergement = true;
+    u.DateGenerationMotDePasseTelechargementCertificat = TDateTime(1.0);
+    u.Synchronise = true;
+    VerifierOctets(u, "04 00 00 00  04"                           // Ident, kind
+                      "01 00 00 00 4D  01 00 00 00 44  00 00 00 00" // title, surname, first name
+                      "02 00 00 00 AB CD  03 00 00 00"            // login: bytes, mode
+                      "00 00 00 00  00 00 00 00"                  // password never assigned
+                      "01 00 00 01"                               // four flags
+                      "01 00 00 00 40"                            // e-mail
+                      "00 00 00 00  00 00 00 00"                  // landline
+                      "03 00 00 00 32 36 32  04 00 00 00 30 36 39 32" // mobile
+                      "00 00 00 00  01 00 00 00 63"               // LDAP, CAS
+                      "03 00 00 00  01"                           // account, hosting console
+                      "00 00 00 00  00 00 00 00"                  // certificate password
+                      "00 00 00 00 00 00 F0 3F  01");             // its date (1.0), synchronised
+}
+
+TEST(Enregistrements, OctetsDuServeurDeDonnees)
+{
+    TypeServeurDonnees s;
+    s.Ident = 1;
+    s.GUID = QStringLiteral("G");
+    s.NomSysteme = QStringLiteral("S");
+    s.Reserve1[0] = -1;
+    s.Reserve2[9] = 5;
+    s.ParametresPublication.AdresseIPEcoute = QStringLiteral("+");
+    s.ParametresPublication.PortTcpPublic = QStringLiteral("1");
+    s.ParametresPublication.DateDerniereUtilisation = TDateTime(2.0);
+    s.Etat = TypeEtatServeur::ES_Lance;
+    s.Synchronise = true;
+    VerifierOctets(s, "01 00 00 00  01 00 00 00 47  01 00 00 00 53  00 00 00 00  00 00 00 00"
+                      "FF FF FF FF  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+                      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+                      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+                      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  05 00 00 00"
+                      "01 00 00 00 2B  00 00 00 00  00 00 00 00  00 00 00 00  00" // listening, admin, secured
+                      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"     // root, local IPs, machine, public
+                      "01 00 00 00 31  00 00 00 00 00 00 00 40"                // public port, last use (2.0)
+                      "01  01");                                               // state, synchronised
+}
+
+TEST(Enregistrements, OctetsDuCompteO365)
+{
+    TypeO365 compte;
+    compte.Ident = 9;
+    compte.Email = QStringLiteral("a");
+    compte.MotDePasse.FValeurChiffree = TBytes("\x01", 1);
+    compte.ImmutableID = QStringLiteral("i");
+    compte.Etat = TypeEtatO365::EO_DemandeSuppression;
+    compte.Details = QStringLiteral("d");
+    compte.Synchronise = true;
+    VerifierOctets(compte, "09 00 00 00  01 00 00 00 61  01 00 00 00 01  00 00 00 00"
+                           "01 00 00 00 69  06  01 00 00 00 64  01");
+}
+
 } // namespace

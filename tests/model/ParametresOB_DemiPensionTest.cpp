@@ -1,5 +1,7 @@
 #include "model/ParametresOB_DemiPension.h"
 
+#include "SupportParametres.h"
+
 #include "compat/rtl/DateTime.h"
 #include "core/valeurs/ParametresTypes.h"
 
@@ -77,6 +79,20 @@ TEST_F(DemiPension, BreaksAndReplay)
     EXPECT_FALSE(P->GetPauseActive(2));
     EXPECT_THROW(P->GetPauseActive(5), ERangeError);
     Liberer(dictionnaire);
+}
+
+TEST_F(DemiPension, WrittenForm)
+{
+    Cadre(2, 10, true);
+    P->SetGenresRessources(TypeGenresRessourcesEx{TypeGenreRessourceEx::ProfesseurEx});
+    P->SetPauseActive(3, true);
+    P->SetPausePlace(3, 9);
+    // Seven plain fields, then the four breaks' flags, then their places.
+    EXPECT_EQ((Entier32(8) + Entier32(12) + Entier32(2) + Entier32(1) + Booleen(true) + Entier32(0) + Entier32(0)
+               + Booleen(false) + Booleen(false) + Booleen(true) + Booleen(false) + Entier32(0) + Entier32(0) + Entier32(9)
+               + Entier32(0))
+                  .toHex(),
+              FormeEcrite(P).toHex());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/ParametresOB_Notation.h"
 
+#include "SupportParametres.h"
+
 #include "compat/rtl/Classes.h"
 #include "core/serialization/FormateurBinaire.h"
 #include "core/valeurs/ParametresTypes.h"
@@ -12,25 +14,21 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray FormeEcrite(TParametresNotation* AParametres)
-{
-    auto* flux = Nouveau<TMemoryStream>();
-    const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
-    TFSElements::Format()->Serialiser(AParametres, f.Get());
-    return QByteArray(static_cast<const char*>(flux->Memory()), qsizetype(flux->Size()));
-}
-
 TEST(ParametresNotation, DefaultsByCountry)
 {
     struct TCas
     {
         const char* Nom;
-        Integer Pays;
+        TypePaysDistribution Pays;
         double Bareme, Seuil;
-    } cas[] = {{"France", CPaysFrance, 20, 10}, {"Italie", CPaysItalie, 30, 18}, {"Belgique", 2, 30, 15}};
+    } cas[] = {{"France", TypePaysDistribution::FRANCE, 20, 10},
+               {"Italie", TypePaysDistribution::ITALIE, 30, 18},
+               {"Belgique", TypePaysDistribution::BELGIQUE, 30, 15}};
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        auto* p = Nouveau<TParametresNotation>([&c] { return c.Pays; });
+        const TExtensionsPays extensions(c.Pays);
+        auto* p = Nouveau<TParametresNotation>();
+        p->SetDictionnaireExtensions(extensions.Extensions());
         p->InitialiserParDefaut();
         EXPECT_DOUBLE_EQ(c.Bareme, p->GetBaremeNotation());
         EXPECT_DOUBLE_EQ(c.Seuil, p->GetSeuilNotation());

@@ -1,6 +1,8 @@
 #include "model/ParametresOB_LibelleSequence.h"
 #include "model/ParametresOB_StatutProfesseur.h"
 
+#include "SupportParametres.h"
+
 #include "compat/rtl/Classes.h"
 #include "compat/rtl/DateTime.h"
 #include "core/serialization/FormateurBinaire.h"
@@ -140,6 +142,25 @@ TEST(ParametresStatutProfesseur, DefaultsWrittenFormAndReplay)
     EXPECT_EQ(4, p->GetCycleT1());
     Liberer(dictionnaire);
     Liberer(p);
+}
+
+struct StatutsEnBase : BaseParametres
+{
+    TParametresStatutProfesseur* P = Base->Jeu<TParametresStatutProfesseur>();
+};
+
+TEST_F(StatutsEnBase, TheFormerContributionIsRolledBackWithoutCommand)
+{
+    P->InitialiserParDefaut();
+    const Ref<ITransactionBase> t = Base->DebuterTransaction(false);
+    P->SetAncienApportParDefautProfesseur(40);
+    EXPECT_NE(nullptr, t->InfosTransaction(P->NomInfoRollback()));
+    P->SetMaxHSS(200);
+    t->Rollback();
+    EXPECT_EQ(0, P->GetAncienApportParDefautProfesseur());
+    EXPECT_EQ(180, P->GetMaxHSS());
+    EXPECT_TRUE(Trans->Commandes().isEmpty());
+    EXPECT_TRUE(Evenements.isEmpty());
 }
 
 } // namespace

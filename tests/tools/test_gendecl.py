@@ -89,6 +89,15 @@ class DescriptionsRefusees(unittest.TestCase):
         ("index order flags are not names", TABLE + 'index = [{ nom = "N", champs = ["!Nomm^"], unique = true }]\n',
          "unknown field 'Nomm'"),
         ("index without its mode", TABLE + 'index = [{ nom = "Nom", champs = ["Nom"] }]\n', "say whether it is unique"),
+        ("compared key of two fields",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom", "Actif"], unique = true, comparaison = "ComparerNoms" }]\n',
+         "index N: 'comparaison' orders one field"),
+        ("compared key with an order flag",
+         TABLE + 'index = [{ nom = "N", champs = ["!Nom"], unique = true, comparaison = "ComparerNoms" }]\n',
+         "named without '!' or '^'"),
+        ("compared key with a mode",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom"], mode = "ModeN", comparaison = "ComparerNoms" }]\n',
+         "'comparaison' takes neither 'filtre' nor 'mode'"),
         ("filter not Boolean", TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, filtre = "Nom" }]\n',
          "is not a Boolean field"),
         ("lookup on too many fields",
@@ -363,6 +372,37 @@ class Generation(unittest.TestCase):
     def tearDown(self) -> None:
         self.dossier.fermer()
 
+    def test_defaut_d_un_ensemble_declare_ailleurs(self) -> None:
+        self.dossier.ecrire("model/Type_Options.h", "#pragma once\nusing TypeOptions = TEnsemble<TypeOption>;\n")
+        d = self.dossier.lire("model/ParametresOB_Options.decl.toml", """
+            entetes = ["model/Type_Options.h"]
+
+            [[parametres]]
+            nom = "Options"
+            champs = [{ nom = "Options", type = "TypeOptions", genre = "ensemble", numero = 1, defaut = ["oUn", "oDeux"] }]
+            """)
+        self.assertIn("FOptions = TypeOptions{TypeOptions::Element::oUn, TypeOptions::Element::oDeux};", ecrire_source(d))
+
+    def test_table_seule_sur_un_enregistrement_importe(self) -> None:
+        self.dossier.ecrire("model/Type_Auteur.decl.toml", """
+            [[enregistrement]]
+            nom = "TypeAuteur"
+            champs = [{ nom = "Ident", type = "Cardinal" }, { nom = "Nom", type = "QString" }]
+            """)
+        d = self.dossier.lire("model/TableOB_Auteur.decl.toml", """
+            importe = ["model/Type_Auteur.decl.toml"]
+
+            [[table]]
+            nom = "Auteur"
+            enregistrement = "TypeAuteur"
+            index = [{ nom = "Nom", champs = ["Nom"], unique = true }]
+            """)
+        entete = ecrire_entete(d)
+        self.assertIn('#include "model/Type_Auteur.decl.h"', entete)
+        self.assertIn("class TXiAuteur_Base : public TXiClientServeur<TypeAuteur>", entete)
+        self.assertNotIn("struct TypeAuteur", entete)
+        self.assertIn('FIndexNom = CreerIndex(true, {u"Nom"_s});', ecrire_source(d))
+
     def test_les_types_importes_sont_connus_et_leur_entete_inclus(self) -> None:
         self.dossier.ecrire("model/Type_Genre.decl.toml", """
             [[enumeration]]
@@ -444,6 +484,20 @@ class Generation(unittest.TestCase):
         self.assertIn("for (auto& rangee : FLibelle)\n"
                       "        for (QString& element : rangee)\n"
                       "            element = TMethodesString::Deserialiser(AFormateur, AFormat);", source)
+
+    def test_index_ordonne_par_une_fonction(self) -> None:
+        d = self.dossier.lire("model/T.decl.toml", TABLE + """
+            index = [{ nom = "Nom", champs = ["Nom"], unique = true, comparaison = "ComparerNoms", cherche = "ParNom" }]
+            """)
+        entete = ecrire_entete(d)
+        source = ecrire_source(d)
+        self.assertIn("Integer ComparerNom(const TypePays& A, const TypePays& B) { return ComparerNoms(A.Nom, B.Nom); }",
+                      entete)
+        self.assertIn("FIndexNom = CreerIndexParComparateur(true,\n"
+                      "        TMethode<Integer(const TypePays&, const TypePays&)>::De<&TXiPays_Base::ComparerNom>(this));",
+                      source)
+        # The lookups search the same index.
+        self.assertIn("return FIndexNom->ChercherNumero(cle);", source)
 
     def test_texte_et_valeurs_ecrits_en_cpp(self) -> None:
         d = self.dossier.lire("model/T.decl.toml", TABLE + """

@@ -363,7 +363,7 @@ class _LectureFichier:
             parametres = self.parametres(p, ou)
             description.parametres.append(parametres)
             self.classe_unique(parametres.classe_base, classes, ou)
-        if not description.ordre and not description.parametres:
+        if not description.ordre and not description.tables and not description.parametres:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 
@@ -554,7 +554,7 @@ class _LectureFichier:
     def index(self, i: object, rang: int, enregistrement: Enregistrement, ou_table: Lieu) -> Index:
         ou = self.element(ou_table, designation("index", i, rang), "index", "nom",
                           i.get("nom") if isinstance(i, dict) else None)
-        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "cherche", "liste"))
+        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "comparaison", "cherche", "liste"))
         nom = self.identifiant_requis(i, "nom", ou)
         champs = self.liste(i, "champs", ou)
         if not champs:
@@ -575,7 +575,13 @@ class _LectureFichier:
             if self.types.type_champ(enregistrement, nom_filtre) not in (None, "Boolean"):
                 raise ErreurDescription(f"{ou}: the filter {nom_filtre!r} is not a Boolean field")
             self.verifier_champ(enregistrement, nom_filtre, ou)
-        index = Index(nom, list(champs), unique, filtre, mode)
+        comparaison = self.identifiant(i, "comparaison", ou)
+        if comparaison:
+            if len(champs) != 1 or nom_de_cle(champs[0]) != champs[0]:
+                raise ErreurDescription(f"{ou}: 'comparaison' orders one field, named without '!' or '^'")
+            if filtre or mode:
+                raise ErreurDescription(f"{ou}: 'comparaison' takes neither 'filtre' nor 'mode'")
+        index = Index(nom, list(champs), unique, filtre, mode, comparaison)
         for cle, liste in (("cherche", False), ("liste", True)):
             v = i.get(cle, [])
             for r in v if isinstance(v, list) else [v]:

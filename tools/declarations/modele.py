@@ -120,6 +120,8 @@ class Index:
     unique: bool
     filtre: str | None = None
     mode: str | None = None
+    # A function over the one key field's type that orders the index in place of the field's comparer.
+    comparaison: str | None = None
     recherches: list[Recherche] = field(default_factory=list)
 
 

@@ -81,6 +81,9 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         if table.gardes or table.index:
             h.vide()
             h.acces("private")
+        for i in table.index:
+            if i.comparaison:
+                h(f"Integer Comparer{i.nom}(const {t}& A, const {t}& B) {{ return {i.comparaison}(A.{types.acces_cpp(table.enregistrement, i.champs[0])}, B.{types.acces_cpp(table.enregistrement, i.champs[0])}); }}")
         for i in modes:
             h(f"TypeModeIndexation {i.mode}Article(const void* AEnregistrement)")
             h("{")
@@ -128,7 +131,10 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
         c("inherited::Initialiser();")
         for i in table.index:
             champs = liste_chaines(i.champs)
-            if i.mode:
+            if i.comparaison:
+                c(f"FIndex{i.nom} = CreerIndexParComparateur({cpp_bool(i.unique)},")
+                c(f"    TMethode<Integer(const {t}&, const {t}&)>::De<&{base}::Comparer{i.nom}>(this));")
+            elif i.mode:
                 c(f"FIndex{i.nom} = CreerIndexAvecMode(this, {champs},")
                 c(f"                                   TProcModeIndex_::De<&{base}::{i.mode}Article>(this));")
             elif i.filtre:

@@ -244,8 +244,9 @@ class Types:
                 return self.valeur_enumeration(type_, v, ou)
         elif genre == "ensemble":
             if isinstance(v, list) and all(isinstance(x, str) for x in v):
-                element = self.element_ensemble(type_)
-                assert element is not None
+                # A set declared in a header (genre = "ensemble") names its values through its
+                # element type, which the compiler checks.
+                element = self.element_ensemble(type_) or f"{type_}::Element"
                 noms = ", ".join(self.valeur_enumeration(element, x, ou) for x in v)
                 return f"{type_}{{{noms}}}"
         raise ErreurDescription(f"{ou}: the value {v!r} does not fit the type {type_}; write {{ cpp = \"...\" }}")

@@ -9,6 +9,7 @@
 // Also the typed lookups of the extension dictionary that the client uses.
 
 #include "core/trace/JournalAdmin.h"
+#include "core/xi/I_GestionBaseUtilisateurs.h"
 
 #include "core/object/DictionnaireExtensions.h"
 
@@ -74,12 +75,6 @@ class TTraitementDiffere : public TObjetInterfacable, public virtual ITraitement
 // Whether every analyser of the list lets deferred work run (the first
 // refusal ends the check).
 bool ExecutionPossible(const QList<Ref<IAnalyseurExecutionPossibleTraitementDiffere>>& AAnalyseurs);
-
-// The user base's manager.
-struct IGestionBaseUtilisateurs : virtual IInterface
-{
-    CV_INTERFACE(IGestionBaseUtilisateurs, IInterface, "{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}")
-};
 
 bool TryGetGestionBaseUtilisateurs(Ref<IGestionBaseUtilisateurs>& AGestion);
 bool TryGetAdminJournalEvenement(Ref<IAdminJournalEvenement>& AJournal);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -279,6 +280,202 @@ TEST_F(ECTS, ByModuleAndCompensation)
     EXPECT_DOUBLE_EQ(12, M.PointsECTSObtenusGeneral(1, 6));
     M.Parametres.ECTS.AvecRattrapage = false;
     EXPECT_DOUBLE_EQ(0, M.PointsECTSObtenusGeneral(1, 5));
+}
+
+} // namespace
+
+namespace {
+
+// Periods 1 and 2 in the calendar, 3 outside. Module 1: services 10 (one
+// grading kind, 100) and 20 (kinds 100 and 200); outside modules: service
+// 30 with sub-services 31 and 32. Each table holds one entry whose grade
+// names it: an assessment's its number, a stored average a number of its
+// own.
+class EntreesDesMoyennes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TypeDescriptionBaseNotation& b = M.Base;
+        b.NumerosPeriodesDeCalendrier = Ensemble({1, 2});
+        b.NumerosPeriodesHorsCalendrier = Ensemble({3});
+        b.NumerosModules = Ensemble({1});
+        b.NumerosServicesParModule.SetValue(0, Ensemble({30}));
+        b.NumerosServicesParModule.SetValue(1, Ensemble({10, 20}));
+        b.NumerosSousServicesParService.SetValue(30, Ensemble({31, 32}));
+        b.NumerosGenresParService.SetValue(10, Ensemble({100}));
+        b.NumerosGenresParService.SetValue(20, Ensemble({100, 200}));
+        b.NumerosGenresParService.SetValue(30, Ensemble({100}));
+        b.NumerosServicesDePeriode.SetValue(1, Ensemble({10, 20, 30}));
+        b.NumerosServicesDePeriode.SetValue(2, Ensemble({10}));
+        b.NombreArticlesGenres = 1000;
+        struct TDevoir
+        {
+            Cardinal Numero, Service, Genre, Periode;
+        };
+        const TDevoir devoirs[] = {{1, 10, 100, 1}, {2, 10, 100, 2}, {3, 20, 100, 1}, {4, 20, 200, 1},
+                                   {5, 31, 100, 1}, {6, 32, 100, 1}, {7, 32, 200, 1}};
+        for (const TDevoir& d : devoirs) {
+            Ajouter(b.NumerosDevoirsParService, d.Service, d.Numero);
+            Ajouter(b.NumerosDevoirsParGenre, d.Genre, d.Numero);
+            Ajouter(b.NumerosDevoirsParPeriode, d.Periode, d.Numero);
+            b.NotesParDevoir.SetValue(d.Numero, Moyennes({{5, TypeNote(d.Numero)}}));
+        }
+        for (Cardinal p : {1u, 2u, 3u}) {
+            TypeParametresMoyennesDePeriode d;
+            d.CoefficientDePeriode = p + 1;
+            d.CoefficientDeService.SetValue(10, 4);
+            d.CoefficientDeService.SetValue(20, p == 3 ? 6 : 5);
+            M.Parametres.DePeriode.SetValue(p, d);
+            for (Cardinal s : {10u, 20u, 30u, 31u, 32u})
+                M.Moyennes.ServiceDePeriode.SetValue({s, p}, Moyennes({{5, TypeNote(s * 10 + p)}}));
+            M.Moyennes.ModuleDePeriode.SetValue({0, p}, Moyennes({{5, TypeNote(900 + p)}}));
+            M.Moyennes.ModuleDePeriode.SetValue({1, p}, Moyennes({{5, TypeNote(910 + p)}}));
+            M.Moyennes.DesModules.SetValue(p, Moyennes({{5, TypeNote(p)}}));
+        }
+        M.Moyennes.GenreDePeriode.SetValue({20 * 1000 + 100, 1}, Moyennes({{5, 2100}}));
+        M.Moyennes.GenreDePeriode.SetValue({20 * 1000 + 200, 1}, Moyennes({{5, 2200}}));
+        for (Cardinal s : {10u, 20u, 30u}) {
+            M.Moyennes.ServiceDeCalendrierPromo.SetValue(s, Moyennes({{5, TypeNote(s * 100)}}));
+            M.Moyennes.ServiceToutesPeriodes.SetValue(s, Moyennes({{5, TypeNote(s * 1000)}}));
+        }
+        M.Moyennes.ModuleDeCalendrier.SetValue(1, Moyennes({{5, 7000}}));
+        M.Parametres.BaremeGeneral = 20;
+    }
+    static void Ajouter(TPairArrayEnsemble& AMap, Cardinal ACle, Cardinal AValeur)
+    {
+        TypeEnsembleCardinal e = AMap.GetValue(ACle);
+        e.Add(AValeur);
+        AMap.SetValue(ACle, e);
+    }
+
+    TypeMoyennes M;
+};
+
+struct TTableDEntree
+{
+    TypeNote Note; // NoteVide for an empty table
+    TypeCoefficient Coefficient;
+};
+
+void AttendreEntrees(const std::vector<TTableDEntree>& AAttendues, const TypeTableauxDeNotes& AObtenues)
+{
+    ASSERT_EQ(qsizetype(AAttendues.size()), AObtenues.size());
+    for (qsizetype i = 0; i < AObtenues.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TypeTableauDeNotes& t = AObtenues.at(i);
+        if (!NoteEstUneValeur(AAttendues[size_t(i)].Note)) {
+            EXPECT_EQ(0, t.Count());
+            continue;
+        }
+        ASSERT_EQ(1, t.Count());
+        AttendreNote(AAttendues[size_t(i)].Note, t.NoteDeNumero(5));
+        EXPECT_DOUBLE_EQ(AAttendues[size_t(i)].Coefficient, t.NoteExDeNumero(5).Coefficient);
+    }
+}
+
+TEST_F(EntreesDesMoyennes, PeriodAverages)
+{
+    auto avecPeres = [this](bool AEnMoyenneDesDevoirs) {
+        TypeParametresMoyennesDePeriode d = M.Parametres.DePeriode.GetValue(1);
+        d.ServicesPeresEnMoyenneDesDevoirs = AEnMoyenneDesDevoirs ? Ensemble({30}) : TypeEnsembleCardinal();
+        M.Parametres.DePeriode.SetValue(1, d);
+    };
+    struct TCas
+    {
+        const char* Libelle;
+        bool PeresEnMoyenneDesDevoirs;
+        std::function<TypeTableauxDeNotes()> Entrees;
+        std::vector<TTableDEntree> Attendues;
+    };
+    const std::vector<TCas> cas = {
+        {"one kind: its assessments", false, [this] { return M.NotesCalculMoyenneDeService(10, 1); }, {{1, 1}}},
+        {"two kinds: one average per kind", false, [this] { return M.NotesCalculMoyenneDeService(20, 1); }, {{2100, 1}, {2200, 1}}},
+        {"sub-services: their averages", false, [this] { return M.NotesCalculMoyenneDeService(30, 1); }, {{311, 1}, {321, 1}}},
+        {"sub-services' assessments of the one kind", true, [this] { return M.NotesCalculMoyenneDeService(30, 1); }, {{5, 1}, {6, 1}}},
+        {"a kind of sub-services averaged directly", true, [this] { return M.NotesCalculMoyenneDeGenre(30, 100, 1); }, {{5, 1}, {6, 1}}},
+        {"a kind of sub-services otherwise: nothing", false, [this] { return M.NotesCalculMoyenneDeGenre(30, 100, 1); }, {}},
+        {"raw: assessments of several periods", false,
+         [this] { return M.NotesCalculMoyenneBruteDeService(10, {1, 2}); }, {{1, 1}, {2, 1}}},
+        {"module: its services of the period", false, [this] { return M.NotesCalculMoyenneDeModule(1, 2); }, {{102, 1}}},
+        {"general from the modules, key 0 first", false, [this] { return M.NotesCalculMoyenneDesModules(1); }, {{901, 1}, {911, 1}}},
+        {"general from the services", false, [this] { return M.NotesCalculMoyenneDesServices(1); }, {{101, 1}, {201, 1}, {301, 1}}},
+        {"services outside modules", false, [this] { return M.NotesCalculMoyenneListeServices(1); }, {{301, 1}}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        avecPeres(c.PeresEnMoyenneDesDevoirs);
+        AttendreEntrees(c.Attendues, c.Entrees());
+    }
+    // A kind the service does not use has no average.
+    EXPECT_EQ(0, M.MoyennesDeGenre(10, 200, 1).Count());
+    AttendreNote(2200, M.MoyennesDeGenre(20, 200, 1).NoteDeNumero(5));
+    M.Parametres.MethodeCalculMoyenneGenerale = TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesServices;
+    EXPECT_EQ(3, M.NotesCalculMoyenneGenerale(1).size());
+    M.Parametres.MethodeCalculMoyenneGenerale = TypeMethodeCalculMoyenneGenerale(2);
+    EXPECT_TRUE(M.NotesCalculMoyenneGenerale(1).isEmpty());
+}
+
+TEST_F(EntreesDesMoyennes, CalendarAndAllPeriodsAveragesByMethod)
+{
+    using MCMA = TypeMethodeCalculMoyenneAnnuelle;
+    struct TCas
+    {
+        const char* Libelle;
+        MCMA Methode;
+        std::function<TypeTableauxDeNotes()> Entrees;
+        std::vector<TTableDEntree> Attendues;
+    };
+    const std::vector<TCas> cas = {
+        {"service over the calendar, period weights", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneCalendrierPromoDeService(10); }, {{101, 2}, {102, 3}}},
+        {"service over the calendar, own weights", MCMA::MCMA_MoyenneDesPeriodes,
+         [this] { return M.NotesCalculMoyenneCalendrierPromoDeService(10); }, {{101, 1}, {102, 1}}},
+        {"module over the calendar from its services", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneCalendrierDeModule(1); }, {{1000, 4}, {2000, 5}}},
+        {"module over the calendar from its periods", MCMA::MCMA_MoyenneDesPeriodes,
+         [this] { return M.NotesCalculMoyenneCalendrierDeModule(1); }, {{911, 2}, {912, 3}}},
+        {"module, another method: nothing", MCMA(2), [this] { return M.NotesCalculMoyenneCalendrierDeModule(1); }, {}},
+        {"service over all periods", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDeService(10); }, {{101, 2}, {102, 3}, {103, 4}}},
+        // Over all periods, service 20 weighs 5, 5 then 6: no common weight.
+        {"module over all periods from its services", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDeModule(1); }, {{10000, 4}, {20000, 1}}},
+        {"module over all periods from its periods", MCMA::MCMA_MoyenneDesPeriodes,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDeModule(1); }, {{911, 2}, {912, 3}, {913, 4}}},
+        {"general of the modules over all periods, like a period's", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDesModules(); }, {{7000, 1}}},
+        {"general of the modules: every period, corrected", MCMA::MCMA_MoyenneDesPeriodes,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDesModules(); }, {{1.5, 2}, {2, 3}, {3, 4}}},
+        {"general of the services: calendar periods, uncorrected", MCMA::MCMA_MoyenneDesPeriodes,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDesServices(); }, {{1, 2}, {2, 3}}},
+        {"general of the services: their all-periods averages", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesDesServices(); }, {{10000, 4}, {20000, 5}, {30000, 1}}},
+        {"services outside modules over all periods", MCMA::MCMA_CommeMoyenneGenerale,
+         [this] { return M.NotesCalculMoyenneToutesPeriodesListeServices(); }, {{30000, 1}}},
+    };
+    M.Moyennes.Corrections.SetValue(1, Moyennes({{5, 0.5}}));
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        M.Parametres.MethodeCalculMoyenneAnnuelle = c.Methode;
+        AttendreEntrees(c.Attendues, c.Entrees());
+    }
+
+    // A calendar of its own: its periods with their weights.
+    M.Base.NumerosPeriodesParCalendrier.SetValue(8, Ensemble({2, 3}));
+    AttendreEntrees({{202, 3}, {203, 4}}, M.NotesCalculMoyenneCalendrierServiceDeService(20, 8));
+    M.Moyennes.ServiceDeCalendrier.SetValue({30, 8}, Moyennes({{5, 3008}}));
+    AttendreEntrees({{3008, 1}}, M.NotesCalculMoyenneCalendrierListeServices(8));
+    AttendreEntrees({{NoteVide, 0}}, M.NotesCalculMoyenneCalendrierListeServices(9));
+
+    // The general averages over all periods follow the method of a period's.
+    M.Moyennes.DesModulesToutesPeriodes = Moyennes({{5, 11}});
+    M.Moyennes.DesServicesToutesPeriodes = Moyennes({{5, 12}});
+    M.Parametres.MethodeCalculMoyenneGenerale = TypeMethodeCalculMoyenneGenerale::MCMG_MoyenneDesServices;
+    AttendreNote(12, M.MoyennesToutesPeriodesGenerales().NoteDeNumero(5));
+    M.Parametres.MethodeCalculMoyenneGenerale = TypeMethodeCalculMoyenneGenerale(2);
+    EXPECT_EQ(0, M.MoyennesToutesPeriodesGenerales().Count());
+    EXPECT_TRUE(M.NotesCalculMoyenneToutesPeriodesGenerale().isEmpty());
 }
 
 } // namespace

@@ -66,6 +66,8 @@ class TGestionBaseEssai : public TObjetInterfacable, public virtual IGestionBase
     CV_CLASSE(TGestionBaseEssai, TObjetInterfacable)
     CV_INTERFACES(TGestionBaseEssai, IGestionBaseUtilisateurs)
     TGestionBaseEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    TBaseXiUTI* BaseXiUTI() override { return nullptr; }
+    Boolean BaseUTICreee() override { return false; }
 };
 
 TEST(RecherchesTypees, SansExtensionRecensee)

@@ -1,0 +1,33 @@
+#include "model/TableOB_Matiere.h"
+
+void TXiMatiere::InitialiserEnregistrement(TypeMatiere& AMatiere)
+{
+    inherited::InitialiserEnregistrement(AMatiere);
+    AMatiere.EspacePublie = {TypeEspacePublie::EP_TousSaufInvite, TypeEspacePublie::EP_Invite};
+    if (CopiesUtilisateurs())
+        AMatiere.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
+    AMatiere.CouleurMatiere = CCouleurGrise;
+}
+
+TypeEnsembleCardinal TXiMatiere::ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
+{
+    return TypeEnsembleCardinal::Create(ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe));
+}
+
+TypeRessourceEx TXiMatiere::GetRessourceEx(Cardinal ANumero) const
+{
+    return TypeRessourceEx::Create(TypeGenreRessourceEx::MatiereEx, ANumero);
+}
+
+TypeEnsembleRessourceEx TXiMatiere::GetEnsembleRessourceEx(TTableauOuvert<Cardinal> ANumeros) const
+{
+    TypeEnsembleRessourceEx resultat;
+    for (Cardinal n : ANumeros)
+        resultat.Add(GetRessourceEx(n));
+    return resultat;
+}
+
+bool TXiMatiere::SuppressionPossible(Cardinal ANumero, const TVerificationSuppression& AVerification)
+{
+    return AVerification && AVerification(ANumero, this);
+}

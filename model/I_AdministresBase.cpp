@@ -6,7 +6,7 @@ Ref<IAdministresBase> AdministresBaseDe(TDictionnaireExtensions* ADictionnaire)
 {
     Ref<IAdministresBase> resultat;
     if (ADictionnaire)
-        if (Ref<IUtilisateursBase> base = ADictionnaire->Get<IGestionBaseUtilisateurs>()->GetBaseUtilisateurs())
+        if (Ref<IUtilisateursBase> base = ADictionnaire->Get<IAccesUtilisateursCopies>()->GetBaseUtilisateurs())
             resultat = Supports<IAdministresBase>(base);
     if (!resultat)
         throw Exception(RS_TableOB_CopieUtilisateur::SBaseUtilisateursNonAssignee);

@@ -2,8 +2,8 @@
 // What the copies of users and groups and the requests about administered
 // persons read in the users base: its built-in users, its users and groups,
 // and the assignments of users to data servers. The users base answers it
-// beside IUtilisateursBase (the object that IGestionBaseUtilisateurs hands
-// out), so that the base has one manager of the users base.
+// beside IUtilisateursBase (the object that IAccesUtilisateursCopies hands
+// out), so that the base reaches the users base by one way only.
 
 #include "model/I_GestionUtilisateurs.h"
 

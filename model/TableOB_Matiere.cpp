@@ -4,14 +4,7 @@ void TXiMatiere::InitialiserEnregistrement(TypeMatiere& AMatiere)
 {
     inherited::InitialiserEnregistrement(AMatiere);
     AMatiere.EspacePublie = {TypeEspacePublie::EP_TousSaufInvite, TypeEspacePublie::EP_Invite};
-    if (CopiesUtilisateurs())
-        AMatiere.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
     AMatiere.CouleurMatiere = CCouleurGrise;
-}
-
-TypeEnsembleCardinal TXiMatiere::ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
-{
-    return TypeEnsembleCardinal::Create(ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe));
 }
 
 TypeRessourceEx TXiMatiere::GetRessourceEx(Cardinal ANumero) const

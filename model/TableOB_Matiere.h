@@ -23,14 +23,11 @@ class TXiMatiere : public TXiMatiere_Base
 
     using TXiMatiere_Base::TXiMatiere_Base;
 
-    // Both publication spaces, grey, owned by the connected user's copy when
-    // the table knows the copies.
+    // Both publication spaces, grey (the owner comes from the generated
+    // defaults: the connected user's copy when the table knows the copies).
     void InitialiserEnregistrement(TypeMatiere& AMatiere) override;
     bool EstModifiable(Cardinal ANumero) override { return EstSupprimable(ANumero); }
 
-    // The subjects whose owner is a copy of that group copy; owners that
-    // cannot be read are left out.
-    TypeEnsembleCardinal ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const;
     TypeRessourceEx GetRessourceEx(Cardinal ANumero) const;
     TypeEnsembleRessourceEx GetEnsembleRessourceEx(TTableauOuvert<Cardinal> ANumeros) const;
     bool SuppressionPossible(Cardinal ANumero, const TVerificationSuppression& AVerification);

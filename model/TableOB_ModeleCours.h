@@ -16,12 +16,10 @@ class TXiModeleCours : public TXiModeleCours_Base
 
     using TXiModeleCours_Base::TXiModeleCours_Base;
 
-    // Owned by the connected user's copy, two hours long, the "Aucun"
+    // Two hours long (owned by the connected user's copy, from the generated defaults), the "Aucun"
     // typology, the default weightings and site, splittable without overlap.
     void InitialiserEnregistrement(TypeModeleCours& AModele) override;
 
-    // Ascending.
-    TypeEnsembleCardinal ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const;
     // Two hours, in places.
     Integer DureeParDefaut() const { return Temps() ? Temps()->PlacesParHeure() * 2 : 0; }
     Integer DureeModele(Cardinal ANumero) const;

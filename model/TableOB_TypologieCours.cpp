@@ -4,8 +4,6 @@ void TXiTypologieCours::InitialiserEnregistrement(TypeTypologieCours& ATypologie
 {
     inherited::InitialiserEnregistrement(ATypologie);
     ATypologie.Couleur = CCouleurFaceBouton;
-    if (CopiesUtilisateurs())
-        ATypologie.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
 }
 
 bool TXiTypologieCours::EstAucune(Cardinal ANumero) const

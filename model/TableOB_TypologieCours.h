@@ -21,8 +21,7 @@ class TXiTypologieCours : public TXiTypologieCours_Base
 
     using TXiTypologieCours_Base::TXiTypologieCours_Base;
 
-    // The button-face colour, owned by the connected user's copy when the
-    // table knows the copies.
+    // The button-face colour (the owner comes from the generated defaults).
     void InitialiserEnregistrement(TypeTypologieCours& ATypologie) override;
 
     bool AjouterArticleInitial(Cardinal ANumero) { return FArticlesInitiaux.Add(ANumero); }

@@ -22,10 +22,10 @@ struct TUtilisateurEssai
 class TBaseUtilisateursEssai : public TObjetInterfacable,
                                public virtual IUtilisateursBase,
                                public virtual IAdministresBase,
-                               public virtual IGestionBaseUtilisateurs
+                               public virtual IAccesUtilisateursCopies
 {
     CV_CLASSE(TBaseUtilisateursEssai, TObjetInterfacable)
-    CV_INTERFACES(TBaseUtilisateursEssai, IUtilisateursBase, IAdministresBase, IGestionBaseUtilisateurs)
+    CV_INTERFACES(TBaseUtilisateursEssai, IUtilisateursBase, IAdministresBase, IAccesUtilisateursCopies)
 
 public:
     TBaseUtilisateursEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
@@ -102,8 +102,8 @@ struct RequetesAdministres : ::testing::Test
 
     RequetesAdministres()
     {
-        Extensions->AjouterExtension(IGestionBaseUtilisateurs::IID,
-                                     Ref<IInterface>(static_cast<IGestionBaseUtilisateurs*>(BaseUti.Get())));
+        Extensions->AjouterExtension(IAccesUtilisateursCopies::IID,
+                                     Ref<IInterface>(static_cast<IAccesUtilisateursCopies*>(BaseUti.Get())));
         Extensions->AjouterExtension(IInfosServeurDonneesEnCours::IID,
                                      Ref<IInterface>(static_cast<IInfosServeurDonneesEnCours*>(Connexion.Get())));
         Copies->SetDictionnaireExtensions(Extensions);

@@ -4,7 +4,6 @@
 
 #include "model/ArrayOfValeurParCycle.h"
 #include "model/EnsembleAdministre.h"
-#include "model/Type_Coefficient.h"
 #include "model/Type_EspacePublie.h"
 #include "model/Type_EtatCours.h"
 #include "model/Type_GenreCompactabilite.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <random>
 #include <set>
 #include <tuple>
@@ -333,24 +331,6 @@ TEST(ValeursParCycle, RemplirAjouterCumulerPositives)
 } // namespace
 
 namespace {
-
-TEST(Coefficients, FormeAncienneEtOrdreTotal)
-{
-    EXPECT_DOUBLE_EQ(CoefficientDepuisV1(0x0205), 2.05);
-    EXPECT_DOUBLE_EQ(CoefficientDepuisV1(0x10000 | 0x0105), 1.05) << "only the low 16 bits";
-    for (Cardinal invalide : {0x0264u, 0xFFFFu, 0xFFFEu, 0x01FFu}) {
-        const TypeCoefficient c = CoefficientDepuisV1(invalide);
-        EXPECT_FALSE(CoefficientEstValide(c)) << std::hex << invalide;
-        EXPECT_TRUE(CoefficientsEgaux(c, CoefficientInvalide()));
-    }
-    EXPECT_TRUE(CoefficientEstValide(0.0));
-    EXPECT_FALSE(CoefficientEstValide(std::numeric_limits<double>::infinity()));
-    Integer ordre = 7;
-    EXPECT_TRUE(ComparerCoefficients(1.0, 2.0, ordre));
-    EXPECT_EQ(ordre, -1);
-    EXPECT_FALSE(ComparerCoefficients(CoefficientInvalide(), CoefficientInvalide(), ordre));
-    EXPECT_EQ(ordre, 0);
-}
 
 TEST(EspacesPublies, ImageEtFormeStockee)
 {

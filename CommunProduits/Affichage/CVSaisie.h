@@ -186,10 +186,6 @@ class TCVEditMask : public TCVCustomMaskEdit
     explicit TCVEditMask(TComponent* AOwner = nullptr) : TCVCustomMaskEdit(AOwner) {}
 };
 
-CV_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
-        odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
-using TOwnerDrawState = TEnsemble<TOwnerDrawStateItem>;
-
 using TCVCalcItemWidth = TMethode<Integer(TControl*, TCanvas*, Integer)>;
 using TCVDrawItem = TMethode<void(TControl*, TCanvas*, Integer, Integer, Integer, TRect, TOwnerDrawState)>;
 

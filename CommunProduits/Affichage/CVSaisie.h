@@ -57,7 +57,8 @@ class TCVCustomEdit : public TEdit
 
     const QString& DefaultText() const { return FDefaultText; }
     void SetDefaultText(const QString& ATexte);
-    void ChargerImage(const QString& ANomRessource);
+    // A strip of ANombreEtats states side by side: the edit shows the first.
+    void ChargerImage(const QString& ANomRessource, Integer ANombreEtats = 1);
     TPicture* Image() const { return FImage.get(); }
     // The picture's rectangle, in client coordinates.
     TRect RectangleImage() const;

@@ -205,6 +205,21 @@ class DescriptionsRefusees(unittest.TestCase):
         ("array element past its last position",
          ENTETE + '  { nom = "T", type = "QString", indice = { min = 1, max = 5 } },\n]\n'
                   'index = [{ nom = "T", champs = ["T[5]"], unique = false }]\n', "unknown field 'T[5]'"),
+        ("secret that is no field", TABLE + 'secrets = ["MotDePasse"]\n', "secrets: unknown field 'MotDePasse'"),
+        ("secret given twice", TABLE + 'secrets = ["Nom", "Nom"]\n', "secrets: a field given twice"),
+        ("default flag that is no Boolean", TABLE + 'par_defaut = [{ nom = "PaysParDefaut", champ = "Nom" }]\n',
+         "par_defaut PaysParDefaut: the flag 'Nom' must be a Boolean"),
+        ("protection that refuses nothing", TABLE + 'proteges = { proteger = "Proteger", modifiable = false, supprimable = false }\n',
+         "proteges: protected articles refuse a change, a deletion or both"),
+        ("owner copies that are not kept", TABLE + 'proprietaire = { champ = "NumeroCapitale", copies = "Copies" }\n',
+         "proprietaire: 'Copies' is not a kept object"),
+        ("owner that is no article number", TABLE + 'proprietaire = { champ = "Nom", copies = "Copies" }\n',
+         "proprietaire: the owner 'Nom' must be a Cardinal"),
+        ("default lookup named like an accessor", TABLE + 'accesseurs = [{ nom = "Defaut", champ = "Actif" }]\n'
+         'par_defaut = [{ nom = "Defaut", champ = "Actif" }]\n', "Defaut is both an accessor and a default lookup"),
+        ("projection of an unknown field",
+         TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, projection = { nom = "P", champ = "Capitale" } }]\n',
+         "unknown field 'Capitale'"),
         ("array element that is no value",
          ENUMERATION + ENTETE + '  { nom = "A", type = "Boolean", indice = { type = "TypeCanal" } },\n]\n'
                                 'index = [{ nom = "A", champs = ["A[cFax]"], unique = false }]\n', "unknown field 'A[cFax]'"),

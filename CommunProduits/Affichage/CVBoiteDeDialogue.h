@@ -37,9 +37,6 @@ CV_ENUM(TCVBDBouton, CVBAucun, CVBInfo, CVBYes, CVBYesToAll, CVBNo, CVBNoToAll, 
         CVBSuppression)
 using TCVBDBoutons = TEnsemble<TCVBDBouton>;
 
-inline constexpr TModalResult mrNoToAll = 13;
-inline constexpr TModalResult mrYesToAll = 14;
-
 class TCVCustomBoiteDeDialogue : public TCVSkinForm
 {
     CV_CLASSE(TCVCustomBoiteDeDialogue, TCVSkinForm)

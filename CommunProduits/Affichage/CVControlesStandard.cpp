@@ -215,10 +215,22 @@ void TInfosLibelle::SetAutosize(bool v)
     }
 }
 
-TCVGaugeLabels::TCVGaugeLabels(TComponent* AOwner) : TCustomControl(AOwner)
+TCVSpeedButton::TCVSpeedButton(TComponent* AOwner) : TSpeedButton(AOwner)
+{
+    Preparer(this, StyleElements());
+}
+
+TCVCustomControl::TCVCustomControl(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    Preparer(this, StyleElements());
+    InitialiserPoliceSkin(Font());
+}
+
+// ---------------------------------------------------------------------------
+
+TCVGaugeLabels::TCVGaugeLabels(TComponent* AOwner) : TCVCustomControl(AOwner)
 {
     Preparer(this, {});
-    InitialiserPoliceSkin(Font());
     SetBounds(0, 0, 100, 60);
     FGauge = Nouveau<TCVProgressBar>(this);
     FGauge->SetParent(this);
@@ -262,7 +274,7 @@ void TCVGaugeLabels::Disposer()
 
 void TCVGaugeLabels::Resize()
 {
-    TCustomControl::Resize();
+    TCVCustomControl::Resize();
     Disposer();
 }
 

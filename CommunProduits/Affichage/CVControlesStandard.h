@@ -3,10 +3,12 @@
 // tells the beginning and end of a scroll gesture and lets a handler veto
 // changes, a progress bar that prints its percentage or a text over the bar,
 // a gauge between two labels, a flat white field that frames a text and
-// gives its text rectangle to in-place editors, and a track bar.
+// gives its text rectangle to in-place editors, a track bar, and the
+// skinned speed button and custom control.
 
 #include "CommunProduits/Affichage/CVBouton.h"
 
+#include "compat/vcl/Buttons.h"
 #include "compat/vcl/ComCtrls.h"
 #include "compat/vcl/ExtCtrls.h"
 #include "compat/vcl/StdCtrls.h"
@@ -72,6 +74,19 @@ private:
 
 class TCVGaugeLabels;
 
+class TCVSpeedButton : public TSpeedButton
+{
+    CV_CLASSE(TCVSpeedButton, TSpeedButton)
+    explicit TCVSpeedButton(TComponent* AOwner = nullptr);
+};
+
+// A self-painting control in the toolkit's standard font.
+class TCVCustomControl : public TCustomControl
+{
+    CV_CLASSE(TCVCustomControl, TCustomControl)
+    explicit TCVCustomControl(TComponent* AOwner = nullptr);
+};
+
 // One label of a gauge.
 class TInfosLibelle : public TObject
 {
@@ -98,9 +113,9 @@ private:
     bool FAutosize = false;
 };
 
-class TCVGaugeLabels : public TCustomControl
+class TCVGaugeLabels : public TCVCustomControl
 {
-    CV_CLASSE(TCVGaugeLabels, TCustomControl)
+    CV_CLASSE(TCVGaugeLabels, TCVCustomControl)
 
     explicit TCVGaugeLabels(TComponent* AOwner = nullptr);
     ~TCVGaugeLabels() override;

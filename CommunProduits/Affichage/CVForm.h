@@ -30,17 +30,6 @@ protected:
     ~ICVForm() = default;
 };
 
-// A window that must stay enabled while the others are disabled (the
-// patience windows).
-class IRequeteFenetreDesactivable
-{
-public:
-    virtual bool NePasDesactiver() = 0;
-
-protected:
-    ~IRequeteFenetreDesactivable() = default;
-};
-
 // The help assistant: the help page of a key.
 struct IMonsieurFiche : virtual IInterface
 {

@@ -377,26 +377,26 @@ void TProgressionPatience::Suspendre(bool ASuspendre) { if (FFenetre.Get()) FFen
 
 // ---------------------------------------------------------------------------
 
-Ref<IProgressionPatience> CreerFenetrePatience(TComponent* AOwner, const QString& ATitre, TCVPatienceOptions AOptions)
+Ref<IProgression> CreerFenetrePatience(TComponent* AOwner, const QString& ATitre, TCVPatienceOptions AOptions)
 {
     auto* f = Nouveau<TCVSkinPatience>(AOwner);
     f->Preparer(ATitre, AOptions);
-    return NouveauRef<IProgressionPatience, TProgressionPatience>(f);
+    return NouveauRef<IProgression, TProgressionPatience>(f);
 }
 
-Ref<IProgressionPatience> CreerFenetrePatience(TComponent* AOwner, TCVPatienceOptions AOptions)
+Ref<IProgression> CreerFenetrePatience(TComponent* AOwner, TCVPatienceOptions AOptions)
 {
     return CreerFenetrePatience(AOwner, RS_CVMerePatience::STraitementEnCours, AOptions);
 }
 
-Ref<IProgressionPatience> CreerFenetrePatienceInfinie(TComponent* AOwner, const QString& ATitre)
+Ref<IProgression> CreerFenetrePatienceInfinie(TComponent* AOwner, const QString& ATitre)
 {
     return CreerFenetrePatience(AOwner, ATitre, {TCVPatienceOption::CVPOInfinie});
 }
 
 void ExecuterAvecPatience(const QString& ATitre, const std::function<void()>& AProc)
 {
-    const Ref<IProgressionPatience> patience = CreerFenetrePatienceInfinie(Application(), ATitre);
+    const Ref<IProgression> patience = CreerFenetrePatienceInfinie(Application(), ATitre);
     patience->Afficher();
     try {
         AProc();

@@ -2,7 +2,7 @@
 // The patience window of long treatments run on the main thread: logo,
 // title, optional secondary line, a progress bar or the endless gauge,
 // "Veuillez patienter." and an optional "Interrompre" button. The treatment
-// drives it through IProgressionPatience; the window goes with the last
+// drives it through IProgression; the window goes with the last
 // reference. While it is shown the other windows are disabled, and hiding
 // or freeing it always gives them back. Bar refreshes are throttled to one
 // every 250 ms; reaching the bounds refreshes at once.
@@ -18,6 +18,7 @@
 #include "compat/vcl/ExtCtrls.h"
 #include "compat/vcl/Forms.h"
 #include "core/object/ObjetInterfacable.h"
+#include "core/trace/Progression.h"
 
 #include <functional>
 
@@ -27,45 +28,25 @@ CV_RESOURCESTRING(CVMerePatience, SInterrompre, "&Interrompre")
 CV_RESOURCESTRING(CVMerePatience, STraitementEnCours, "Traitement en cours...")
 } // namespace RS_CVMerePatience
 
-CV_ENUM(TCVPatienceOption, CVPOAvecInterruption, CVPOInfinie, CVPODecroissant, CVPOInfoSecondaire,
-        CVPOPourcentageProgression, CVPOChiffreProgression, CVPOAfficherRestant, CVPOForcerProcessMessage,
-        CVPOSansDisableWindows)
-using TCVPatienceOptions = TEnsemble<TCVPatienceOption>;
-
 class TCVMerePatience;
 
-// What a long treatment sees of its patience window.
-struct IProgressionPatience : virtual IInterface
+// The same window through the counting of a simple progression.
+struct IProgressable : virtual IInterface
 {
-    CV_INTERFACE(IProgressionPatience, IInterface, "{5B0C3E1A-7D42-4F86-9A1B-2C8E6F4D3A91}")
-    virtual bool GetInterrompu() = 0;
-    virtual void AnnulerInterruption() = 0;
-    virtual void SetTitre(const QString& ATitre) = 0;
-    virtual void SetTexteInfoProgression(const QString& ATexte) = 0;
-    virtual Integer GetValeur() = 0;
-    virtual void SetValeur(Integer AValeur) = 0;
-    virtual Integer GetValeurMin() = 0;
-    virtual void SetValeurMin(Integer AValeur) = 0;
-    virtual Integer GetValeurMax() = 0;
-    virtual void SetValeurMax(Integer AValeur) = 0;
-    virtual void Incrementer(Integer APas) = 0;
-    virtual void SetOptions(TCVPatienceOptions AOptions) = 0;
-    virtual TCVPatienceOptions GetOptions() = 0;
-    virtual bool EstVisible() = 0;
-    virtual void Afficher() = 0;
-    virtual void Masquer() = 0;
-    // The same window through the counting of a simple progression.
+    CV_INTERFACE(IProgressable, IInterface, "{5B0C3E1A-7D42-4F86-9A1B-2C8E6F4D3A91}")
     virtual void Initialiser(Integer AMax) = 0;
     virtual void Avancer(Integer APas, Integer AAjoutMax) = 0;
+    virtual void SetTitre(const QString& ATitre) = 0;
+    virtual Integer GetValeur() = 0;
+    virtual void SetValeur(Integer AValeur) = 0;
     virtual void Suspendre(bool ASuspendre) = 0;
-    // The window itself (nothing once freed).
-    virtual TCVMerePatience* Fenetre() = 0;
 };
 
-struct IInstanciateurProgression : virtual IInterface
+// The window itself (nothing once freed).
+struct IFichePatienceVcl : virtual IInterface
 {
-    CV_INTERFACE(IInstanciateurProgression, IInterface, "{A3E95D27-1F4C-4B68-8E02-6D7C9B5A4F13}")
-    virtual Ref<IProgressionPatience> CreerProgression(const QString& ATitre, TCVPatienceOptions AOptions) = 0;
+    CV_INTERFACE(IFichePatienceVcl, IInterface, "{2E7B94C1-58A3-4D0F-B6E2-9C1A7F3D5B48}")
+    virtual TCVMerePatience* Fiche() = 0;
 };
 
 class TCVMerePatience : public TCVSkinForm, public IRequeteFenetreDesactivable
@@ -153,10 +134,13 @@ class TCVSkinPatience : public TCVMerePatience
 };
 
 // The counted side of a patience window: the window goes with the last reference.
-class TProgressionPatience : public TObjetInterfacable, public virtual IProgressionPatience
+class TProgressionPatience : public TObjetInterfacable,
+                             public virtual IProgressable,
+                             public virtual IProgression,
+                             public virtual IFichePatienceVcl
 {
     CV_CLASSE(TProgressionPatience, TObjetInterfacable)
-    CV_INTERFACES(TProgressionPatience, IProgressionPatience)
+    CV_INTERFACES(TProgressionPatience, IProgressable, IProgression, IFichePatienceVcl)
 
     explicit TProgressionPatience(TCVMerePatience* AFenetre);
     ~TProgressionPatience() override;
@@ -181,15 +165,15 @@ class TProgressionPatience : public TObjetInterfacable, public virtual IProgress
     void Initialiser(Integer AMax) override;
     void Avancer(Integer APas, Integer AAjoutMax) override;
     void Suspendre(bool ASuspendre) override;
-    TCVMerePatience* Fenetre() override { return FFenetre.Get(); }
+    TCVMerePatience* Fiche() override { return FFenetre.Get(); }
 
 private:
     TGarde<TCVMerePatience> FFenetre;
 };
 
-Ref<IProgressionPatience> CreerFenetrePatience(TComponent* AOwner, const QString& ATitre, TCVPatienceOptions AOptions);
-Ref<IProgressionPatience> CreerFenetrePatience(TComponent* AOwner, TCVPatienceOptions AOptions);
-Ref<IProgressionPatience> CreerFenetrePatienceInfinie(TComponent* AOwner, const QString& ATitre);
+Ref<IProgression> CreerFenetrePatience(TComponent* AOwner, const QString& ATitre, TCVPatienceOptions AOptions);
+Ref<IProgression> CreerFenetrePatience(TComponent* AOwner, TCVPatienceOptions AOptions);
+Ref<IProgression> CreerFenetrePatienceInfinie(TComponent* AOwner, const QString& ATitre);
 // Shows an endless patience window while AProc runs; hidden whatever happens.
 void ExecuterAvecPatience(const QString& ATitre, const std::function<void()>& AProc);
 
@@ -199,7 +183,7 @@ class TInstanciateurProgressionSkinnee : public TObjetInterfacable, public virtu
     CV_INTERFACES(TInstanciateurProgressionSkinnee, IInstanciateurProgression)
 
     TInstanciateurProgressionSkinnee() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    Ref<IProgressionPatience> CreerProgression(const QString& ATitre, TCVPatienceOptions AOptions) override
+    Ref<IProgression> CreerProgression(const QString& ATitre, TCVPatienceOptions AOptions) override
     {
         return CreerFenetrePatience(nullptr, ATitre, AOptions);
     }

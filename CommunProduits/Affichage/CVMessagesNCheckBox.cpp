@@ -10,18 +10,18 @@ void TCVCustomNCheckBox::Ajuster()
     FParent->AjusterTaille(true);
 }
 
-TCheckBox* TCVCustomNCheckBox::AjouterUneCheckBox(const QString& ATexte, Integer ANiveau, const QString& ANom,
+TCVCheckBox* TCVCustomNCheckBox::AjouterUneCheckBox(const QString& ATexte, Integer ANiveau, const QString& ANom,
                                                   Integer APosition, bool AChecked, TNotifyEvent AOnClick)
 {
-    TCheckBox* c = FFrame->CreerCheckBox(ATexte, ANom, APosition, ANiveau, AChecked, AOnClick);
+    TCVCheckBox* c = FFrame->CreerCheckBox(ATexte, ANom, APosition, ANiveau, AChecked, AOnClick);
     Ajuster();
     return c;
 }
 
-TRadioButton* TCVCustomNCheckBox::AjouterUnRadioButton(const QString& ATexte, Integer ANiveau, const QString& ANom,
+TCVRadioButton* TCVCustomNCheckBox::AjouterUnRadioButton(const QString& ATexte, Integer ANiveau, const QString& ANom,
                                                        Integer APosition, bool AChecked, TNotifyEvent AOnClick)
 {
-    TRadioButton* r = FFrame->CreerRadioButton(ATexte, ANom, APosition, ANiveau, AChecked, AOnClick);
+    TCVRadioButton* r = FFrame->CreerRadioButton(ATexte, ANom, APosition, ANiveau, AChecked, AOnClick);
     Ajuster();
     return r;
 }
@@ -45,6 +45,8 @@ TControl* TCVCustomNCheckBox::Option(const QString& ANom) const
 bool TCVCustomNCheckBox::GetCheckBoxChecked(const QString& ANom) const
 {
     TControl* c = Option(ANom);
+    if (auto* r = dynamic_cast<TCVRadioButton*>(c))
+        return r->Checked();
     if (auto* r = dynamic_cast<TRadioButton*>(c))
         return r->Checked();
     if (auto* b = dynamic_cast<TCheckBox*>(c))
@@ -55,7 +57,9 @@ bool TCVCustomNCheckBox::GetCheckBoxChecked(const QString& ANom) const
 void TCVCustomNCheckBox::SetCheckBoxChecked(const QString& ANom, bool AValeur)
 {
     TControl* c = Option(ANom);
-    if (auto* r = dynamic_cast<TRadioButton*>(c))
+    if (auto* cvr = dynamic_cast<TCVRadioButton*>(c))
+        cvr->SetChecked(AValeur);
+    else if (auto* r = dynamic_cast<TRadioButton*>(c))
         r->SetChecked(AValeur);
     else if (auto* b = dynamic_cast<TCheckBox*>(c))
         b->SetChecked(AValeur);

@@ -17,9 +17,9 @@ public:
     TCVCustomNCheckBox(TCVCustomBoiteDeDialogue* AParent, TFrameNCheckBox* AFrame) : FParent(AParent), FFrame(AFrame) {}
 
     TFrameNCheckBox* Frame() const { return FFrame; }
-    TCheckBox* AjouterUneCheckBox(const QString& ATexte, Integer ANiveau, const QString& ANom, Integer APosition,
+    TCVCheckBox* AjouterUneCheckBox(const QString& ATexte, Integer ANiveau, const QString& ANom, Integer APosition,
                                   bool AChecked, TNotifyEvent AOnClick = {});
-    TRadioButton* AjouterUnRadioButton(const QString& ATexte, Integer ANiveau, const QString& ANom, Integer APosition,
+    TCVRadioButton* AjouterUnRadioButton(const QString& ATexte, Integer ANiveau, const QString& ANom, Integer APosition,
                                        bool AChecked, TNotifyEvent AOnClick = {});
     TCVButton* AjouterUnBouton(const QString& ATitre, const QString& ANom, Integer APosition, TNotifyEvent AOnClick = {});
 

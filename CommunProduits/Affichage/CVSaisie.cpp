@@ -166,12 +166,16 @@ void TCVCustomEdit::SetDefaultText(const QString& ATexte)
     update();
 }
 
-void TCVCustomEdit::ChargerImage(const QString& ANomRessource)
+void TCVCustomEdit::ChargerImage(const QString& ANomRessource, Integer ANombreEtats)
 {
     FImage.reset();
     if (RessourceExiste(ANomRessource, QStringLiteral("PNG"))) {
         TPngImage png;
         png.LoadFromResourceName(ANomRessource);
+        if (ANombreEtats > 1 && png.Width() >= ANombreEtats) {
+            const QImage bande = png.VersQImage();
+            png.DeQImage(bande.copy(0, 0, bande.width() / ANombreEtats, bande.height()));
+        }
         FImage = std::make_unique<TPicture>();
         FImage->SetGraphic(&png);
         const Integer marge = std::max(0, (Height() - FImage->Height()) / 2);
@@ -314,7 +318,7 @@ void TCVCustomEdit::paintEvent(QPaintEvent* AEvenement)
 TCVEditPassword::TCVEditPassword(TComponent* AOwner) : TCVEdit(AOwner)
 {
     SetPasswordChar(u'*');
-    ChargerImage(QStringLiteral("AfficherMotDePasse"));
+    ChargerImage(QStringLiteral("AfficherMotDePasse"), 6);
 }
 
 void TCVEditPassword::ClicImage()

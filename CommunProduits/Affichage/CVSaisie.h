@@ -57,7 +57,8 @@ class TCVCustomEdit : public TEdit
 
     const QString& DefaultText() const { return FDefaultText; }
     void SetDefaultText(const QString& ATexte);
-    void ChargerImage(const QString& ANomRessource);
+    // A strip of ANombreEtats states side by side: the edit shows the first.
+    void ChargerImage(const QString& ANomRessource, Integer ANombreEtats = 1);
     TPicture* Image() const { return FImage.get(); }
     // The picture's rectangle, in client coordinates.
     TRect RectangleImage() const;
@@ -185,10 +186,6 @@ class TCVEditMask : public TCVCustomMaskEdit
     CV_CLASSE(TCVEditMask, TCVCustomMaskEdit)
     explicit TCVEditMask(TComponent* AOwner = nullptr) : TCVCustomMaskEdit(AOwner) {}
 };
-
-CV_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
-        odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
-using TOwnerDrawState = TEnsemble<TOwnerDrawStateItem>;
 
 using TCVCalcItemWidth = TMethode<Integer(TControl*, TCanvas*, Integer)>;
 using TCVDrawItem = TMethode<void(TControl*, TCanvas*, Integer, Integer, Integer, TRect, TOwnerDrawState)>;

@@ -9,9 +9,9 @@ namespace {
 
 constexpr Integer cLargeurBarre = 16;
 
-TLabel* NouveauLibelle(TComponent* AOwner, TControl* AParent, bool AGras)
+TCVLabel* NouveauLibelle(TComponent* AOwner, TControl* AParent, bool AGras)
 {
-    auto* l = Nouveau<TLabel>(AOwner);
+    auto* l = Nouveau<TCVLabel>(AOwner);
     l->SetParent(AParent);
     l->SetWordWrap(true);
     l->SetAutoSize(true);
@@ -44,11 +44,11 @@ TFrameNCheckBox::TFrameNCheckBox(TComponent* AOwner) : TCVSkinPanel(AOwner)
     FPanelCheckBox->SetParentColor(true);
     FPanelCheckBox->SetLeft(30);
     FPanelCheckBox->SetVisible(false);
-    FCheckBoxBas = Nouveau<TCheckBox>(this);
+    FCheckBoxBas = Nouveau<TCVCheckBox>(this);
     FCheckBoxBas->SetParent(FPanelMessages);
     FCheckBoxBas->SetLeft(7);
     FCheckBoxBas->Font()->SetSize(8);
-    FScrollBar = Nouveau<TScrollBar>(this);
+    FScrollBar = Nouveau<TCVScrollBar>(this);
     FScrollBar->SetVertical(true);
     FScrollBar->SetParent(this);
     FScrollBar->SetWidth(cLargeurBarre);
@@ -101,7 +101,7 @@ void TFrameNCheckBox::AppliquerLargeur()
     Constraints()->MaxHeight = FHauteurMax;
     FPanelMessages->SetWidth(FLargeur - s);
     const Integer w = FLargeur - s - 30;
-    for (TLabel* l : {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
+    for (TCVLabel* l : {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
         l->Constraints()->MinWidth = w;
         l->Constraints()->MaxWidth = w;
         l->SetWidth(w);
@@ -121,7 +121,7 @@ QString TFrameNCheckBox::TexteAffiche() const
 
 void TFrameNCheckBox::AppliquerTextes()
 {
-    auto appliquer = [](TLabel* ALabel, const QString& ATexte) {
+    auto appliquer = [](TCVLabel* ALabel, const QString& ATexte) {
         ALabel->SetVisible(!ATexte.isEmpty());
         ALabel->SetCaption(ATexte);
         ALabel->AjusterTaille();
@@ -153,7 +153,13 @@ void TFrameNCheckBox::AjouterControle(TControl* AControle, const QString& ANom, 
 {
     AControle->SetParent(FPanelCheckBox);
     AControle->SetLeft(ANiveau * 8);
-    if (auto* cb = dynamic_cast<TCheckBox*>(AControle)) {
+    if (auto* cvrb = dynamic_cast<TCVRadioButton*>(AControle)) {
+        // Its own checked state and group rules, not the plain button's.
+        cvrb->SetWidth(FPanelCheckBox->Width() - cvrb->Left());
+        cvrb->SetChecked(AChecked);
+        cvrb->SetCaption(ACaption);
+        cvrb->OnClick = AOnClick;
+    } else if (auto* cb = dynamic_cast<TCheckBox*>(AControle)) {
         cb->SetWidth(FPanelCheckBox->Width() - cb->Left());
         cb->SetChecked(AChecked);
         cb->SetCaption(ACaption);
@@ -178,20 +184,20 @@ void TFrameNCheckBox::AjouterControle(TControl* AControle, const QString& ANom, 
     Disposer();
 }
 
-TCheckBox* TFrameNCheckBox::CreerCheckBox(const QString& ATexte, const QString& ANom, Integer APosition, Integer ANiveau,
+TCVCheckBox* TFrameNCheckBox::CreerCheckBox(const QString& ATexte, const QString& ANom, Integer APosition, Integer ANiveau,
                                           bool AChecked, TNotifyEvent AOnClick)
 {
-    auto* c = Nouveau<TCheckBox>(this);
+    auto* c = Nouveau<TCVCheckBox>(this);
     c->Font()->SetSize(8);
     c->SetHeight(HauteurStandardSaisie());
     AjouterControle(c, ANom, APosition, ANiveau, ATexte, AChecked, AOnClick);
     return c;
 }
 
-TRadioButton* TFrameNCheckBox::CreerRadioButton(const QString& ATexte, const QString& ANom, Integer APosition,
+TCVRadioButton* TFrameNCheckBox::CreerRadioButton(const QString& ATexte, const QString& ANom, Integer APosition,
                                                 Integer ANiveau, bool AChecked, TNotifyEvent AOnClick)
 {
-    auto* r = Nouveau<TRadioButton>(this);
+    auto* r = Nouveau<TCVRadioButton>(this);
     r->Font()->SetSize(8);
     r->SetHeight(HauteurStandardSaisie());
     AjouterControle(r, ANom, APosition, ANiveau, ATexte, AChecked, AOnClick);
@@ -242,7 +248,7 @@ void TFrameNCheckBox::Disposer()
         FLabelTitreMessage->SetTop(0);
         y = FLabelTitreMessage->Height() + 15;
     }
-    for (TLabel* l : {FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
+    for (TCVLabel* l : {FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
         if (l->Visible()) {
             l->SetTop(y);
             y += l->Height() + 15;

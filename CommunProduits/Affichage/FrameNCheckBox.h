@@ -10,6 +10,8 @@
 
 #include "CommunProduits/Affichage/CVBouton.h"
 #include "CommunProduits/Affichage/CVSkinPanel.h"
+#include "CommunProduits/Affichage/CVControlesStandard.h"
+#include "CommunProduits/Affichage/CVStdCtrls.h"
 
 #include "compat/vcl/StdCtrls.h"
 
@@ -43,9 +45,9 @@ class TFrameNCheckBox : public TCVSkinPanel
     bool CheckBoxBasChecked() const { return FCheckBoxBas->Checked(); }
     void SetCheckBoxBasChecked(bool v) { FCheckBoxBas->SetChecked(v); }
 
-    TCheckBox* CreerCheckBox(const QString& ATexte, const QString& ANom, Integer APosition, Integer ANiveau, bool AChecked,
+    TCVCheckBox* CreerCheckBox(const QString& ATexte, const QString& ANom, Integer APosition, Integer ANiveau, bool AChecked,
                              TNotifyEvent AOnClick);
-    TRadioButton* CreerRadioButton(const QString& ATexte, const QString& ANom, Integer APosition, Integer ANiveau,
+    TCVRadioButton* CreerRadioButton(const QString& ATexte, const QString& ANom, Integer APosition, Integer ANiveau,
                                    bool AChecked, TNotifyEvent AOnClick);
     TCVButton* CreerBouton(const QString& ATitre, const QString& ANom, Integer APosition, TNotifyEvent AOnClick);
     TControl* ControleParNom(const QString& ANom) const;
@@ -55,11 +57,11 @@ class TFrameNCheckBox : public TCVSkinPanel
 
     void Disposer();
 
-    TLabel* LabelTitreMessage() const { return FLabelTitreMessage; }
-    TLabel* LabelMessage() const { return FLabelMessage; }
+    TCVLabel* LabelTitreMessage() const { return FLabelTitreMessage; }
+    TCVLabel* LabelMessage() const { return FLabelMessage; }
     TCVSkinPanel* PanelCheckBox() const { return FPanelCheckBox; }
-    TCheckBox* CheckBoxBas() const { return FCheckBoxBas; }
-    TScrollBar* BarreDefilement() const { return FScrollBar; }
+    TCVCheckBox* CheckBoxBas() const { return FCheckBoxBas; }
+    TCVScrollBar* BarreDefilement() const { return FScrollBar; }
     TCVSkinPanel* PanelMessages() const { return FPanelMessages; }
 
 private:
@@ -73,13 +75,13 @@ private:
     void ScrollBarChange(TObject* ASender);
     QString TexteAffiche() const;
 
-    TLabel* FLabelTitreMessage;
-    TLabel* FLabelMessage;
-    TLabel* FLabelTitreQuestion;
-    TLabel* FLabelMessageQuestion;
+    TCVLabel* FLabelTitreMessage;
+    TCVLabel* FLabelMessage;
+    TCVLabel* FLabelTitreQuestion;
+    TCVLabel* FLabelMessageQuestion;
     TCVSkinPanel* FPanelCheckBox;
-    TCheckBox* FCheckBoxBas;
-    TScrollBar* FScrollBar;
+    TCVCheckBox* FCheckBoxBas;
+    TCVScrollBar* FScrollBar;
     TCVSkinPanel* FPanelMessages;
 
     QString FTitreMessage, FTexteMessage, FTitreQuestion, FTexteQuestion, FTexteCheckBoxBas;

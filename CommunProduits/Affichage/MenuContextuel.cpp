@@ -1,6 +1,9 @@
 #include "CommunProduits/Affichage/MenuContextuel.h"
 
+#include "compat/vclgraphics/Graphiques.h"
+
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 
@@ -180,6 +183,12 @@ void TMenuContextuel::CopierMenuItem(TMenuItem* ASource, TMenuItem* ACible)
         ACible->SetAction(ASource->Action());
     ACible->SetVisible(EstVisible(ASource));
     ACible->SetEnabled(ASource->Enabled());
+    if (ASource->SubMenuImages()) {
+        // The copy outlives whatever list the source's sub-items drew from.
+        auto* images = Nouveau<TImageList>();
+        images->Assign(ASource->SubMenuImages());
+        ACible->SetSubMenuImagesPropres(images);
+    }
     ACible->SetImageIndex(ASource->ImageIndex());
     ACible->SetTag(ASource->Tag());
     for (Integer i = 0; i < ASource->Count(); ++i) {
@@ -299,11 +308,31 @@ QList<TUtilAffichageListeActions::TypeInfoCategorie> TUtilAffichageListeActions:
     return niveaux;
 }
 
+void TUtilAffichageListeActions::AjouterListeImage(TImageList* AListeImages, TMenuItem* AMenuPere)
+{
+    if (AListeImages && AMenuPere && !AMenuPere->SubMenuImages())
+        AMenuPere->SetSubMenuImages(AListeImages);
+}
+
 Integer TUtilAffichageListeActions::ConstruireMenu(TActionList* AListeActions, TMenuItem* AMenuPere, bool AAvecSeparateur)
 {
     if (!AListeActions || !AMenuPere || AListeActions->ActionCount() == 0)
         return 0;
     Integer nombre = 0;
+    if (AMenuPere->Count() == 0)
+        AMenuPere->SetSubMenuImages(nullptr);
+    // Action picture number -> the same picture's number in the parent's list.
+    QHash<Integer, Integer> correspondance;
+    if (TImageList* images = AListeActions->Images()) {
+        if (!AMenuPere->SubMenuImages())
+            AMenuPere->SetSubMenuImages(images);
+        else if (AMenuPere->SubMenuImages() != images)
+            for (Integer i = 0; i < images->Count(); ++i)
+                correspondance.insert(i, AMenuPere->SubMenuImages()->AjouterQImage(images->Image(i)));
+    }
+    auto convertir = [&correspondance](Integer AIndice) {
+        return AIndice == -1 ? AIndice : correspondance.value(AIndice, AIndice);
+    };
     TComponent* proprietaire = AMenuPere->GetParentMenu() ? static_cast<TComponent*>(AMenuPere->GetParentMenu())
                                                           : static_cast<TComponent*>(AMenuPere);
     if (AAvecSeparateur && AMenuPere->Count() > 0 && !AMenuPere->Items(AMenuPere->Count() - 1)->IsLine()) {
@@ -317,6 +346,8 @@ Integer TUtilAffichageListeActions::ConstruireMenu(TActionList* AListeActions, T
         auto* item = Nouveau<TMenuItem>(proprietaire);
         item->SetAction(action);
         item->SetTag(action->Tag());
+        if (item->ImageIndex() != -1 && !correspondance.isEmpty())
+            item->SetImageIndex(convertir(item->ImageIndex()));
         action->Update();
         TMenuItem* pere = AMenuPere;
         for (const TypeInfoCategorie& niveau : NiveauxCategorie(action->Category())) {
@@ -329,7 +360,7 @@ Integer TUtilAffichageListeActions::ConstruireMenu(TActionList* AListeActions, T
                 existant->SetCaption(niveau.FTitre);
                 auto* categorie = Nouveau<THackedAction>(AListeActions);
                 categorie->SetCaption(niveau.FTitre);
-                categorie->SetImageIndex(niveau.FIndiceImage);
+                categorie->SetImageIndex(convertir(niveau.FIndiceImage));
                 existant->SetAction(categorie);
                 pere->Add(existant);
                 categorie->SetMenuItem(existant);

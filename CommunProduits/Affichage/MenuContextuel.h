@@ -131,6 +131,9 @@ public:
     };
     // The levels after the root: "Fichier/Exporter<3>/Texte" gives Exporter (3) and Texte (-1).
     static QList<TypeInfoCategorie> NiveauxCategorie(const QString& ACategorie);
-    // Adds the actions under the parent; the positions taken directly under it.
+    // The list becomes the parent's sub-item list when it has none.
+    static void AjouterListeImage(TImageList* AListeImages, TMenuItem* AMenuPere);
+    // Adds the actions under the parent, their pictures merged into the
+    // parent's sub-item list; the positions taken directly under it.
     static Integer ConstruireMenu(TActionList* AListeActions, TMenuItem* AMenuPere, bool AAvecSeparateur);
 };

@@ -3,7 +3,7 @@
 // by the server, an archive or a backup kept by the server, a file of the
 // client's machine.
 
-#include "transport/client/PatienceInterlocuteur.h"
+#include "core/trace/Progression.h"
 
 #include "core/object/ObjetInterfacable.h"
 #include "core/serialization/TypesApplication.h"

@@ -28,6 +28,17 @@ namespace RS_Forms {
 CV_RESOURCESTRING(Forms, SCannotShowModal, "Impossible de rendre modale une fenêtre visible")
 } // namespace RS_Forms
 
+// A window that must stay usable while the application's windows are
+// disabled for a wait (the wait windows themselves answer true).
+class IRequeteFenetreDesactivable
+{
+public:
+    virtual bool NePasDesactiver() = 0;
+
+protected:
+    ~IRequeteFenetreDesactivable() = default;
+};
+
 CV_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 CV_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
 using TBorderIcons = TEnsemble<TBorderIcon>;
@@ -50,6 +61,8 @@ inline constexpr TModalResult mrYes = 6;
 inline constexpr TModalResult mrNo = 7;
 inline constexpr TModalResult mrClose = 8;
 inline constexpr TModalResult mrAll = 12;
+inline constexpr TModalResult mrNoToAll = 13;
+inline constexpr TModalResult mrYesToAll = 14;
 
 using TCloseEvent = TMethode<void(TObject*, TCloseAction&)>;
 using TCloseQueryEvent = TMethode<void(TObject*, bool&)>;

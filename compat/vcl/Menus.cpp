@@ -22,6 +22,31 @@ TMenuItem::~TMenuItem()
     if (FParent)
         FParent->FItems.removeOne(this);
     FParent = nullptr;
+    SetSubMenuImages(nullptr);
+}
+
+void TMenuItem::SetSubMenuImages(TImageList* AImages)
+{
+    if (FSubMenuImagesPropres && FSubMenuImagesPropres != AImages) {
+        Liberer(FSubMenuImagesPropres);
+        FSubMenuImagesPropres = nullptr;
+    }
+    FSubMenuImages = AImages;
+}
+
+void TMenuItem::SetSubMenuImagesPropres(TImageList* AImages)
+{
+    SetSubMenuImages(AImages);
+    FSubMenuImagesPropres = AImages;
+}
+
+TImageList* TMenuItem::GetImageList() const
+{
+    for (const TMenuItem* p = FParent; p; p = p->FParent)
+        if (p->FSubMenuImages)
+            return p->FSubMenuImages;
+    const TMenu* menu = GetParentMenu();
+    return menu ? menu->Images() : nullptr;
 }
 
 void TMenuItem::SetChecked(bool v)
@@ -170,6 +195,16 @@ private:
     TGarde<TMenuItem> FItem;
 };
 
+QIcon IconeDe(const TMenu* menu, const TMenuItem* item)
+{
+    const TImageList* images = item->GetImageList();
+    if (!images)
+        images = menu->Images();
+    if (images && item->ImageIndex() >= 0 && item->ImageIndex() < images->Count())
+        return QIcon(QPixmap::fromImage(images->Image(item->ImageIndex())));
+    return QIcon();
+}
+
 void Remplir(TMenu* menu, QMenu* q, TMenuItem* racine)
 {
     QActionGroup* groupe = nullptr;
@@ -184,6 +219,7 @@ void Remplir(TMenu* menu, QMenu* q, TMenuItem* racine)
         if (item->Count() > 0) {
             QMenu* sous = q->addMenu(item->Caption());
             sous->setEnabled(item->Enabled());
+            sous->setIcon(IconeDe(menu, item));
             Remplir(menu, sous, item);
             continue;
         }
@@ -212,8 +248,7 @@ void Remplir(TMenu* menu, QMenu* q, TMenuItem* racine)
             f.setBold(true);
             a->setFont(f);
         }
-        if (menu->Images() && item->ImageIndex() >= 0 && item->ImageIndex() < menu->Images()->Count())
-            a->setIcon(QIcon(QPixmap::fromImage(menu->Images()->Image(item->ImageIndex()))));
+        a->setIcon(IconeDe(menu, item));
         a->setToolTip(item->Hint());
         a->setData(QVariant::fromValue<qulonglong>(item->Numero()));
         TGarde<TMenuItem> garde(item);

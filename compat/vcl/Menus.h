@@ -61,6 +61,14 @@ class TMenuItem : public TComponent
     void SetShortCut(TShortCut v) { FShortCut = v; }
     const QString& Hint() const { return FHint; }
     void SetHint(const QString& v) { FHint = v; }
+    // The picture list of the sub-items, before the menu's (not owned).
+    TImageList* SubMenuImages() const { return FSubMenuImages; }
+    void SetSubMenuImages(TImageList* AImages);
+    // The same with a list the item owns (freed with the item or when replaced).
+    void SetSubMenuImagesPropres(TImageList* AImages);
+    // Where this item's picture comes from: the nearest parent's sub-item
+    // list, else the menu's list.
+    TImageList* GetImageList() const;
     TBasicAction* Action() const { return FAction; }
     void SetAction(TBasicAction* AAction);
     void ActionChange(TBasicAction* AAction);
@@ -101,6 +109,8 @@ private:
     Integer FImageIndex = -1;
     TShortCut FShortCut = 0;
     TBasicAction* FAction = nullptr;
+    TImageList* FSubMenuImages = nullptr;
+    TImageList* FSubMenuImagesPropres = nullptr;
     QList<TMenuItem*> FItems;
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr;

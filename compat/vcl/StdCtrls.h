@@ -19,6 +19,11 @@
 
 CV_ENUM(TTextLayout, tlTop, tlCenter, tlBottom)
 CV_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed)
+// The state of an item an owner draws (list and combo items, menu items).
+CV_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
+        odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
+using TOwnerDrawState = TEnsemble<TOwnerDrawStateItem>;
+
 CV_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable)
 CV_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 CV_ENUM(TScrollCode, scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll)

@@ -518,6 +518,19 @@ void TImageList::SetSize(Integer ALargeur, Integer AHauteur)
     FImages.clear();
 }
 
+void TImageList::Assign(const TImageList* ASource)
+{
+    if (ASource == this)
+        return;
+    if (!ASource) {
+        FImages.clear();
+        return;
+    }
+    FLargeur = ASource->FLargeur;
+    FHauteur = ASource->FHauteur;
+    FImages = ASource->FImages;
+}
+
 Integer TImageList::AjouterQImage(const QImage& AImage)
 {
     if (AImage.isNull() || FLargeur <= 0 || FHauteur <= 0)

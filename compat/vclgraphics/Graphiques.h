@@ -195,6 +195,8 @@ class TImageList : public TObject
     Integer AjouterQImage(const QImage& AImage);
     void Delete(Integer AIndice);
     void Clear() { FImages.clear(); }
+    // The size and pictures of ASource (emptied by nil).
+    void Assign(const TImageList* ASource);
     // Disabled images are drawn greyed.
     void Draw(TCanvas* ACanvas, Integer X, Integer Y, Integer AIndice, bool AActive = true) const;
     bool GetBitmap(Integer AIndice, TBitmap* ABitmap) const;

@@ -4,6 +4,8 @@
 
 #include "transport/invocation/InvocateurInterlocuteur.h"
 
+#include "compat/vcl/Forms.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QProgressDialog>
@@ -15,7 +17,7 @@ class TProgressionSimple : public TObjetInterfacable, public virtual IProgressio
     CV_CLASSE(TProgressionSimple, TObjetInterfacable)
     CV_INTERFACES(TProgressionSimple, IProgression)
 
-    TProgressionSimple(QWidget* AFenetre, const QString& ATitre, const TypeOptionsProgression& AOptions)
+    TProgressionSimple(QWidget* AFenetre, const QString& ATitre, TCVPatienceOptions AOptions)
         : TObjetInterfacable(TLiberation::ALaDerniereReference), FDialogue(new QProgressDialog(AFenetre))
     {
         FDialogue->setWindowTitle(ATitre);
@@ -23,37 +25,95 @@ class TProgressionSimple : public TObjetInterfacable, public virtual IProgressio
         FDialogue->setAutoClose(false);
         FDialogue->setAutoReset(false);
         FDialogue->setMinimumDuration(0);
-        if (AOptions.Contient(TypeOptionProgression::CVPOInfinie))
-            FDialogue->setRange(0, 0);
-        if (AOptions.Contient(TypeOptionProgression::CVPOAvecInterruption))
-            FDialogue->setCancelButtonText(QString(RS_PatienceInterlocuteur::SInterrompre));
-        else
-            FDialogue->setCancelButton(nullptr);
         // The indicator disables the other windows itself.
         FDialogue->setWindowModality(Qt::NonModal);
+        QObject::connect(FDialogue.data(), &QProgressDialog::canceled, FDialogue.data(), [this] { FInterrompu = true; });
+        SetOptions(AOptions);
     }
     ~TProgressionSimple() override { delete FDialogue.data(); }
 
+    bool GetInterrompu() override { return FInterrompu; }
+    void AnnulerInterruption() override { FInterrompu = false; }
+    void SetTitre(const QString& ATitre) override
+    {
+        if (FDialogue)
+            FDialogue->setLabelText(ATitre);
+    }
+    void SetTexteInfoProgression(const QString&) override {}
+    Integer GetValeur() override { return FValeur; }
+    void SetValeur(Integer AValeur) override
+    {
+        FValeur = qBound(FMin, AValeur, FMax);
+        MettreAJour();
+    }
+    Integer GetValeurMin() override { return FMin; }
+    void SetValeurMin(Integer AValeur) override
+    {
+        FMin = AValeur;
+        FMax = qMax(FMin, FMax);
+        SetValeur(FValeur);
+    }
+    Integer GetValeurMax() override { return FMax; }
+    void SetValeurMax(Integer AValeur) override
+    {
+        FMax = AValeur;
+        FMin = qMin(FMin, FMax);
+        SetValeur(FOptions.Contient(TCVPatienceOption::CVPODecroissant) ? FMax : FValeur);
+    }
+    void Incrementer(Integer APas) override
+    {
+        const qint64 v = FOptions.Contient(TCVPatienceOption::CVPODecroissant) ? qint64(FValeur) - qMin<qint64>(FValeur, APas)
+                                                                                : qint64(FValeur) + APas;
+        SetValeur(Integer(qBound(qint64(FMin), v, qint64(FMax))));
+    }
+    void SetOptions(TCVPatienceOptions AOptions) override
+    {
+        FOptions = AOptions;
+        if (!FDialogue)
+            return;
+        if (AOptions.Contient(TCVPatienceOption::CVPOAvecInterruption))
+            FDialogue->setCancelButtonText(QString(RS_PatienceInterlocuteur::SInterrompre));
+        else
+            FDialogue->setCancelButton(nullptr);
+        MettreAJour();
+    }
+    TCVPatienceOptions GetOptions() override { return FOptions; }
+    bool EstVisible() override { return FDialogue && FDialogue->isVisible(); }
     void Afficher() override
     {
+        FInterrompu = false;
         if (FDialogue)
             FDialogue->show();
     }
-    void Fermer() override
+    void Masquer() override
     {
         if (FDialogue)
             FDialogue->hide();
     }
-    bool InterruptionDemandee() override { return FDialogue && FDialogue->wasCanceled(); }
 
 private:
+    void MettreAJour()
+    {
+        if (!FDialogue)
+            return;
+        if (FOptions.Contient(TCVPatienceOption::CVPOInfinie)) {
+            FDialogue->setRange(0, 0);
+            return;
+        }
+        FDialogue->setRange(FMin, FMax);
+        FDialogue->setValue(FValeur);
+    }
+
     QPointer<QProgressDialog> FDialogue;
+    TCVPatienceOptions FOptions;
+    bool FInterrompu = false;
+    Integer FMin = 0, FMax = 100, FValeur = 0;
 };
 
 } // namespace
 
 Ref<IProgression> TFabriqueProgressionSimple::CreerProgression(QWidget* AFenetre, const QString& ATitre,
-                                                               const TypeOptionsProgression& AOptions)
+                                                               TCVPatienceOptions AOptions)
 {
     return NouveauRef<IProgression, TProgressionSimple>(AFenetre, ATitre, AOptions);
 }
@@ -82,7 +142,7 @@ void TPatienceInterlocuteur::DebutAttente()
     for (QWidget* fenetre : QApplication::topLevelWidgets()) {
         if (!fenetre->isVisible() || !fenetre->isEnabled())
             continue;
-        if (auto* requete = dynamic_cast<IRequeteFenetreDesactivable*>(fenetre); requete && requete->RefuserDesactivation())
+        if (auto* requete = dynamic_cast<IRequeteFenetreDesactivable*>(fenetre); requete && requete->NePasDesactiver())
             continue;
         FDesactivees.append({fenetre, fenetre == active});
         fenetre->setEnabled(false);
@@ -92,7 +152,7 @@ void TPatienceInterlocuteur::DebutAttente()
 void TPatienceInterlocuteur::Surveiller()
 {
     if (FProgression) {
-        if (FProgression->InterruptionDemandee())
+        if (FProgression->GetInterrompu())
             InterrompreEchanges(RS_AttenteInterlocuteur::SAppelInterrompu);
         return;
     }
@@ -100,9 +160,9 @@ void TPatienceInterlocuteur::Surveiller()
         return;
     FFenetreOuverte = true;
     QWidget* fenetre = FFenetreDevant && FFenetreDevant->isVisible() ? FFenetreDevant.data() : FichePrincipale();
-    TypeOptionsProgression options{TypeOptionProgression::CVPOInfinie, TypeOptionProgression::CVPOSansDisableWindows};
+    TCVPatienceOptions options{TCVPatienceOption::CVPOInfinie, TCVPatienceOption::CVPOSansDisableWindows};
     if (FAvecInterruption)
-        options.Inclure(TypeOptionProgression::CVPOAvecInterruption);
+        options.Inclure(TCVPatienceOption::CVPOAvecInterruption);
     FProgression = FFabrique->CreerProgression(fenetre, QString(RS_PatienceInterlocuteur::STraitementEnCours), options);
     if (FProgression)
         FProgression->Afficher();
@@ -128,7 +188,7 @@ void TPatienceInterlocuteur::FinAttente()
         FCurseur = false;
     }
     if (FProgression) {
-        FProgression->Fermer();
+        FProgression->Masquer();
         FProgression = nullptr;
     }
 }

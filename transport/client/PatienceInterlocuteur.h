@@ -7,7 +7,7 @@
 
 #include "transport/invocation/AttenteInterlocuteur.h"
 
-#include "compat/rtl/Sets.h"
+#include "core/trace/Progression.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,28 +21,15 @@ CV_RESOURCESTRING(PatienceInterlocuteur, SInterrompre, "Interrompre")
 // When the wait window opens.
 inline constexpr Cardinal DELAI_FENETRE_PATIENCE = 3000;
 
-CV_ENUM(TypeOptionProgression, CVPOInfinie, CVPOSansDisableWindows, CVPOAvecInterruption)
-using TypeOptionsProgression = TEnsemble<TypeOptionProgression>;
-
-// A wait window.
-struct IProgression : virtual IInterface
-{
-    CV_INTERFACE(IProgression, IInterface, "{8D4A1C63-0B7E-4F29-A5D8-3E6C9B1F2A70}")
-    virtual void Afficher() = 0;
-    virtual void Fermer() = 0;
-    // The user asked the window to interrupt.
-    virtual bool InterruptionDemandee() = 0;
-};
-
 struct IFabriqueProgression : virtual IInterface
 {
     CV_INTERFACE(IFabriqueProgression, IInterface, "{F15B8E27-6C3D-4A94-9E0F-2B7D5C8A1E63}")
     // AFenetre: the window it belongs to (may be nil).
-    virtual Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, const TypeOptionsProgression& AOptions) = 0;
+    virtual Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, TCVPatienceOptions AOptions) = 0;
 };
 
-// The wait window used when no other is given: an endless bar, with an
-// interrupt button when asked.
+// The wait window used when no other is given: a plain progress dialog
+// (endless with CVPOInfinie), with an interrupt button when asked.
 class TFabriqueProgressionSimple : public TObjetInterfacable, public virtual IFabriqueProgression
 {
     CV_CLASSE(TFabriqueProgressionSimple, TObjetInterfacable)
@@ -50,17 +37,7 @@ class TFabriqueProgressionSimple : public TObjetInterfacable, public virtual IFa
 
     TFabriqueProgressionSimple() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
-    Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, const TypeOptionsProgression& AOptions) override;
-};
-
-// Offered by a window that must stay usable while calls wait (answering true).
-class IRequeteFenetreDesactivable
-{
-public:
-    virtual bool RefuserDesactivation() = 0;
-
-protected:
-    ~IRequeteFenetreDesactivable() = default;
+    Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, TCVPatienceOptions AOptions) override;
 };
 
 class TPatienceInterlocuteur : public TGestionAttenteMaxInterlocuteur

@@ -154,4 +154,30 @@ TEST_F(ControlesStandard, UnChangementRefuseNeSeSignalePas)
     EXPECT_EQ(s->Position(), 30);
 }
 
+// The speed button and the custom control keep the platform's style
+// elements; the custom control, and the gauge built on it, take the
+// toolkit's standard font.
+TEST_F(ControlesStandard, BoutonRapideEtControlePersonnaliseSkinnes)
+{
+    auto* bouton = Nouveau<TCVSpeedButton>();
+    auto* simple = Nouveau<TSpeedButton>();
+    EXPECT_EQ(bouton->StyleElements(), simple->StyleElements());
+    Liberer(simple);
+    EXPECT_FALSE(bouton->ParentBackground());
+    EXPECT_FALSE(bouton->DoubleBuffered());
+    auto* controle = Nouveau<TCVCustomControl>();
+    TFont attendue;
+    InitialiserPoliceSkin(&attendue);
+    EXPECT_EQ(controle->Font()->Name(), attendue.Name());
+    EXPECT_EQ(controle->Font()->Size(), 8);
+    EXPECT_TRUE(controle->Font()->Style().EstVide());
+    EXPECT_FALSE(controle->ParentBackground());
+    auto* jauge = Nouveau<TCVGaugeLabels>();
+    EXPECT_TRUE(Est<TCVCustomControl>(jauge));
+    EXPECT_EQ(jauge->Font()->Size(), 8);
+    Liberer(jauge);
+    Liberer(controle);
+    Liberer(bouton);
+}
+
 } // namespace

@@ -2,9 +2,26 @@
 
 #include "tests/CommunProduits/Affichage/ApplicationEssai.h"
 
+#include "compat/vcl/ActnList.h"
+#include "compat/vclgraphics/Graphiques.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A list of 4 x 4 pictures, each filled with one colour.
+TImageList* ListeUnie(std::initializer_list<QRgb> ACouleurs)
+{
+    auto* liste = Nouveau<TImageList>(4, 4);
+    for (QRgb c : ACouleurs) {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(c);
+        liste->AjouterQImage(image);
+    }
+    return liste;
+}
+
+QRgb Couleur(const TImageList* AListe, Integer AIndice) { return AListe->Image(AIndice).pixel(1, 1); }
 
 class MenuContextuelEssai : public ::testing::Test
 {
@@ -118,6 +135,97 @@ TEST_F(MenuContextuelEssai, UneEntreeDesactiveePrendSonImageDesactivee)
     FMenu->Construire(FPopup);
     EXPECT_EQ(FPopup->Items()->Items(0)->ImageIndex(), 9);
     EXPECT_EQ(FPopup->Items()->Items(1)->ImageIndex(), 5);
+}
+
+// The copy of an item whose sub-items draw from their own list keeps its own
+// copy of that list: freeing or changing the source's leaves it whole.
+TEST_F(MenuContextuelEssai, LaCopieGardeSaListeDImagesDeSousMenu)
+{
+    TMenuItem* exporter = Commande(QStringLiteral("Exporter"));
+    TMenuItem* texte = Commande(QStringLiteral("Texte"), exporter);
+    texte->SetImageIndex(1);
+    TImageList* images = ListeUnie({0xFFFF0000, 0xFF00FF00});
+    exporter->SetSubMenuImages(images);
+    TListeMenuContextuelItem liste;
+    liste.Ajouter(exporter, 1, 1, QString(), -1, -1);
+    FMenu->AjouterListe({1}, &liste, false);
+    FMenu->Construire(FPopup);
+    TMenuItem* copie = FPopup->Items()->Items(0);
+    ASSERT_NE(copie->SubMenuImages(), nullptr);
+    EXPECT_NE(copie->SubMenuImages(), images);
+    images->Clear();
+    Liberer(images);
+    exporter->SetSubMenuImages(nullptr);
+    ASSERT_EQ(copie->SubMenuImages()->Count(), 2);
+    ASSERT_EQ(copie->Count(), 1);
+    EXPECT_EQ(copie->Items(0)->GetImageList(), copie->SubMenuImages());
+    EXPECT_EQ(Couleur(copie->SubMenuImages(), copie->Items(0)->ImageIndex()), 0xFF00FF00);
+    // Rebuilt: the former copies and their lists go.
+    FMenu->Construire(FPopup);
+    EXPECT_EQ(FPopup->Items()->Items(0)->SubMenuImages(), nullptr);
+}
+
+// The action list's pictures join the parent's own list: the actions and
+// the category levels point at the same pictures there.
+TEST(MenusActions, LesImagesDesActionsRejoignentLaListeDuPere)
+{
+    AssurerApplication();
+    auto* racine = Nouveau<TComponent>();
+    auto* menu = Nouveau<TMainMenu>(racine);
+    auto* pere = Nouveau<TMenuItem>(menu);
+    menu->Items()->Add(pere);
+    auto* existant = Nouveau<TMenuItem>(menu);
+    existant->SetCaption(QStringLiteral("Quitter"));
+    pere->Add(existant);
+    TImageList* imagesPere = ListeUnie({0xFF000001, 0xFF000002});
+    pere->SetSubMenuImages(imagesPere);
+    TImageList* imagesActions = ListeUnie({0xFF0000A0, 0xFF0000A1, 0xFF0000A2, 0xFF0000A3});
+    auto* liste = Nouveau<TActionList>(racine);
+    liste->SetImages(imagesActions);
+    auto* imprimer = Nouveau<TAction>(racine);
+    imprimer->SetCaption(QStringLiteral("Imprimer"));
+    imprimer->SetCategory(QStringLiteral("Fichier"));
+    imprimer->SetImageIndex(1);
+    imprimer->SetActionList(liste);
+    auto* brut = Nouveau<TAction>(racine);
+    brut->SetCaption(QStringLiteral("Brut"));
+    brut->SetCategory(QStringLiteral("Fichier/Exporter<3>/Texte"));
+    brut->SetActionList(liste);
+
+    TUtilAffichageListeActions::ConstruireMenu(liste, pere, false);
+    ASSERT_EQ(pere->SubMenuImages(), imagesPere);
+    ASSERT_EQ(imagesPere->Count(), 6);
+    ASSERT_EQ(pere->Count(), 3);
+    TMenuItem* itemImprimer = pere->Items(1);
+    EXPECT_EQ(itemImprimer->ImageIndex(), 3);
+    EXPECT_EQ(Couleur(itemImprimer->GetImageList(), itemImprimer->ImageIndex()), 0xFF0000A1);
+    TMenuItem* exporter = pere->Items(2);
+    EXPECT_EQ(exporter->ImageIndex(), 5);
+    EXPECT_EQ(Couleur(exporter->GetImageList(), exporter->ImageIndex()), 0xFF0000A3);
+    EXPECT_EQ(exporter->Items(0)->Items(0)->ImageIndex(), -1);
+
+    // A parent without a list takes the action list's, numbers unchanged;
+    // built again, nothing is appended to it.
+    auto* autre = Nouveau<TMenuItem>(menu);
+    menu->Items()->Add(autre);
+    TUtilAffichageListeActions::ConstruireMenu(liste, autre, false);
+    EXPECT_EQ(autre->SubMenuImages(), imagesActions);
+    TUtilAffichageListeActions::ConstruireMenu(liste, autre, false);
+    EXPECT_EQ(imagesActions->Count(), 4);
+    EXPECT_EQ(autre->Items(0)->ImageIndex(), 1);
+
+    // An emptied parent forgets its list before taking the next one.
+    auto* vide = Nouveau<TMenuItem>(menu);
+    menu->Items()->Add(vide);
+    vide->SetSubMenuImages(imagesPere);
+    TUtilAffichageListeActions::ConstruireMenu(liste, vide, false);
+    EXPECT_EQ(vide->SubMenuImages(), imagesActions);
+    TUtilAffichageListeActions::AjouterListeImage(imagesPere, vide);
+    EXPECT_EQ(vide->SubMenuImages(), imagesActions);
+
+    Liberer(racine);
+    Liberer(imagesPere);
+    Liberer(imagesActions);
 }
 
 TEST(MenusActions, CategoriesEnSousMenus)

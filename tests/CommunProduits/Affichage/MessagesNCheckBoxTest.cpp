@@ -43,7 +43,7 @@ TEST_F(CadreOptions, LesOptionsSePlacentSelonLeurPositionEtSeTrouventParNom)
 {
     TCheckBox* a = FCadre->CreerCheckBox(QStringLiteral("A"), QString(), -1, 0, false, {});
     TCheckBox* b = FCadre->CreerCheckBox(QStringLiteral("B"), QStringLiteral("nb"), 0, 1, true, {});
-    TRadioButton* c = FCadre->CreerRadioButton(QStringLiteral("C"), QString(), 2, 0, false, {});
+    TCVRadioButton* c = FCadre->CreerRadioButton(QStringLiteral("C"), QString(), 2, 0, false, {});
     TCheckBox* a2 = FCadre->CreerCheckBox(QStringLiteral("A"), QString(), -1, 0, false, {});
     EXPECT_TRUE(FCadre->PanelCheckBox()->Visible());
     EXPECT_EQ(FCadre->NbControlesVisibles(), 4);

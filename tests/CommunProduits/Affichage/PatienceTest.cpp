@@ -14,6 +14,11 @@ namespace {
 
 using O = TCVPatienceOption;
 
+TCVMerePatience* Fiche(const Ref<IProgression>& AProgression)
+{
+    return Supports<IFichePatienceVcl>(AProgression)->Fiche();
+}
+
 void Attendre(int AMs)
 {
     QElapsedTimer chrono;
@@ -106,10 +111,10 @@ protected:
 
 TEST_F(Patience, LesValeursRapprocheesNeRafraichissentQueQuelquesFois)
 {
-    const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, {});
+    const Ref<IProgression> p = CreerFenetrePatience(nullptr, {});
     p->SetValeurMax(1000);
     p->Afficher();
-    TCVMerePatience* f = p->Fenetre();
+    TCVMerePatience* f = Fiche(p);
     const Integer avant = f->NombreMisesAJourBarre();
     QElapsedTimer chrono;
     chrono.start();
@@ -121,10 +126,34 @@ TEST_F(Patience, LesValeursRapprocheesNeRafraichissentQueQuelquesFois)
     p->Masquer();
 }
 
+// Code that only knows the instanciator gets the skinned window, and the
+// counting side of the window drives the same values.
+TEST_F(Patience, LInstanciateurDonneLaFenetreSkinnee)
+{
+    const Ref<IInstanciateurProgression> instanciateur =
+        NouveauRef<IInstanciateurProgression, TInstanciateurProgressionSkinnee>();
+    const Ref<IProgression> p = instanciateur->CreerProgression(QStringLiteral("Copie"), {O::CVPODecroissant});
+    ASSERT_TRUE(p);
+    ASSERT_NE(Fiche(p), nullptr);
+    EXPECT_EQ(Fiche(p)->Titre(), QStringLiteral("Copie"));
+    EXPECT_EQ(p->GetOptions(), (TCVPatienceOptions{O::CVPODecroissant}));
+    const Ref<IProgressable> comptage = Supports<IProgressable>(p);
+    ASSERT_TRUE(comptage);
+    comptage->Initialiser(50);
+    EXPECT_TRUE(p->EstVisible());
+    EXPECT_EQ(p->GetValeurMax(), 50);
+    EXPECT_TRUE(p->GetOptions().EstVide());
+    comptage->Avancer(5, 10);
+    EXPECT_EQ(p->GetValeurMax(), 60);
+    EXPECT_EQ(p->GetValeur(), 5);
+    p->Masquer();
+    EXPECT_FALSE(p->EstVisible());
+}
+
 TEST_F(Patience, DecroissantEtRestant)
 {
     {
-        const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, {O::CVPODecroissant});
+        const Ref<IProgression> p = CreerFenetrePatience(nullptr, {O::CVPODecroissant});
         p->SetValeurMax(10);
         EXPECT_EQ(p->GetValeur(), 10);
         QList<Integer> valeurs;
@@ -135,39 +164,39 @@ TEST_F(Patience, DecroissantEtRestant)
         EXPECT_EQ(valeurs, (QList<Integer>{7, 4, 1, 0}));
     }
     {
-        const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, {O::CVPOAfficherRestant});
+        const Ref<IProgression> p = CreerFenetrePatience(nullptr, {O::CVPOAfficherRestant});
         p->SetValeur(30);
-        p->Fenetre()->MettreAJourBarre();
-        EXPECT_EQ(p->Fenetre()->Barre()->Position(), 70);
+        Fiche(p)->MettreAJourBarre();
+        EXPECT_EQ(Fiche(p)->Barre()->Position(), 70);
     }
 }
 
 TEST_F(Patience, InterrompreEtAfficher)
 {
-    const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, {O::CVPOAvecInterruption});
+    const Ref<IProgression> p = CreerFenetrePatience(nullptr, {O::CVPOAvecInterruption});
     p->Afficher();
-    EXPECT_TRUE(p->Fenetre()->BoutonInterrompre()->Visible());
-    p->Fenetre()->BoutonInterrompre()->Click();
+    EXPECT_TRUE(Fiche(p)->BoutonInterrompre()->Visible());
+    Fiche(p)->BoutonInterrompre()->Click();
     EXPECT_TRUE(p->GetInterrompu());
     p->Masquer();
     p->Afficher();
     EXPECT_FALSE(p->GetInterrompu());
     // The user cannot close it.
-    p->Fenetre()->Close();
+    Fiche(p)->Close();
     EXPECT_TRUE(p->EstVisible());
     p->Masquer();
 }
 
 TEST_F(Patience, InfinieMontreLaJaugeEtPasLaBarre)
 {
-    const Ref<IProgressionPatience> p = CreerFenetrePatienceInfinie(nullptr, QStringLiteral("Calcul"));
+    const Ref<IProgression> p = CreerFenetrePatienceInfinie(nullptr, QStringLiteral("Calcul"));
     p->Afficher();
-    EXPECT_FALSE(p->Fenetre()->Barre()->Visible());
-    EXPECT_TRUE(p->Fenetre()->Jauge()->Visible());
-    EXPECT_TRUE(p->Fenetre()->Jauge()->EnMarche());
+    EXPECT_FALSE(Fiche(p)->Barre()->Visible());
+    EXPECT_TRUE(Fiche(p)->Jauge()->Visible());
+    EXPECT_TRUE(Fiche(p)->Jauge()->EnMarche());
     p->SetOptions({});
-    EXPECT_FALSE(p->Fenetre()->Jauge()->EnMarche());
-    EXPECT_TRUE(p->Fenetre()->Barre()->Visible());
+    EXPECT_FALSE(Fiche(p)->Jauge()->EnMarche());
+    EXPECT_TRUE(Fiche(p)->Barre()->Visible());
     p->Masquer();
 }
 
@@ -176,7 +205,7 @@ TEST_F(Patience, LesAutresFenetresReviennentQuoiQuIlArrive)
     TForm* principale = Nouveau<TForm>();
     principale->Show();
     {
-        const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, {});
+        const Ref<IProgression> p = CreerFenetrePatience(nullptr, {});
         p->Afficher();
         EXPECT_FALSE(principale->Enabled());
         p->Masquer();
@@ -196,7 +225,7 @@ TEST_F(Patience, LesAutresFenetresReviennentQuoiQuIlArrive)
     EXPECT_TRUE(principale->Enabled());
 
     {
-        const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, {O::CVPOSansDisableWindows});
+        const Ref<IProgression> p = CreerFenetrePatience(nullptr, {O::CVPOSansDisableWindows});
         p->Afficher();
         EXPECT_TRUE(principale->Enabled());
         p->Masquer();
@@ -206,9 +235,9 @@ TEST_F(Patience, LesAutresFenetresReviennentQuoiQuIlArrive)
 
 TEST_F(Patience, UnTitreDeTroisLignesGranditLaFenetre)
 {
-    const Ref<IProgressionPatience> p = CreerFenetrePatience(nullptr, QStringLiteral("Une ligne"), {});
+    const Ref<IProgression> p = CreerFenetrePatience(nullptr, QStringLiteral("Une ligne"), {});
     p->Afficher();
-    TCVMerePatience* f = p->Fenetre();
+    TCVMerePatience* f = Fiche(p);
     const Integer hauteur = f->ClientHeight();
     const Integer ligne = f->LabelTitre()->Height();
     p->SetTitre(QStringLiteral("Un\nDeux\nTrois"));

@@ -117,6 +117,26 @@ TEST_F(Saisie, LAspectLectureNeDeplaceQuUneFois)
     EXPECT_EQ(FEdit->Color(), CouleurFondSkin());
 }
 
+// Its picture is a strip of six states: the field shows the first only,
+// and its text stops before it.
+TEST_F(Saisie, LeMotDePasseNeMontreQueLePremierEtatDeSonImage)
+{
+    auto* mdp = Nouveau<TCVEditPassword>(FFiche);
+    mdp->SetParent(FFiche);
+    mdp->SetWidth(200);
+    ASSERT_NE(mdp->Image(), nullptr);
+    TPngImage bande;
+    bande.LoadFromResourceName(QStringLiteral("AfficherMotDePasse"));
+    ASSERT_EQ(bande.Width() % 6, 0);
+    EXPECT_EQ(mdp->Image()->Width(), bande.Width() / 6);
+    EXPECT_EQ(mdp->Image()->Height(), bande.Height());
+    EXPECT_EQ(mdp->Image()->Graphic()->VersQImage().convertToFormat(QImage::Format_ARGB32),
+              bande.VersQImage().copy(0, 0, bande.Width() / 6, bande.Height()).convertToFormat(QImage::Format_ARGB32));
+    const TRect r = mdp->RectangleImage();
+    EXPECT_EQ(r.Right - r.Left, bande.Width() / 6);
+    EXPECT_LE(mdp->textMargins().right(), mdp->Width() - r.Left);
+}
+
 TEST_F(Saisie, LeMotDePasseSeMontreTantQueLImageEstAppuyee)
 {
     auto* mdp = Nouveau<TCVEditPassword>(FFiche);

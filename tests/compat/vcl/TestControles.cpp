@@ -5,6 +5,7 @@
 #include "compat/vcl/ExtCtrls.h"
 #include "compat/vcl/Menus.h"
 #include "compat/vcl/StdCtrls.h"
+#include "compat/vclgraphics/Graphiques.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,55 @@ TEST_F(Controles, MenuConstruitEtChoixExecute)
     menu->Popup(10, 10);
     TPopupMenu::ChoixSimule() = nullptr;
     EXPECT_EQ(clics.N, 3);
+    Liberer(menu);
+}
+
+// Sub-items draw their pictures from the nearest parent's own list, before
+// the menu's; an item that owns its list frees it with itself.
+TEST_F(Controles, LesSousMenusPrennentLeurListeDImages)
+{
+    auto image = [](QRgb ACouleur) {
+        QImage i(16, 16, QImage::Format_ARGB32);
+        i.fill(ACouleur);
+        return i;
+    };
+    TImageList imagesMenu;
+    imagesMenu.AjouterQImage(image(0xFFFF0000));
+    auto* imagesSousMenu = Nouveau<TImageList>();
+    imagesSousMenu->AjouterQImage(image(0xFF00FF00));
+    TPopupMenu* menu = Nouveau<TPopupMenu>();
+    menu->SetImages(&imagesMenu);
+    auto* haut = Nouveau<TMenuItem>(menu);
+    haut->SetCaption(QStringLiteral("Haut"));
+    haut->SetImageIndex(0);
+    menu->Items()->Add(haut);
+    auto* sous = Nouveau<TMenuItem>(menu);
+    sous->SetCaption(QStringLiteral("Sous"));
+    sous->SetImageIndex(0);
+    haut->Add(sous);
+    auto* petit = Nouveau<TMenuItem>(menu);
+    petit->SetCaption(QStringLiteral("Petit"));
+    petit->SetImageIndex(0);
+    sous->Add(petit);
+    haut->SetSubMenuImagesPropres(imagesSousMenu);
+    EXPECT_EQ(haut->GetImageList(), &imagesMenu);
+    EXPECT_EQ(sous->GetImageList(), imagesSousMenu);
+    EXPECT_EQ(petit->GetImageList(), imagesSousMenu);
+
+    QMenu* q = menu->ConstruireQMenu();
+    ASSERT_EQ(q->actions().size(), 1);
+    QAction* aHaut = q->actions()[0];
+    ASSERT_NE(aHaut->menu(), nullptr);
+    ASSERT_EQ(aHaut->menu()->actions().size(), 1);
+    auto couleur = [](const QAction* AAction) { return AAction->icon().pixmap(16, 16).toImage().pixel(8, 8); };
+    EXPECT_EQ(couleur(aHaut), 0xFFFF0000);
+    QAction* aSous = aHaut->menu()->actions()[0];
+    EXPECT_EQ(couleur(aSous), 0xFF00FF00);
+    ASSERT_NE(aSous->menu(), nullptr);
+    ASSERT_EQ(aSous->menu()->actions().size(), 1);
+    EXPECT_EQ(couleur(aSous->menu()->actions()[0]), 0xFF00FF00);
+    delete q;
+    // Owned: freed with the item (the leak checker would tell otherwise).
     Liberer(menu);
 }
 

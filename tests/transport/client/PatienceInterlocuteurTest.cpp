@@ -10,6 +10,7 @@
 #include "transport/client/FermetureFenetres.h"
 #include "transport/client/PatienceInterlocuteur.h"
 
+#include "compat/vcl/Forms.h"
 #include "compat/win/Temps.h"
 
 #include <QDialog>
@@ -25,9 +26,22 @@ class TProgressionEssai : public TObjetInterfacable, public virtual IProgression
 
     TProgressionEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
+    bool GetInterrompu() override { return Interrompre; }
+    void AnnulerInterruption() override { Interrompre = false; }
+    void SetTitre(const QString&) override {}
+    void SetTexteInfoProgression(const QString&) override {}
+    Integer GetValeur() override { return 0; }
+    void SetValeur(Integer) override {}
+    Integer GetValeurMin() override { return 0; }
+    void SetValeurMin(Integer) override {}
+    Integer GetValeurMax() override { return 0; }
+    void SetValeurMax(Integer) override {}
+    void Incrementer(Integer) override {}
+    void SetOptions(TCVPatienceOptions) override {}
+    TCVPatienceOptions GetOptions() override { return {}; }
+    bool EstVisible() override { return Affichee && !Fermee; }
     void Afficher() override { Affichee = true; }
-    void Fermer() override { Fermee = true; }
-    bool InterruptionDemandee() override { return Interrompre; }
+    void Masquer() override { Fermee = true; }
 
     bool Affichee = false;
     bool Fermee = false;
@@ -41,7 +55,7 @@ class TFabriqueEssai : public TObjetInterfacable, public virtual IFabriqueProgre
 
     TFabriqueEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
 
-    Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, const TypeOptionsProgression& AOptions) override
+    Ref<IProgression> CreerProgression(QWidget* AFenetre, const QString& ATitre, TCVPatienceOptions AOptions) override
     {
         Fenetres << AFenetre;
         Titre = ATitre;
@@ -53,7 +67,7 @@ class TFabriqueEssai : public TObjetInterfacable, public virtual IFabriqueProgre
 
     QList<QWidget*> Fenetres;
     QString Titre;
-    TypeOptionsProgression Options;
+    TCVPatienceOptions Options;
     TProgressionEssai* Derniere = nullptr;
     Ref<IProgression> Tenue;
 };
@@ -61,7 +75,7 @@ class TFabriqueEssai : public TObjetInterfacable, public virtual IFabriqueProgre
 class TFenetreToujoursActive : public QWidget, public IRequeteFenetreDesactivable
 {
 public:
-    bool RefuserDesactivation() override { return true; }
+    bool NePasDesactiver() override { return true; }
 };
 
 class PatienceInterlocuteur : public ::testing::Test
@@ -135,8 +149,7 @@ TEST_F(PatienceInterlocuteur, DeuxAppelsImbriquesUneSeuleAttente)
     // No window was in front: the wait window belongs to the main window.
     EXPECT_EQ(Fabrique->Fenetres.at(0), &Principale);
     EXPECT_EQ(Fabrique->Titre, QStringLiteral("Traitement en cours..."));
-    EXPECT_EQ(Fabrique->Options, (TypeOptionsProgression{TypeOptionProgression::CVPOInfinie,
-                                                         TypeOptionProgression::CVPOSansDisableWindows}));
+    EXPECT_EQ(Fabrique->Options, (TCVPatienceOptions{TCVPatienceOption::CVPOInfinie, TCVPatienceOption::CVPOSansDisableWindows}));
     EXPECT_TRUE(Fabrique->Derniere->Affichee);
     Patience->ServiceInactivite()->Executer();
     EXPECT_EQ(Fabrique->Fenetres.size(), 1); // once per wait
@@ -186,7 +199,7 @@ TEST_F(PatienceInterlocuteur, LUtilisateurInterromptLAppelEnAttente)
         Maintenant += 3001;
         Patience->ServiceInactivite()->Executer();
         ASSERT_NE(Fabrique->Derniere, nullptr);
-        EXPECT_TRUE(Fabrique->Options.Contient(TypeOptionProgression::CVPOAvecInterruption));
+        EXPECT_TRUE(Fabrique->Options.Contient(TCVPatienceOption::CVPOAvecInterruption));
         Fabrique->Derniere->Interrompre = true;
         Patience->ServiceInactivite()->Executer();
         // A new call before the interrupted one has returned is refused.
@@ -228,6 +241,30 @@ TEST(FabriqueInvocateursDonnees, LesAppelsDuLienDeDonneesSontInterruptibles)
     ASSERT_NE(patience, nullptr);
     EXPECT_TRUE(patience->AvecInterruption());
     interlocuteur->SetConnecte(false);
+}
+
+// The plain wait window counts like any other: bounds kept, counting down,
+// the interruption cleared when shown again.
+TEST(ProgressionSimple, CompteCommeToutesLesAttentes)
+{
+    essai_client::PreparerApplication();
+    const Ref<IProgression> p = NouveauRef<IFabriqueProgression, TFabriqueProgressionSimple>()->CreerProgression(
+        nullptr, QStringLiteral("Copie"), {TCVPatienceOption::CVPODecroissant});
+    p->SetValeurMax(10);
+    QList<Integer> valeurs;
+    for (int i = 0; i < 4; ++i) {
+        p->Incrementer(3);
+        valeurs.append(p->GetValeur());
+    }
+    EXPECT_EQ(valeurs, (QList<Integer>{7, 4, 1, 0}));
+    p->SetOptions({});
+    p->SetValeur(500);
+    EXPECT_EQ(p->GetValeur(), 10);
+    p->Afficher();
+    EXPECT_TRUE(p->EstVisible());
+    EXPECT_FALSE(p->GetInterrompu());
+    p->Masquer();
+    EXPECT_FALSE(p->EstVisible());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "transport/connection/IntermediaireReseau.h"
 #include "transport/invocation/GestionnaireInterlocuteurs.h"
+
+#include <limits>
 #include "transport/orders/Trames.h"
 
 #include "core/trace/GestionnaireAssertions.h"
@@ -24,9 +26,11 @@ Ref<IServiceGestionTransfertFlux> ServiceTransfert(Integer AInterlocuteur, Integ
     return service;
 }
 
-Ref<IValeursProgression> Valeurs(const Ref<IProgression>& AProgression)
+// A progress bar counts in Integer: a stream past its range is counted in
+// KiB.
+Integer EnUnitesProgression(Int64 AOctets, Int64 ATotal)
 {
-    return AProgression ? Supports<IValeursProgression>(AProgression) : nullptr;
+    return Integer(ATotal > Int64(std::numeric_limits<Integer>::max()) ? AOctets / 1024 : AOctets);
 }
 
 // Tells the server that the transfer failed; what it answers, or its own
@@ -89,7 +93,7 @@ void TGestionnaireTransfertFluxClient::RecevoirFlux(QByteArray& AOctets, TInfosF
 {
     AOctets.clear();
     AInfosFluxProduit = nullptr;
-    const Ref<IValeursProgression> valeurs = Valeurs(AProgression);
+    const Ref<IProgression>& valeurs = AProgression;
     if (valeurs)
         valeurs->SetTexteInfoProgression(AInfosProductionFlux->TexteInitialisation());
     const Ref<IServiceGestionTransfertFlux> service = ServiceTransfert(AInterlocuteur, AInterlocuteurRepli);
@@ -108,7 +112,7 @@ void TGestionnaireTransfertFluxClient::RecevoirFlux(QByteArray& AOctets, TInfosF
             throw ETransfertFlux(RS_GestionnaireTransfertFluxClient::STailleFluxRefusee, {tailleFlux, FTailleMaxFlux});
         QByteArray octets(qsizetype(tailleFlux), Qt::Uninitialized);
         if (valeurs) {
-            valeurs->SetValeurMax(tailleFlux);
+            valeurs->SetValeurMax(EnUnitesProgression(tailleFlux, tailleFlux));
             valeurs->SetValeur(0);
             valeurs->SetTexteInfoProgression(AInfosProductionFlux->TexteTransfert());
         }
@@ -123,7 +127,7 @@ void TGestionnaireTransfertFluxClient::RecevoirFlux(QByteArray& AOctets, TInfosF
             std::memcpy(octets.data() + position, paquet.constData(), std::size_t(demande));
             position += demande;
             if (valeurs)
-                valeurs->SetValeur(position);
+                valeurs->SetValeur(EnUnitesProgression(position, tailleFlux));
         }
         if (AInfosProductionFlux->EnClair())
             resultat = std::move(octets);
@@ -149,7 +153,7 @@ TInfosFlux* TGestionnaireTransfertFluxClient::TransmettreFlux(TInfosFlux* AInfos
     if (!AInfosFluxProduit->EnClair())
         envoi = DeflaterFlux(envoi);
 
-    const Ref<IValeursProgression> valeurs = Valeurs(AProgression);
+    const Ref<IProgression>& valeurs = AProgression;
     if (valeurs) {
         valeurs->SetValeurMax(100);
         valeurs->SetValeur(0);
@@ -165,7 +169,7 @@ TInfosFlux* TGestionnaireTransfertFluxClient::TransmettreFlux(TInfosFlux* AInfos
             service->EnvoyerFlux(identTransfert, position, n, envoi.mid(qsizetype(position), qsizetype(n)));
             position += n;
             if (valeurs)
-                valeurs->SetValeur(position * 100 / taille);
+                valeurs->SetValeur(Integer(position * 100 / taille));
         }
     } catch (...) {
         SignalerEchec(service, identTransfert);

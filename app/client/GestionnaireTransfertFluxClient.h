@@ -12,7 +12,7 @@
 
 #include "app/client/InfosFluxTransfert.h"
 
-#include "transport/client/PatienceInterlocuteur.h"
+#include "core/trace/Progression.h"
 
 #include "compat/rtl/Classes.h"
 #include "compat/rtl/Exceptions.h"
@@ -34,16 +34,6 @@ CV_RESOURCESTRING(GestionnaireTransfertFluxClient, SServiceTransfertAbsent,
 } // namespace RS_GestionnaireTransfertFluxClient
 
 class ETransfertFlux : public Exception { CV_EXCEPTION(ETransfertFlux, Exception) };
-
-// The values of a progress window that shows figures (a window that does
-// not offer them only shows and hides).
-struct IValeursProgression : virtual IInterface
-{
-    CV_INTERFACE(IValeursProgression, IInterface, "{DF9BC14B-73D0-4BE0-9444-BAAF7CD6E7E1}")
-    virtual void SetTexteInfoProgression(const QString& ATexte) = 0;
-    virtual void SetValeurMax(Int64 AValeur) = 0;
-    virtual void SetValeur(Int64 AValeur) = 0;
-};
 
 struct IGestionnaireTransfertFluxClient : virtual IInterface
 {

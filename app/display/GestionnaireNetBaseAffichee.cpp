@@ -28,7 +28,7 @@ struct TPatience
     ~TPatience()
     {
         if (Progression)
-            Progression->Fermer();
+            Progression->Masquer();
     }
     TPatience(const TPatience&) = delete;
     TPatience& operator=(const TPatience&) = delete;
@@ -200,7 +200,7 @@ TIHMGestionFichierDefaut::TIHMGestionFichierDefaut(const Ref<IFabriqueProgressio
 
 Ref<IProgression> TIHMGestionFichierDefaut::CreerProgression(const QString& ATitre, Integer)
 {
-    return FFabrique->CreerProgression(nullptr, ATitre, TypeOptionsProgression());
+    return FFabrique->CreerProgression(nullptr, ATitre, TCVPatienceOptions());
 }
 
 bool TIHMGestionFichierDefaut::AfficherErreur(const Exception& AException)

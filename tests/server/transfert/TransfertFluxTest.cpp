@@ -10,22 +10,32 @@ namespace {
 
 constexpr Int64 PAQUET = 65536;
 
-class TProgressionEssai : public TObjetInterfacable, public virtual IProgression, public virtual IValeursProgression
+class TProgressionEssai : public TObjetInterfacable, public virtual IProgression
 {
     CV_CLASSE(TProgressionEssai, TObjetInterfacable)
-    CV_INTERFACES(TProgressionEssai, IProgression, IValeursProgression)
+    CV_INTERFACES(TProgressionEssai, IProgression)
 
     TProgressionEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    void Afficher() override {}
-    void Fermer() override {}
-    bool InterruptionDemandee() override { return false; }
+    bool GetInterrompu() override { return false; }
+    void AnnulerInterruption() override {}
+    void SetTitre(const QString&) override {}
     void SetTexteInfoProgression(const QString& ATexte) override { Textes << ATexte; }
-    void SetValeurMax(Int64 AValeur) override { Max = AValeur; }
-    void SetValeur(Int64 AValeur) override { Valeurs << AValeur; }
+    Integer GetValeur() override { return Valeurs.isEmpty() ? 0 : Valeurs.last(); }
+    void SetValeur(Integer AValeur) override { Valeurs << AValeur; }
+    Integer GetValeurMin() override { return 0; }
+    void SetValeurMin(Integer) override {}
+    Integer GetValeurMax() override { return Max; }
+    void SetValeurMax(Integer AValeur) override { Max = AValeur; }
+    void Incrementer(Integer APas) override { SetValeur(GetValeur() + APas); }
+    void SetOptions(TCVPatienceOptions) override {}
+    TCVPatienceOptions GetOptions() override { return {}; }
+    bool EstVisible() override { return false; }
+    void Afficher() override {}
+    void Masquer() override {}
 
     QStringList Textes;
-    Int64 Max = -1;
-    QList<Int64> Valeurs;
+    Integer Max = -1;
+    QList<Integer> Valeurs;
 };
 
 class TransfertFlux : public ::testing::Test
@@ -96,7 +106,7 @@ TEST_F(TransfertFlux, DownloadOfAStreamThatIsNotAMultipleOfThePacketRawAndCompre
             // Three whole packets, then the 3,392 bytes left.
             EXPECT_EQ(Banc->Service->PaquetsServis() - servisAvant, 4);
             EXPECT_EQ(p->Max, 200000);
-            EXPECT_EQ(p->Valeurs, (QList<Int64>{0, 65536, 131072, 196608, 200000}));
+            EXPECT_EQ(p->Valeurs, (QList<Integer>{0, 65536, 131072, 196608, 200000}));
         } else {
             EXPECT_LT(p->Max, 200000) << "the compressed stream travels";
         }

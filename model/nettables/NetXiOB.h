@@ -249,3 +249,22 @@ class TGestionnaireArticlesInitiauxOB : public TGestionnaireArticlesInitiaux
 private:
     TBaseXi* FBaseXiOB;
 };
+
+// A net table as its description declares it, for the table-driven test.
+struct TDeclarationFormeNet
+{
+    TypeVersion Seuil;   // empty: the current form
+    TClass Classe = nullptr;
+};
+
+struct TDeclarationTableNet
+{
+    QString Description;
+    QString NomNet;
+    TClass ClasseXi = nullptr;   // nil: an obsolete table
+    bool Partagee = false;
+    TypeVersion PremiereVersion;
+    TypeVersion PremiereVersionAutres;
+    QList<TDeclarationFormeNet> Formes;   // oldest first, the current one last
+    TNetXi* (*Instancier)(TNetBase* ANetBase, Cardinal ATailleMoyenne, Byte ACacheServeurOptimise) = nullptr;
+};

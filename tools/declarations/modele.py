@@ -228,6 +228,73 @@ class Parametres:
 
 
 @dataclass
+class ChampNet:
+    """A field of a net record and how it meets the article.
+
+    sorte: "copie" (the article's field of the same name or `champ`),
+    "reference" (an ident in the net record, an article number of `table`
+    in the article), "old_domaine" (an old week set into a domain),
+    "cardinal" (an enumeration of the article carried as a Cardinal),
+    "net" (kept in the net record only: the hand-written hook uses it)."""
+
+    nom: str
+    type: str
+    sorte: str
+    champ: str | None = None
+    table: str | None = None
+    entete_table: str | None = None
+    obligatoire_lecture: bool = False
+    obligatoire_ecriture: bool = False
+    defaut: int | None = None
+    elargir: bool = False
+
+
+@dataclass
+class FormeNet:
+    """One net record form: the current one (no threshold) or an older one,
+    used by bases below its threshold and only read."""
+
+    seuil: list[int] | None
+    champs: list[ChampNet]
+    # Article fields the form lacks, with the value they take on reading.
+    constantes: list[tuple[str, Valeur]]
+    # A hand-written class completes the conversions after the generated part.
+    complement: bool
+
+    @property
+    def suffixe(self) -> str:
+        return "" if self.seuil is None else "Avant" + "_".join(str(n) for n in self.seuil)
+
+
+@dataclass
+class TableNet:
+    """The net forms of one table and their instanciator."""
+
+    nom: str                      # X: TypeNetX, TNetX, TInstanciateurX
+    nom_net: str                  # the net data's name in a base
+    enregistrement: str           # the article record
+    classe_xi: str | None         # None: an obsolete table, no Xi table
+    entete_xi: str | None
+    partagee: bool                # shared with the maker's other products
+    premiere_version: list[int]   # this product's bases (kind 4 for a shared table)
+    premiere_version_autres: list[int]   # kinds 1 to 3 of a shared table
+    formes: list[FormeNet]        # oldest first, the current one last
+
+    def type_net(self, forme: FormeNet) -> str:
+        return f"TypeNet{self.nom}{forme.suffixe}"
+
+    def classe(self, forme: FormeNet) -> str:
+        return f"TNet{self.nom}{forme.suffixe}"
+
+    def classe_generee(self, forme: FormeNet) -> str:
+        return self.classe(forme) + ("_Base" if forme.complement else "")
+
+    @property
+    def instanciateur(self) -> str:
+        return f"TInstanciateur{self.nom}"
+
+
+@dataclass
 class Description:
     """One description file and what it declares."""
 
@@ -240,6 +307,7 @@ class Description:
     parametres: list[Parametres]
     # Records and enumerations in declaration order, tables' records included.
     ordre: list[Enumeration | Enregistrement] = field(default_factory=list)
+    tables_net: list[TableNet] = field(default_factory=list)
 
     @property
     def base(self) -> str:

@@ -122,16 +122,19 @@ class TNetXiOBType : public cv_detail::TNetTableGenerique<T, TNet, TNetXiOB>
         AResultat = {};
         ConvertirNetEnArticle(AResultat, this->FEnregistrement, *static_cast<T*>(AArticle), AModification);
     }
-    // The output record starts empty, so no text of the previous article stays.
-    void ArticleVersNet(Ref<IResultat>& AResultat, const void* AArticle, Cardinal) override
+    // The output record starts empty, so no text of the previous article
+    // stays. ANumero: the article written, 0 when no single article is.
+    void ArticleVersNet(Ref<IResultat>& AResultat, const void* AArticle, Cardinal ANumero) override
     {
         AResultat = {};
         this->FEnregistrement = TNet{};
-        ConvertirArticleEnNet(AResultat, *static_cast<const T*>(AArticle), this->FEnregistrement);
+        ConvertirArticleEnNet(AResultat, *static_cast<const T*>(AArticle), this->FEnregistrement, ANumero != 0, ANumero);
     }
 
     virtual void ConvertirNetEnArticle(Ref<IResultat>& AResultat, const TNet& ANet, T& AArticle, bool AModification) = 0;
-    virtual void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const T& AArticle, TNet& ANet) = 0;
+    // AEcriture: one article is being written, ANumeroArticle its number.
+    virtual void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const T& AArticle, TNet& ANet, bool AEcriture,
+                                       Cardinal ANumeroArticle) = 0;
 };
 
 // An older form of a product table: read, never written (the base is brought
@@ -181,15 +184,17 @@ class TNetXiTransType : public cv_detail::TNetTableGenerique<T, TNet, TNetXiTran
         AResultat = {};
         ConvertirNetEnArticle(AResultat, this->FEnregistrement, *static_cast<T*>(AArticle), AModification);
     }
-    void ArticleVersNet(Ref<IResultat>& AResultat, const void* AArticle, Cardinal) override
+    void ArticleVersNet(Ref<IResultat>& AResultat, const void* AArticle, Cardinal ANumero) override
     {
         AResultat = {};
         this->FEnregistrement = TNet{};
-        ConvertirArticleEnNet(AResultat, *static_cast<const T*>(AArticle), this->FEnregistrement);
+        ConvertirArticleEnNet(AResultat, *static_cast<const T*>(AArticle), this->FEnregistrement, ANumero != 0, ANumero);
     }
 
     virtual void ConvertirNetEnArticle(Ref<IResultat>& AResultat, const TNet& ANet, T& AArticle, bool AModification) = 0;
-    virtual void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const T& AArticle, TNet& ANet) = 0;
+    // AEcriture: one article is being written, ANumeroArticle its number.
+    virtual void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const T& AArticle, TNet& ANet, bool AEcriture,
+                                       Cardinal ANumeroArticle) = 0;
 };
 
 // The factory a net base is given for a net table class of the pattern.
@@ -266,5 +271,16 @@ struct TDeclarationTableNet
     TypeVersion PremiereVersion;
     TypeVersion PremiereVersionAutres;
     QList<TDeclarationFormeNet> Formes;   // oldest first, the current one last
+    TNetXi* (*Instancier)(TNetBase* ANetBase, Cardinal ATailleMoyenne, Byte ACacheServeurOptimise) = nullptr;
+};
+
+// One row of a base's list of net tables: the base calls the instanciators
+// in this order; a row to come has none yet and is skipped.
+struct TLigneListeNet
+{
+    QString Instanciateur;
+    QString NomNet;
+    Cardinal Taille = 0;
+    bool Cache = false;
     TNetXi* (*Instancier)(TNetBase* ANetBase, Cardinal ATailleMoyenne, Byte ACacheServeurOptimise) = nullptr;
 };

@@ -300,6 +300,21 @@ class FormesNetRefusees(unittest.TestCase):
          "does not fit the type Boolean"),
         ("others' first version of a product table", table_net(FORME, "premiere_version_autres = [8]\n"),
          "is for a shared table"),
+        ("row to come with a header",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 3, '
+         'a_venir = true, entete = "model/A.h" }]\n', "a row to come names no header"),
+        ("row without its header",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 3 }]\n',
+         "give the header of TInstanciateurA"),
+        ("row named twice, whatever the case",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 3, a_venir = true },'
+         ' { instanciateur = "TInstanciateurB", nom_net = "a", taille = 3, a_venir = true }]\n', "row a: given twice"),
+        ("row of a size of zero",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 0, a_venir = true }]\n',
+         "'taille' must be a positive Integer"),
+        ("row naming another table than its instanciator's",
+         table_net(FORME) + '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurPays", nom_net = "PAYS2", '
+         'taille = 3 }]\n', "TInstanciateurPays creates 'PAYS', not 'PAYS2'"),
         ("net name twice", table_net(FORME) + '[[table_net]]\nnom = "Pays2"\nnom_net = "pays"\nenregistrement = "TypePays"\n'
          + FORME, "net name 'pays' given twice"),
     ]

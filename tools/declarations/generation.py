@@ -7,7 +7,8 @@ from .enregistrements import ecrire_enregistrement, ecrire_enumeration
 from .modele import Description, Enregistrement, Enumeration, Garde
 from .parametres import ecrire_declaration_parametres, ecrire_definition_parametres
 from .tables import ecrire_declaration_table, ecrire_definition_table
-from .tables_net import ENTETE_CONVERSIONS, ENTETE_NET, ecrire_declaration_table_net, ecrire_definition_table_net
+from .tables_net import (ENTETE_CONVERSIONS, ENTETE_NET, ecrire_declaration_table_net, ecrire_definition_table_net,
+                         ecrire_liste_net)
 from .types import ENTETES_TYPES, Types
 
 ENTETE_SUPPORT = "model/Declarations.h"
@@ -51,7 +52,7 @@ def ecrire_entete(description: Description) -> str:
     inclusions += sorted({ENTETES_TYPES[t] for t in types_utilises(description) if t in ENTETES_TYPES})
     inclusions += [i.entete_genere for i in description.imports]
     inclusions += description.entetes
-    if description.tables_net:
+    if description.tables_net or description.listes_net:
         inclusions.append(ENTETE_NET)
     for inclusion in dict.fromkeys(inclusions):
         h(f'#include "{inclusion}"')
@@ -81,6 +82,10 @@ def ecrire_entete(description: Description) -> str:
         ecrire_declaration_parametres(h, p, types)
     for n in description.tables_net:
         ecrire_declaration_table_net(h, n)
+    for l in description.listes_net:
+        h.commentaire(f"The net tables of the base {l.nom}, in the order it creates them.")
+        h(f"QList<TLigneListeNet> {l.fonction}();")
+        h.vide()
     return h.texte()
 
 
@@ -103,6 +108,10 @@ def ecrire_source(description: Description) -> str:
                 for champ in f.champs:
                     if champ.entete_table:
                         entetes_gardes[champ.entete_table] = None
+    for l in description.listes_net:
+        for rangee in l.lignes:
+            if rangee.entete:
+                entetes_gardes[rangee.entete] = None
     entetes_gardes.pop(description.entete_genere, None)
     for entete in entetes_gardes:
         c(f'#include "{entete}"')
@@ -117,4 +126,6 @@ def ecrire_source(description: Description) -> str:
         c.vide()
     for n in description.tables_net:
         ecrire_definition_table_net(c, n, types, types.enregistrements[n.enregistrement])
+    for l in description.listes_net:
+        ecrire_liste_net(c, l)
     return c.texte()

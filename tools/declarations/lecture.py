@@ -12,8 +12,8 @@ from pathlib import Path
 from typing import Any
 
 from .modele import (Accesseur, ChampEnregistrement, ChampNet, ChampParametres, Description, Enregistrement,
-                     Enumeration, ErreurDescription, FormeNet, Garde, Index, Indice, IndiceTableau, Lieu, Parametres,
-                     Recherche, Reference, RemplirListe, Table, TableNet, Valeur)
+                     Enumeration, ErreurDescription, FormeNet, Garde, Index, Indice, IndiceTableau, LigneListeNet,
+                     Lieu, ListeNet, Parametres, Recherche, Reference, RemplirListe, Table, TableNet, Valeur)
 from .types import CONNUS, Types, normaliser
 
 IDENTIFIANT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -21,7 +21,7 @@ GUID = re.compile(r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{1
 GENRES_INDIQUES = ("enumeration", "ensemble", "enregistrement")
 
 # The kinds of declaration, as their [[...]] headers name them.
-SECTIONS = ("enumeration", "enregistrement", "table", "parametres", "table_net")
+SECTIONS = ("enumeration", "enregistrement", "table", "parametres", "table_net", "liste_net")
 ENTETE_SECTION = re.compile(r"\s*\[\[\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\]\]")
 
 # What declares a type in a C++ header: a definition (not a forward
@@ -330,7 +330,7 @@ class _LectureFichier:
     def description(self) -> Description:
         racine = Lieu(self.nom, None, (), self.source.racine())
         d = self.cles(self.donnees, racine, (), ("entetes", "importe", "enumeration", "enregistrement", "table",
-                                                  "parametres", "table_net"))
+                                                  "parametres", "table_net", "liste_net"))
         ou_entetes = self.ligne_cle(racine, "entetes").sous("entetes")
         self.entetes = [self.entete(e, ou_entetes) for e in self.liste(d, "entetes", ou_entetes)]
         imports = []
@@ -372,8 +372,13 @@ class _LectureFichier:
                 raise ErreurDescription(f"{ou}: net name {table_net.nom_net!r} given twice")
             noms_net.add(table_net.nom_net.upper())
             description.tables_net.append(table_net)
+        for rang, l in enumerate(self.liste(d, "liste_net", racine)):
+            ou = self.declaration("liste_net", "net list", l, rang)
+            liste_net = self.liste_net(l, ou, description)
+            self.classe_unique(liste_net.fonction, classes, ou)
+            description.listes_net.append(liste_net)
         if not description.ordre and not description.tables and not description.parametres \
-                and not description.tables_net:
+                and not description.tables_net and not description.listes_net:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 
@@ -590,6 +595,56 @@ class _LectureFichier:
         for f in formes:
             self.declarer_type(table.type_net(f), ou)
         return table
+
+    def liste_net(self, l: object, ou: Lieu, description: Description) -> ListeNet:
+        l = self.cles(l, ou, ("nom", "tables"))
+        nom = self.identifiant_requis(l, "nom", ou)
+        declarees: dict[str, TableNet] = {}
+        for d in description.imports + [description]:
+            for n in d.tables_net:
+                declarees[n.instanciateur] = n
+        lignes: list[LigneListeNet] = []
+        noms: set[str] = set()
+        for rang, r in enumerate(self.liste(l, "tables", ou), 1):
+            ou_ligne = self.element(ou, designation("row", r, rang, "nom_net"), "tables", "nom_net",
+                                    r.get("nom_net") if isinstance(r, dict) else None)
+            r = self.cles(r, ou_ligne, ("instanciateur", "nom_net", "taille"), ("cache", "a_venir", "entete"))
+            instanciateur = self.identifiant_requis(r, "instanciateur", ou_ligne)
+            nom_net = self.texte_requis(r, "nom_net", ou_ligne)
+            taille = r["taille"]
+            if not isinstance(taille, int) or isinstance(taille, bool) or not 0 < taille < 1 << 31:
+                raise ErreurDescription(f"{ou_ligne}: 'taille' must be a positive Integer")
+            a_venir = self.booleen(r, "a_venir", ou_ligne, False)
+            entete = None
+            if a_venir:
+                if "entete" in r:
+                    raise ErreurDescription(f"{ou_ligne}: a row to come names no header")
+            elif instanciateur in declarees:
+                entete = self.entete(r.get("entete", description.entete_genere if declarees[instanciateur] in
+                                           description.tables_net else self.entete_importe(declarees[instanciateur],
+                                                                                            description)), ou_ligne)
+                if declarees[instanciateur].nom_net != nom_net:
+                    raise ErreurDescription(f"{ou_ligne}: {instanciateur} creates {declarees[instanciateur].nom_net!r}, "
+                                            f"not {nom_net!r}")
+            else:
+                if "entete" not in r:
+                    raise ErreurDescription(f"{ou_ligne}: give the header of {instanciateur} ('entete'), or mark the "
+                                            f"row 'a_venir = true'")
+                entete = self.entete(r["entete"], ou_ligne)
+            if nom_net.upper() in noms or any(x.instanciateur == instanciateur for x in lignes):
+                raise ErreurDescription(f"{ou_ligne}: given twice")
+            noms.add(nom_net.upper())
+            lignes.append(LigneListeNet(instanciateur, nom_net, taille, self.booleen(r, "cache", ou_ligne, False),
+                                        a_venir, entete))
+        if not lignes:
+            raise ErreurDescription(f"{ou}: no table")
+        return ListeNet(nom, lignes)
+
+    def entete_importe(self, table: TableNet, description: Description) -> str:
+        for d in description.imports:
+            if table in d.tables_net:
+                return d.entete_genere
+        return description.entete_genere
 
     def forme_net(self, f: object, rang: int, article: Enregistrement, ou_table: Lieu) -> FormeNet:
         ou = ou_table.sous(f"form #{rang}")

@@ -295,6 +295,31 @@ class TableNet:
 
 
 @dataclass
+class LigneListeNet:
+    """One row of a base's list of net tables; a row to come has no
+    instanciator yet and is skipped."""
+
+    instanciateur: str
+    nom_net: str
+    taille: int
+    cache: bool
+    a_venir: bool
+    entete: str | None
+
+
+@dataclass
+class ListeNet:
+    """The net tables a base creates, in the order it creates them."""
+
+    nom: str
+    lignes: list[LigneListeNet]
+
+    @property
+    def fonction(self) -> str:
+        return f"ListeTablesNet_{self.nom}"
+
+
+@dataclass
 class Description:
     """One description file and what it declares."""
 
@@ -308,6 +333,7 @@ class Description:
     # Records and enumerations in declaration order, tables' records included.
     ordre: list[Enumeration | Enregistrement] = field(default_factory=list)
     tables_net: list[TableNet] = field(default_factory=list)
+    listes_net: list[ListeNet] = field(default_factory=list)
 
     @property
     def base(self) -> str:

@@ -4,7 +4,7 @@ table class with the two conversions, and the table's instanciator."""
 from __future__ import annotations
 
 from .ecriture import Code
-from .modele import ChampNet, Enregistrement, FormeNet, TableNet
+from .modele import ChampNet, Enregistrement, FormeNet, ListeNet, TableNet
 from .types import Types, chaine_cpp
 
 ENTETE_NET = "model/nettables/NetXiOB.h"
@@ -61,9 +61,10 @@ def ecrire_declaration_forme(h: Code, table: TableNet, forme: FormeNet) -> None:
         h("                           bool AModification) override;")
         if courante:
             h(f"void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const {table.enregistrement}& AArticle, "
-              f"{type_net}& ANet) override;")
+              f"{type_net}& ANet, bool AEcriture,")
+            h("                           Cardinal ANumeroArticle) override;")
         elif table.partagee:
-            h(f"void ConvertirArticleEnNet(Ref<IResultat>&, const {table.enregistrement}&, {type_net}&) override;")
+            h(f"void ConvertirArticleEnNet(Ref<IResultat>&, const {table.enregistrement}&, {type_net}&, bool, Cardinal) override;")
         if forme.complement:
             h.acces("protected")
             h.commentaire("The hand-written part, after the generated one.")
@@ -71,7 +72,7 @@ def ecrire_declaration_forme(h: Code, table: TableNet, forme: FormeNet) -> None:
               f"{table.enregistrement}& AArticle, bool AModification) {{}}")
             if courante:
                 h(f"virtual void CompleterArticleEnNet(Ref<IResultat>& AResultat, const {table.enregistrement}& AArticle, "
-                  f"{type_net}& ANet) {{}}")
+                  f"{type_net}& ANet, bool AEcriture, Cardinal ANumeroArticle) {{}}")
     h.vide()
 
 
@@ -137,8 +138,10 @@ def ecrire_definition_forme(c: Code, table: TableNet, forme: FormeNet, types: Ty
     c.vide()
     if forme.seuil is None:
         with c.bloc(f"void {classe}::ConvertirArticleEnNet(Ref<IResultat>& AResultat, const {table.enregistrement}& "
-                    f"AArticle, {type_net}& ANet)"):
+                    f"AArticle, {type_net}& ANet, bool AEcriture, Cardinal ANumeroArticle)"):
             c("(void)AResultat;")
+            c("(void)AEcriture;")
+            c("(void)ANumeroArticle;")
             for champ in forme.champs:
                 cible = f"ANet.{champ.nom}"
                 source = f"AArticle.{champ.champ}"
@@ -151,9 +154,23 @@ def ecrire_definition_forme(c: Code, table: TableNet, forme: FormeNet, types: Ty
                 elif champ.sorte == "cardinal":
                     c(f"{cible} = Cardinal({source});")
             if forme.complement:
-                c("CompleterArticleEnNet(AResultat, AArticle, ANet);")
+                c("CompleterArticleEnNet(AResultat, AArticle, ANet, AEcriture, ANumeroArticle);")
         c.vide()
     elif table.partagee:
-        with c.bloc(f"void {classe}::ConvertirArticleEnNet(Ref<IResultat>&, const {table.enregistrement}&, {type_net}&)"):
+        with c.bloc(f"void {classe}::ConvertirArticleEnNet(Ref<IResultat>&, const {table.enregistrement}&, {type_net}&, bool, "
+                    f"Cardinal)"):
             c("throw EInvalidOpException(RS_NetXiOB::SFormeAncienneNonEcrite, {Nom()});")
         c.vide()
+
+
+def ecrire_liste_net(c: Code, liste: ListeNet) -> None:
+    with c.bloc(f"QList<TLigneListeNet> {liste.fonction}()"):
+        c("return {")
+        with c.retrait():
+            for ligne in liste.lignes:
+                cache = "true" if ligne.cache else "false"
+                instancier = "nullptr" if ligne.a_venir else f"&{ligne.instanciateur}::Instancier"
+                c(f"{{{chaine_cpp(ligne.instanciateur)}, {chaine_cpp(ligne.nom_net)}, {ligne.taille}, {cache}, "
+                  f"{instancier}}},")
+        c("};")
+    c.vide()

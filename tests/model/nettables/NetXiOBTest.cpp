@@ -96,7 +96,8 @@ class TNetSalleOB : public TNetXiOBType<TypeSalleOB, TypeNetSalleOB>
         AArticle.Domaine = ANet.Domaine;
         AArticle.Active = ANet.Active;
     }
-    void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const TypeSalleOB& AArticle, TypeNetSalleOB& ANet) override
+    void ConvertirArticleEnNet(Ref<IResultat>& AResultat, const TypeSalleOB& AArticle, TypeNetSalleOB& ANet, bool,
+                               Cardinal) override
     {
         ANet.Ident = AArticle.Ident;
         ANet.Nom = AArticle.Nom;

@@ -1,12 +1,5 @@
 #pragma once
-// The Office 365 accounts table, shared by the user base and the product's
-// own base.
+// The Office 365 accounts of the user base: the table shared with the
+// timetable base.
 
-#include "admin/Types_BaseUtilisateurs.decl.h"
-
-class TXiO365 : public TXiO365_Base
-{
-    CV_CLASSE(TXiO365, TXiO365_Base)
-
-    TXiO365() = default;
-};
+#include "model/TableCP_O365.h"

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <array>
+#include <concepts>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,9 @@ struct TTableauEnum : std::array<T, std::size_t(NombreValeursEnum<E>())>
     // By position from 0, as the field descriptors count.
     T& APosition(std::size_t APosition) { return TBase::at(APosition); }
     const T& APosition(std::size_t APosition) const { return TBase::at(APosition); }
+    // An array of records without equality has none either (std::array
+    // would promise one it cannot give).
+    friend bool operator==(const TTableauEnum&, const TTableauEnum&) requires(!std::equality_comparable<T>) = delete;
 
     friend PTypeInfo cv_TypeInfoDe(TTableauEnum*)
     {
@@ -170,6 +174,18 @@ TIndexComparaison<T>* CreerIndexAvecMode(TXiType<T, B>* ATable, const QStringLis
     return Nouveau<TIndexComparaison<T>>(ATable, comparateur->GetChamps(),
                                          TComparateurContenu_::De<&TComparateurChamps::ComparerArticles>(comparateur),
                                          comparateur, AMode, objetMode);
+}
+
+// The number of the first article of the index whose key equals the
+// sample's, its record copied into the sample; 0, the sample untouched, when
+// none.
+template <class T>
+Cardinal ChercherEtLire(TIndexComparaison<T>* AIndex, T& AEchantillon)
+{
+    const Cardinal n = AIndex->ChercherNumero(AEchantillon);
+    if (n != 0)
+        AEchantillon = *static_cast<const T*>(TCustomXi::ContenuArticle(AIndex->Table(), n));
+    return n;
 }
 
 // Fills a selection list: an empty text standing for no article (number 0),
@@ -275,6 +291,8 @@ struct TDeclarationTable
     QList<TClass> Gardes;
     QStringList Index;
     QList<TDeclarationReference> References;
+    // The fields the inspection viewer masks.
+    QStringList Secrets;
     TXiClientServeur_* (*Creer)(const TObjetsDeclares& AObjets) = nullptr;
 };
 

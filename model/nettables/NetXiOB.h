@@ -284,3 +284,13 @@ struct TLigneListeNet
     bool Cache = false;
     TNetXi* (*Instancier)(TNetBase* ANetBase, Cardinal ATailleMoyenne, Byte ACacheServeurOptimise) = nullptr;
 };
+
+// The table the base associates with a value of a kind enumeration (the
+// author of a change: a user copy or a resource); nil when it has none.
+template <class E>
+TXiClientServeur_* TableDeGenre(TBaseXi* ABaseXi, E AGenre)
+{
+    if (!ABaseXi || !ABaseXi->Associations())
+        return nullptr;
+    return ABaseXi->Associations()->Tables(TypeInfo<E>()).value(qsizetype(AGenre));
+}

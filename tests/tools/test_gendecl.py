@@ -340,6 +340,11 @@ class FormesNetRefusees(unittest.TestCase):
         ("row naming another table than its instanciator's",
          table_net(FORME) + '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurPays", nom_net = "PAYS2", '
          'taille = 3 }]\n', "TInstanciateurPays creates 'PAYS', not 'PAYS2'"),
+        ("author pair without its ident field",
+         ENUMERATION + table_net(FORME.replace('{ nom = "Nom", type = "QString" }',
+                                               '{ nom = "GenreCreateur", type = "TypeCanal", auteur = { champ = "Createur", '
+                                               'ident = "IdentCreateur" } }')),
+         "unknown field 'Createur'"),
         ("net name twice", table_net(FORME) + '[[table_net]]\nnom = "Pays2"\nnom_net = "pays"\nenregistrement = "TypePays"\n'
          + FORME, "net name 'pays' given twice"),
     ]

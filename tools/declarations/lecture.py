@@ -673,13 +673,19 @@ class _LectureFichier:
             if any(x.nom == champ.nom for x in champs):
                 raise ErreurDescription(f"{ou_champ}: declared twice")
             champs.append(champ)
+        for champ in champs:
+            if champ.sorte == "auteur":
+                ident = next((x for x in champs if x.nom == champ.ident), None)
+                if ident is None or ident.sorte != "net" or ident.type != "Cardinal":
+                    raise ErreurDescription(f"{ou}: field {champ.nom}: its ident {champ.ident!r} must be a Cardinal "
+                                            f"field of the form with 'net = true'")
         constantes: list[tuple[str, Valeur]] = []
         d = f.get("constantes", {})
         if not isinstance(d, dict):
             raise ErreurDescription(f"{ou}: 'constantes' must be a table field = value")
         for nom, v in d.items():
             self.verifier_champ(article, nom, ou.sous("constantes"))
-            if any(c.champ == nom for c in champs):
+            if any(c.champ == nom or (c.sorte == "auteur" and nom.startswith(f"{c.champ}.")) for c in champs):
                 raise ErreurDescription(f"{ou}: constant {nom!r}: the form carries that field")
             valeur = self.valeur(v, ou.sous(f"constantes {nom}"))
             self.types.valeur(self.types.type_champ_connu(article, nom), valeur, ou.sous(f"constantes {nom}"))
@@ -687,14 +693,34 @@ class _LectureFichier:
         return FormeNet(seuil, champs, constantes, self.booleen(f, "complement", ou, False))
 
     def champ_net(self, c: object, article: Enregistrement, ou: Lieu) -> ChampNet:
-        c = self.cles(c, ou, ("nom", "type"), ("champ", "reference", "old_domaine", "cardinal", "net"))
+        c = self.cles(c, ou, ("nom", "type"), ("champ", "reference", "old_domaine", "cardinal", "net", "auteur"))
         nom = self.identifiant_requis(c, "nom", ou)
         type_ = normaliser(self.texte_requis(c, "type", ou))
         if type_ != "TypeOldDomaine":   # declared by the net forms' own header
             self.verifier_type(type_, ou)
-        sortes = [k for k in ("reference", "old_domaine", "cardinal", "net") if k in c]
+        sortes = [k for k in ("reference", "old_domaine", "cardinal", "net", "auteur") if k in c]
         if len(sortes) > 1 or (sortes and "champ" in c):
-            raise ErreurDescription(f"{ou}: one of 'champ', 'reference', 'old_domaine', 'cardinal', 'net'")
+            raise ErreurDescription(f"{ou}: one of 'champ', 'reference', 'old_domaine', 'cardinal', 'net', 'auteur'")
+        if "auteur" in c:
+            a = self.cles(c["auteur"], ou.sous("auteur"), ("champ", "ident"),
+                          ("obligatoire", "obligatoire_ecriture", "defaut"))
+            cible = self.identifiant_requis(a, "champ", ou)
+            self.verifier_champ(article, cible, ou)
+            # A record declared in a header is left to the compiler.
+            genre, numero = self.types.type_champ(article, cible + ".Genre"), self.types.type_champ(article, cible + ".Numero")
+            if (genre, numero) != (None, None) and (genre, numero) != (type_, "Cardinal"):
+                raise ErreurDescription(f"{ou}: {cible!r} must be an author record of {article.nom} (Genre {type_}, "
+                                        f"Numero Cardinal)")
+            if type_ not in self.types.enumerations:
+                raise ErreurDescription(f"{ou}: the author's kind must be an enumeration declared in a description")
+            obligatoire = self.booleen(a, "obligatoire", ou, False)
+            defaut = a.get("defaut")
+            if defaut is not None and (not isinstance(defaut, int) or isinstance(defaut, bool)
+                                       or not 0 <= defaut < 1 << 32):
+                raise ErreurDescription(f"{ou}: 'defaut' must be a Cardinal")
+            return ChampNet(nom, type_, "auteur", cible, obligatoire_lecture=obligatoire,
+                            obligatoire_ecriture=self.booleen(a, "obligatoire_ecriture", ou, obligatoire), defaut=defaut,
+                            ident=self.identifiant_requis(a, "ident", ou))
         if "net" in c:
             if c["net"] is not True:
                 raise ErreurDescription(f"{ou}: 'net' is true or absent")

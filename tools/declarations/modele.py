@@ -270,6 +270,9 @@ class ChampNet:
     """A field of a net record and how it meets the article.
 
     sorte: "copie" (the article's field of the same name or `champ`),
+    "auteur" (the kind of the author pair: `champ` the article's author
+    record, `ident` the net field of its ident, translated in the table the
+    base associates with the kind),
     "reference" (an ident in the net record, an article number of `table`
     in the article), "old_domaine" (an old week set into a domain),
     "cardinal" (an enumeration of the article carried as a Cardinal),
@@ -285,6 +288,7 @@ class ChampNet:
     obligatoire_ecriture: bool = False
     defaut: int | None = None
     elargir: bool = False
+    ident: str | None = None
 
 
 @dataclass

@@ -126,6 +126,11 @@ def ecrire_definition_forme(c: Code, table: TableNet, forme: FormeNet, types: Ty
                   f"AResultat{defaut_reference(champ)});")
             elif champ.sorte == "old_domaine":
                 c(f"{cible} = OldDomaineEnDomaine({source}, {'true' if champ.elargir else 'false'});")
+            elif champ.sorte == "auteur":
+                obligatoire = "true" if champ.obligatoire_lecture else "false"
+                c(f"{cible}.Genre = {source};")
+                c(f"{cible}.Numero = NumeroArticleDepuisIdent(TableDeGenre(NetBase()->BaseXi(), {source}), "
+                  f"ANet.{champ.ident}, {obligatoire}, Xi(), AResultat{defaut_reference(champ)});")
             elif champ.sorte == "cardinal":
                 enumeration = types.type_champ_connu(article, champ.champ or "")
                 c(f"{cible} = {source} < Cardinal(NombreValeursEnum<{enumeration}>()) ? {enumeration}({source}) "
@@ -150,9 +155,14 @@ def ecrire_definition_forme(c: Code, table: TableNet, forme: FormeNet, types: Ty
                 elif champ.sorte == "reference":
                     obligatoire = "true" if champ.obligatoire_ecriture else "false"
                     c(f"{cible} = IdentDepuisNumeroArticle({table_referencee(champ)}, {source}, {obligatoire}, Xi(), "
-                      f"AResultat{defaut_reference(champ)});")
+                      f"AResultat);")
                 elif champ.sorte == "cardinal":
                     c(f"{cible} = Cardinal({source});")
+                elif champ.sorte == "auteur":
+                    obligatoire = "true" if champ.obligatoire_ecriture else "false"
+                    c(f"{cible} = {source}.Genre;")
+                    c(f"ANet.{champ.ident} = IdentDepuisNumeroArticle(TableDeGenre(NetBase()->BaseXi(), {source}.Genre), "
+                      f"{source}.Numero, {obligatoire}, Xi(), AResultat);")
             if forme.complement:
                 c("CompleterArticleEnNet(AResultat, AArticle, ANet, AEcriture, ANumeroArticle);")
         c.vide()

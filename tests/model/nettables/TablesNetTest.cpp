@@ -64,7 +64,11 @@ struct Base
     TBaseXiTablesNet* Xi = Nouveau<TBaseXiTablesNet>();
     TNetBaseTablesNet* Net;
 
-    explicit Base(const TypeVersion& AVersion, Byte AProduit = 4) : Net(Nouveau<TNetBaseTablesNet>(Xi, AVersion, AProduit)) {}
+    // The authors that are users are looked for among the buildings.
+    explicit Base(const TypeVersion& AVersion, Byte AProduit = 4) : Net(Nouveau<TNetBaseTablesNet>(Xi, AVersion, AProduit))
+    {
+        Xi->Associations()->Ajouter(TypeInfo<TypeGenreModifiant>(), {Xi->Batiments});
+    }
     ~Base()
     {
         Liberer(Net);
@@ -166,6 +170,7 @@ TEST_F(SallesNet, LaFormeCouranteVaAuxOctetsEtRevient)
     salle.Genre = TypeGenreSalleNet::gsAmphi;
     salle.Capacite = -3;
     salle.Active = true;
+    salle.Createur.Init(TypeGenreModifiant::dmUtilisateur, Sud);
     Ref<IResultat> r;
     table->ArticleVersNet(r, &salle, 0);
     EXPECT_FALSE(r);
@@ -173,7 +178,7 @@ TEST_F(SallesNet, LaFormeCouranteVaAuxOctetsEtRevient)
     auto cardinal = [](Cardinal c) { return QByteArray(reinterpret_cast<const char*>(&c), 4); };
     QByteArray attendu = essai::Octets("0C 00 00 00  05 00 00 00 41 6D 70 68 69");
     attendu += cardinal(Ident(Nord)) + cardinal(Ident(Sud));
-    attendu += essai::Octets("06 00 00 00 00 00 00 40  02 00 00 00  FD FF FF FF  01");
+    attendu += essai::Octets("06 00 00 00 00 00 00 40  02 00 00 00  FD FF FF FF  01  00") + cardinal(Ident(Sud));
     EXPECT_EQ(essai::Hex(octets), essai::Hex(attendu));
 
     table->ViderEnregistrement();
@@ -189,6 +194,48 @@ TEST_F(SallesNet, LaFormeCouranteVaAuxOctetsEtRevient)
     EXPECT_EQ(relu.Genre, TypeGenreSalleNet::gsAmphi);
     EXPECT_EQ(relu.Capacite, -3);
     EXPECT_TRUE(relu.Active);
+    EXPECT_EQ(relu.Createur.Genre, TypeGenreModifiant::dmUtilisateur);
+    EXPECT_EQ(relu.Createur.Numero, Sud);
+}
+
+TEST_F(SallesNet, LAuteurSeCherchePourSonGenre)
+{
+    TNetXi* table = TInstanciateurSalleNet::Instancier(B.Net, 32, 0);
+    auto& net = static_cast<TNetSalleNet*>(table)->Enregistrement();
+    struct Cas
+    {
+        TypeGenreModifiant Genre;
+        Cardinal Ident;
+        Cardinal Numero;
+    };
+    // A resource author has no table here, an unknown user ident no
+    // article: both take the default, silently.
+    const Cas cas[] = {
+        {TypeGenreModifiant::dmUtilisateur, Ident(Nord), Nord},
+        {TypeGenreModifiant::dmUtilisateur, 999, 0},
+        {TypeGenreModifiant::dmRessource, Ident(Nord), 0},
+    };
+    for (const Cas& c : cas) {
+        net = {};
+        net.IdentBatiment = Ident(Nord);
+        net.GenreCreateur = c.Genre;
+        net.IdentCreateur = c.Ident;
+        TypeSalleNet relu;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &relu, false);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(relu.Createur.Genre, c.Genre);
+        EXPECT_EQ(relu.Createur.Numero, c.Numero) << c.Ident;
+    }
+    // Writing: the number must designate an article of the kind's table.
+    TypeSalleNet salle;
+    salle.NumeroBatiment = Nord;
+    salle.Createur.Init(TypeGenreModifiant::dmRessource, Sud);
+    Ref<IResultat> r;
+    table->ArticleVersNet(r, &salle, 0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GetResultats().size(), 1);
+    EXPECT_EQ(net.IdentCreateur, 0u);
 }
 
 TEST_F(SallesNet, ReferencesObligatoireFacultativeEtAvecDefaut)

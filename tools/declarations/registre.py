@@ -66,6 +66,7 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
             entetes.append(d.entete_genere)
         if any(f.complement for n in d.tables_net for f in n.formes):
             entetes.append(d.entete_manuel)
+        entetes += [n.entete_xi for n in d.tables_net if n.entete_xi]
     for e in dict.fromkeys(entetes):
         c(f'#include "{e}"')
     c.vide()

@@ -3,6 +3,7 @@
 // the rooms of the example go to bytes and back in the current form, and
 // the older forms read into the article with their constants.
 
+#include "model/nettables/Declarations_model_nettables.decl.h"
 #include "model/nettables/Declarations_tests_model_nettables.decl.h"
 #include "model/nettables/TablesNetEssai.decl.h"
 
@@ -83,7 +84,7 @@ struct Base
 
 TEST(TablesNetDeclarees, ChaqueFormeJusteSousEtAuSeuil)
 {
-    const QList<TDeclarationTableNet> tables = DeclarationsTablesNet_tests_model_nettables();
+    const QList<TDeclarationTableNet> tables = DeclarationsTablesNet_tests_model_nettables() + DeclarationsTablesNet_model_nettables();
     ASSERT_FALSE(tables.isEmpty());
     for (const TDeclarationTableNet& t : tables) {
         SCOPED_TRACE(t.NomNet.toStdString());
@@ -106,7 +107,7 @@ TEST(TablesNetDeclarees, ChaqueFormeJusteSousEtAuSeuil)
 
 TEST(TablesNetDeclarees, UneTablePartageePrendSaPremiereVersionSelonLeProduit)
 {
-    const QList<TDeclarationTableNet> tables = DeclarationsTablesNet_tests_model_nettables();
+    const QList<TDeclarationTableNet> tables = DeclarationsTablesNet_tests_model_nettables() + DeclarationsTablesNet_model_nettables();
     for (const TDeclarationTableNet& t : tables) {
         if (!t.Partagee)
             continue;

@@ -1,7 +1,10 @@
 #include "model/nettables/NetTableOB_Cours.h"
 
 #include "model/nettables/ConversionsReferencesNet.h"
+#include "model/ParametresOB_Configuration.h"
+#include "model/ParametresOB_Temps.h"
 #include "model/TableOB_Ponderation.h"
+#include "model/TableOB_RelationParenteCours.h"
 #include "model/TableOB_TypologieCours.h"
 
 #include "core/valeurs/NetException.h"
@@ -38,6 +41,38 @@ void LireAvant15_0_0(TNetXi* ANetTable, Ref<IResultat>& AResultat, const TNet& A
 {
     LireReferencesParDefaut(ANetTable, AResultat, ANet, AArticle);
     AArticle.Etat = EtatCoursDepuisAvant15_0_0(ANet.Etat, AArticle.Memo);
+    if (ANet.Etat != TypeEtatCoursAvant15_0_0::NonPlacable)
+        return;
+    if (TDictionnaireConvertisseurs* d = ANetTable->NetBase()->Convertisseurs())
+        if (auto* controle = dynamic_cast<TControleSuppressionCoursNonPlacablesAvant15_0_0*>(
+                d->Get(QString::fromUtf16(TControleSuppressionCoursNonPlacablesAvant15_0_0::Nom))))
+            controle->AjouterIdent(ANet.Ident);
+}
+
+template <class P>
+P* ParametresDe(TBaseXi* ABaseXi)
+{
+    for (TParametresBase* p : ABaseXi->Parametres())
+        if (auto* trouve = dynamic_cast<P*>(p))
+            return trouve;
+    return nullptr;
+}
+
+Integer Precedence(TypeEtatCours AEtat)
+{
+    switch (AEtat) {
+    case TypeEtatCours::EnEchec:
+        return 5;
+    case TypeEtatCours::APoser:
+        return 4;
+    case TypeEtatCours::Pose:
+        return 3;
+    case TypeEtatCours::TjsPose:
+        return 2;
+    case TypeEtatCours::Impose:
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -77,4 +112,55 @@ void TNetCoursAvant13_0_0::CompleterNetEnArticle(Ref<IResultat>& AResultat, cons
                                                  bool)
 {
     LireAvant15_0_0(this, AResultat, ANet, AArticle);
+}
+
+TypeEtatCours EtatFusionneDesFils(const QList<TypeEtatCours>& AEtats)
+{
+    TypeEtatCours etat = TypeEtatCours::Impose;
+    for (TypeEtatCours e : AEtats)
+        if (Precedence(e) > Precedence(etat))
+            etat = e;
+    return etat;
+}
+
+TObject* CreerControleSuppressionCoursNonPlacables(TNetBase* ANetBase)
+{
+    return Nouveau<TControleSuppressionCoursNonPlacablesAvant15_0_0>(ANetBase->BaseXi());
+}
+
+Ref<IResultat> TControleSuppressionCoursNonPlacablesAvant15_0_0::Executer()
+{
+    if (!FBaseXi)
+        return {};
+    TCardinalDynArray idents;
+    for (Cardinal ident : FIdents)
+        idents.append(ident);
+    if (auto* configuration = ParametresDe<TParametresConfiguration>(FBaseXi))
+        configuration->SetListeCoursNonPlacables_Avant15_0_0(idents);
+    auto* cours = FBaseXi->GetTable<TXiCours>();
+    auto* parentes = FBaseXi->GetTable<TXiRelationParenteCours>();
+    auto* temps = ParametresDe<TParametresTemps>(FBaseXi);
+    if (!cours || !parentes)
+        return {};
+    for (Cardinal ident : idents) {
+        const Cardinal numero = cours->ChercherParIdent(ident);
+        TypeCours fils;
+        if (!numero || !cours->TryLire(numero, fils) || fils.ParenteCours != TypeParenteCours::CoursFils)
+            continue;
+        const Cardinal pere = parentes->CoursPere(numero);
+        TypeCours article;
+        if (!pere || !cours->TryLire(pere, article))
+            continue;
+        QList<TypeEtatCours> etats;
+        for (Cardinal f : parentes->ListeCoursFils(pere)) {
+            TypeCours c;
+            if (cours->TryLire(f, c))
+                etats.append(c.Etat);
+        }
+        article.Etat = EtatFusionneDesFils(etats);
+        if (temps)
+            article.Place = temps->NombrePlacesSemaine();
+        cours->Modifier(pere, article);
+    }
+    return {};
 }

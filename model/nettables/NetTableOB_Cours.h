@@ -6,10 +6,43 @@
 
 #include "model/nettables/NetTableOB_Cours.decl.h"
 
+#include "core/containers/Ensembles.h"
+
 namespace RS_NetTableOB_Cours {
 CV_RESOURCESTRING(NetTableOB_Cours, SAncienCoursNonPlacable, "Ancien cours non plaçable")
 CV_RESOURCESTRING(NetTableOB_Cours, SCoursLocal, "Cours local")
 } // namespace RS_NetTableOB_Cours
+
+// After an old base is read, the parents of the courses that were
+// NonPlacable take the state of their children (the one of highest
+// precedence) and no place; the idents go into the configuration's list.
+class TControleSuppressionCoursNonPlacablesAvant15_0_0 : public TObjetInterfacable, public virtual IConvertisseurPostLecture
+{
+    CV_CLASSE(TControleSuppressionCoursNonPlacablesAvant15_0_0, TObjetInterfacable)
+    CV_INTERFACES(TControleSuppressionCoursNonPlacablesAvant15_0_0, IConvertisseurPostLecture)
+
+public:
+    static constexpr const char16_t* Nom = u"C_Cvt_ControleSuppressionCoursNonPlacablesAvant15_0_0";
+
+    // Owned by the converters' dictionary.
+    explicit TControleSuppressionCoursNonPlacablesAvant15_0_0(TBaseXi* ABaseXi)
+        : TObjetInterfacable(TLiberation::ParLeProprietaire), FBaseXi(ABaseXi)
+    {
+    }
+    void AjouterIdent(Cardinal AIdent) { FIdents.Add(AIdent); }
+    const TypeEnsembleCardinal& Idents() const { return FIdents; }
+    Ref<IResultat> Executer() override;
+
+private:
+    TBaseXi* FBaseXi;
+    TypeEnsembleCardinal FIdents;
+};
+
+TObject* CreerControleSuppressionCoursNonPlacables(TNetBase* ANetBase);
+
+// The state a parent takes from its children: the one of highest
+// precedence (EnEchec, APoser, Pose, TjsPose, Impose), Impose without child.
+TypeEtatCours EtatFusionneDesFils(const QList<TypeEtatCours>& AEtats);
 
 // The state of a course read from before 15.0.0, and its memo: NonPlacable
 // becomes APoser with the memo marked.

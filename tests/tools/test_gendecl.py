@@ -366,7 +366,8 @@ class FormesNetRefusees(unittest.TestCase):
 
     def test_formes_classes_et_instanciateur(self) -> None:
         texte = table_net(FORME.replace("champs", "seuil = [15, 0]\nconstantes = { Actif = true }\ncomplement = true\nchamps")
-                          + FORME, 'classe_xi = "TXiPays"\npremiere_version = [14, 0, 0, 0]\n')
+                          + FORME, 'classe_xi = "TXiPays"\npremiere_version = [14, 0, 0, 0]\n'
+                          'convertisseurs = [{ nom = "C_Cvt", fabrique = "CreerCvt", avant = [15] }]\n')
         d = self.dossier.lire("model/Essai.decl.toml", texte)
         entete, source = ecrire_entete(d), ecrire_source(d)
         self.assertIn('#include "model/nettables/NetXiOB.h"', entete)
@@ -379,6 +380,9 @@ class FormesNetRefusees(unittest.TestCase):
         self.assertIn("{{VersionDe({15, 0}), &FabriqueNetXiOB<TNetPaysAvant15_0>}}", source)
         self.assertIn('CreerNetXi(forme, ClasseDe<TXiPays>(), u"PAYS"_s, premiere', source)
         self.assertIn("const TypeVersion premiere = VersionDe({14, 0, 0, 0});", source)
+        self.assertIn("if (table && ANetBase->Convertisseurs())", source)
+        self.assertIn('if (ANetBase->VersionBase() < VersionDe({15}))', source)
+        self.assertIn('AjouterConvertisseur(u"C_Cvt"_s, CreerCvt(ANetBase));', source)
 
 
 class NumerosDeLigne(unittest.TestCase):

@@ -11,7 +11,7 @@ import tomllib
 from pathlib import Path
 from typing import Any
 
-from .modele import (Accesseur, ChampEnregistrement, ChampNet, ChampParametres, Description, Enregistrement,
+from .modele import (Accesseur, ChampEnregistrement, ChampNet, ConvertisseurNet, ChampParametres, Description, Enregistrement,
                      Enumeration, ErreurDescription, FormeNet, Garde, Index, Indice, IndiceTableau, LigneListeNet,
                      Lieu, ListeNet, ParDefaut, Parametres, Proprietaire, Proteges, Recherche, Reference, RemplirListe,
                      Table, TableNet, Valeur)
@@ -564,7 +564,8 @@ class _LectureFichier:
 
     def table_net(self, n: object, ou: Lieu) -> TableNet:
         n = self.cles(n, ou, ("nom", "nom_net", "enregistrement", "formes"),
-                      ("classe_xi", "entete_xi", "partagee", "premiere_version", "premiere_version_autres"))
+                      ("classe_xi", "entete_xi", "partagee", "premiere_version", "premiere_version_autres",
+                       "convertisseurs"))
         nom = self.identifiant_requis(n, "nom", ou)
         nom_net = self.texte_requis(n, "nom_net", ou)
         if not nom_net or not nom_net.isprintable():
@@ -601,7 +602,16 @@ class _LectureFichier:
         suffixes = [f.suffixe for f in formes]
         if len(set(suffixes)) != len(suffixes):
             raise ErreurDescription(f"{ou}: two forms have the same threshold")
-        table = TableNet(nom, nom_net, nom_enr, classe_xi, entete_xi, partagee, premiere, autres, formes)
+        convertisseurs: list[ConvertisseurNet] = []
+        for rang, cv in enumerate(self.liste(n, "convertisseurs", ou), 1):
+            ou_cv = ou.sous(designation("converter", cv, rang))
+            cv = self.cles(cv, ou_cv, ("nom", "fabrique"), ("avant",))
+            nom_cv = self.texte_requis(cv, "nom", ou_cv)
+            if not nom_cv or any(x.nom == nom_cv for x in convertisseurs):
+                raise ErreurDescription(f"{ou_cv}: 'nom' must be a non-empty name, given once")
+            avant = self.version(cv["avant"], ou_cv, "avant") if "avant" in cv else None
+            convertisseurs.append(ConvertisseurNet(nom_cv, self.identifiant_requis(cv, "fabrique", ou_cv), avant))
+        table = TableNet(nom, nom_net, nom_enr, classe_xi, entete_xi, partagee, premiere, autres, formes, convertisseurs)
         for f in formes:
             self.declarer_type(table.type_net(f), ou)
         return table

@@ -309,6 +309,18 @@ class FormeNet:
 
 
 @dataclass
+class ConvertisseurNet:
+    """A post-read converter the instanciator gives the base while it
+    converts an older base: `fabrique` (a function of the description's .h,
+    TObject* (TNetBase*)) makes it, entered under `nom`; only below `avant`
+    when given."""
+
+    nom: str
+    fabrique: str
+    avant: list[int] | None
+
+
+@dataclass
 class TableNet:
     """The net forms of one table and their instanciator."""
 
@@ -321,6 +333,7 @@ class TableNet:
     premiere_version: list[int]   # this product's bases (kind 4 for a shared table)
     premiere_version_autres: list[int]   # kinds 1 to 3 of a shared table
     formes: list[FormeNet]        # oldest first, the current one last
+    convertisseurs: list[ConvertisseurNet] = field(default_factory=list)
 
     def type_net(self, forme: FormeNet) -> str:
         return f"TypeNet{self.nom}{forme.suffixe}"

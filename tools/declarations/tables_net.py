@@ -103,8 +103,24 @@ def ecrire_definition_table_net(c: Code, table: TableNet, types: Types, article:
         else:
             c(f"const TypeVersion premiere = {version_cpp(table.premiere_version)};")
         classe_xi = f"ClasseDe<{table.classe_xi}>()" if table.classe_xi else "nullptr"
-        c(f"return ANetBase->CreerNetXi(forme, {classe_xi}, {chaine_cpp(table.nom_net)}, premiere, ATailleMoyenne, "
-          f"ACacheServeurOptimise, 0);")
+        creation = (f"ANetBase->CreerNetXi(forme, {classe_xi}, {chaine_cpp(table.nom_net)}, premiere, ATailleMoyenne, "
+                    f"ACacheServeurOptimise, 0)")
+        if not table.convertisseurs:
+            c(f"return {creation};")
+        else:
+            c(f"TNetXi* table = {creation};")
+            c("// Conversion work only while an older base is being converted.")
+            with c.bloc("if (table && ANetBase->Convertisseurs())"):
+                for cv in table.convertisseurs:
+                    ajout = (f"ANetBase->Convertisseurs()->AjouterConvertisseur({chaine_cpp(cv.nom)}, "
+                             f"{cv.fabrique}(ANetBase));")
+                    if cv.avant is not None:
+                        c(f"if (ANetBase->VersionBase() < {version_cpp(cv.avant)})")
+                        with c.retrait():
+                            c(ajout)
+                    else:
+                        c(ajout)
+            c("return table;")
     c.vide()
 
 

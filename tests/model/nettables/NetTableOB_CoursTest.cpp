@@ -7,7 +7,10 @@
 #include "model/SupportBaseCours.h"
 #include "model/TableOB_Cours.h"
 #include "model/TableOB_Matiere.h"
+#include "model/ParametresOB_Configuration.h"
+#include "model/ParametresOB_Temps.h"
 #include "model/TableOB_Ponderation.h"
+#include "model/TableOB_RelationParenteCours.h"
 #include "model/TableOB_TypologieCours.h"
 
 #include "core/serialization/FormateurBinaire.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -205,12 +209,31 @@ struct ConversionsCours : ::testing::Test
         TBaseTransMemoire::Attacher(Xi, nullptr);
         Liberer(Xi);
     }
-    TNetXi* Table(const TypeVersion& AVersion)
+    // AConversion: the base is being converted (it has a converters' dictionary).
+    TNetXi* Table(const TypeVersion& AVersion, bool AConversion = false)
     {
         Liberer(Net);
         Net = Nouveau<TNetBaseCoursEssai>(Xi);
-        Net->SetVersionBase(AVersion, false);
+        Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+        Net->SetVersionBase(AVersion, AConversion);
         return TInstanciateurCours::Instancier(Net, 109, 1);
+    }
+    Cardinal NouveauCours(TypeParenteCours AParente, TypeEtatCours AEtat)
+    {
+        TypeCours c;
+        Xi->Objet<TXiCours>()->ViderEnregistrement(c);
+        c.ParenteCours = AParente;
+        c.Etat = AEtat;
+        c.NumeroMatiere = Matiere;
+        c.NumeroPonderationAvantApport = c.NumeroPonderationApresApport = c.NumeroPonderationT2 = Ponderation60;
+        return Xi->Objet<TXiCours>()->Creer(c);
+    }
+    void Parente(Cardinal APere, Cardinal AFils)
+    {
+        TypeRelationParenteCours r;
+        r.NumeroCoursPere = APere;
+        r.NumeroCoursFils = AFils;
+        Xi->Objet<TXiRelationParenteCours>()->Creer(r);
     }
     Cardinal IdentMatiere() const { return Xi->Objet<TXiMatiere>()->GetIdent(Matiere); }
     Cardinal IdentPonderation(Cardinal ANumero) const { return Xi->Objet<TXiPonderation>()->GetIdent(ANumero); }
@@ -302,6 +325,73 @@ TEST_F(ConversionsCours, UnCoursNonPlacableDAvant15_0_0)
         EXPECT_EQ(c.NumeroPonderationT2, Ponderation60);
         EXPECT_TRUE(c.Reference.isEmpty());
     }
+}
+
+TEST(NetCours, LEtatDuPereEstCeluiDeSesFilsDePlusHautePriorite)
+{
+    using E = TypeEtatCours;
+    struct Cas
+    {
+        QList<E> Fils;
+        E Attendu;
+    };
+    const Cas cas[] = {
+        {{}, E::Impose},
+        {{E::Pose, E::APoser, E::TjsPose}, E::APoser},
+        {{E::Pose, E::EnEchec, E::APoser}, E::EnEchec},
+        {{E::Impose, E::TjsPose}, E::TjsPose},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(EtatFusionneDesFils(c.Fils), c.Attendu);
+}
+
+TEST_F(ConversionsCours, LeControleDesCoursNonPlacablesApresLaLecture)
+{
+    // Only while converting a base below 15.0.0.
+    Table(VersionDe({14, 0, 2}), false);
+    EXPECT_EQ(Net->Convertisseurs(), nullptr);
+    Table(VersionDe({15, 0, 0}), true);
+    ASSERT_NE(Net->Convertisseurs(), nullptr);
+    EXPECT_EQ(Net->Convertisseurs()->Get(QString::fromUtf16(TControleSuppressionCoursNonPlacablesAvant15_0_0::Nom)), nullptr);
+
+    TNetXi* table = Table(VersionDe({14, 0, 2}), true);
+    ASSERT_NE(Net->Convertisseurs(), nullptr);
+    auto* controle = dynamic_cast<TControleSuppressionCoursNonPlacablesAvant15_0_0*>(
+        Net->Convertisseurs()->Get(QString::fromUtf16(TControleSuppressionCoursNonPlacablesAvant15_0_0::Nom)));
+    ASSERT_NE(controle, nullptr);
+
+    auto* cours = Xi->Objet<TXiCours>();
+    const Cardinal pere = NouveauCours(TypeParenteCours::CoursPere, TypeEtatCours::Pose);
+    const Cardinal f1 = NouveauCours(TypeParenteCours::CoursFils, TypeEtatCours::APoser);
+    const Cardinal f2 = NouveauCours(TypeParenteCours::CoursFils, TypeEtatCours::Pose);
+    const Cardinal f3 = NouveauCours(TypeParenteCours::CoursFils, TypeEtatCours::EnEchec);
+    const Cardinal simple = NouveauCours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser);
+    Parente(pere, f1);
+    Parente(pere, f2);
+    Parente(pere, f3);
+
+    // Reading the child NonPlacable hands its ident to the control.
+    auto& net = static_cast<TNetCoursAvant15_0_0*>(table)->Enregistrement();
+    net.Ident = cours->GetIdent(f1);
+    net.Etat = TypeEtatCoursAvant15_0_0::NonPlacable;
+    net.ParenteCours = TypeParenteCours::CoursFils;
+    TypeCours lu;
+    Ref<IResultat> r;
+    table->NetVersArticle(r, &lu, false);
+    controle->AjouterIdent(cours->GetIdent(simple));   // not a child: skipped
+    controle->AjouterIdent(999);                       // no course: skipped
+    EXPECT_FALSE(controle->Executer());
+
+    TypeCours p;
+    ASSERT_TRUE(cours->TryLire(pere, p));
+    EXPECT_EQ(p.Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(p.Place, Xi->Objet<TParametresTemps>()->NombrePlacesSemaine());
+    TypeCours s;
+    ASSERT_TRUE(cours->TryLire(simple, s));
+    EXPECT_EQ(s.Etat, TypeEtatCours::APoser);
+    TCardinalDynArray attendus = {cours->GetIdent(f1), cours->GetIdent(simple), 999};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(Xi->Objet<TParametresConfiguration>()->GetListeCoursNonPlacables_Avant15_0_0(), attendus);
 }
 
 } // namespace

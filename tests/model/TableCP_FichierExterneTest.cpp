@@ -162,6 +162,11 @@ TEST_F(FichiersExternes, CodesDeLaLecture)
     const Cardinal present = Article(u"present.txt"_s, contenu);
     const Cardinal change = Article(u"change.txt"_s, contenu);
     Ecrire(u"change.txt"_s, "contenu changé sur le disque"_ba);
+    Ecrire(u"meme-taille.txt"_s, contenu);
+    const Cardinal memeTaille = Article(u"meme-taille.txt"_s, contenu);
+    QByteArray autre = contenu;
+    autre[0] = 'C';
+    Ecrire(u"meme-taille.txt"_s, autre);
     const Cardinal manquant = Article(u"manquant.txt"_s, contenu);
     const Cardinal dossier = Article(u"dossier.txt"_s, contenu);
 
@@ -178,6 +183,7 @@ TEST_F(FichiersExternes, CodesDeLaLecture)
         {"fichier manquant", manquant, CRFEX_FichierInexistant},
         {"ni lisible ni fichier", dossier, CRFEX_FichierVerrouille},
         {"changé sur le disque", change, CRFEX_FichierDesynchroniseBase},
+        {"changé sans changer de taille", memeTaille, CRFEX_FichierDesynchroniseBase},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Lire(c.Numero), c.Attendu) << c.Nom;

@@ -4,6 +4,7 @@
 
 #include "model/TableOB_CopieUtilisateur.h"
 #include "model/TableOB_Matiere.decl.h"
+#include "model/Type_EspacePublie.h"
 #include "model/Type_RessourceEx.h"
 
 #include "core/containers/Ensembles.h"

@@ -21,12 +21,12 @@ double ValeurAuMillieme(const TypePonderation& APonderation)
 // weighting has the value 0.
 Integer Terme(Integer A, Integer B, Integer C)
 {
-    return C == 0 ? 0 : MulDiv(A, B, C);
+    return C == 0 ? 0 : MultiplierDiviser(A, B, C);
 }
 
 } // namespace
 
-Integer MulDiv(Integer A, Integer B, Integer C)
+Integer MultiplierDiviser(Integer A, Integer B, Integer C)
 {
     if (C == 0)
         return -1;
@@ -50,7 +50,7 @@ Integer TXiPonderation::HeuresPonderees(Integer AHeures, const TypeRepartitionPo
     if (AHeures == 0 || (ARepartition.NombreSemaines1 == 0 && ARepartition.NombreSemaines2 == 0))
         return 0;
     const Int64 semaines = Int64(ARepartition.NombreSemaines1) + Int64(ARepartition.NombreSemaines2);
-    const Integer partie1 = Integer(MulDiv(AHeures, Integer(ARepartition.NombreSemaines1), Integer(semaines)));
+    const Integer partie1 = Integer(MultiplierDiviser(AHeures, Integer(ARepartition.NombreSemaines1), Integer(semaines)));
     const TypePonderation* p1 = Contenu(ARepartition.NumeroPonderation1);
     const TypePonderation* p2 = Contenu(ARepartition.NumeroPonderation2);
     if (!p1 || !p2)

@@ -17,7 +17,7 @@ CV_ENREGISTREMENT(TypeRepartitionPonderations, NumeroPonderation1, NombreSemaine
 
 // A x B / C rounded to the nearest, halves away from zero, over a 64-bit
 // product; -1 when C is 0, as the platform's routine answers.
-Integer MulDiv(Integer A, Integer B, Integer C);
+Integer MultiplierDiviser(Integer A, Integer B, Integer C);
 
 class TXiPonderation : public TXiPonderation_Base
 {

@@ -4,10 +4,16 @@
 #include "model/TableOB_AnnulationCours.h"
 #include "model/TableOB_RelationAnnulationCoursRessource.decl.h"
 
-// The relation when the pair has exactly one; 0 when none or several.
-inline Cardinal RelationUniqueDeAnnulationEtRessource(const TXiRelationAnnulationCoursRessource_Base* ATable,
-                                                      Cardinal AAnnulation, Cardinal ARessource)
+class TXiRelationAnnulationCoursRessource : public TXiRelationAnnulationCoursRessource_Base
 {
-    const TCardinalDynArray relations = ATable->RelationsDeAnnulationEtRessource(AAnnulation, ARessource);
-    return relations.size() == 1 ? relations.first() : 0;
-}
+    CV_CLASSE(TXiRelationAnnulationCoursRessource, TXiRelationAnnulationCoursRessource_Base)
+
+    using TXiRelationAnnulationCoursRessource_Base::TXiRelationAnnulationCoursRessource_Base;
+
+    // The relation when the pair has exactly one; 0 when none or several.
+    Cardinal RelationUniqueDeAnnulationEtRessource(Cardinal AAnnulation, Cardinal ARessource) const
+    {
+        const TCardinalDynArray relations = RelationsDeAnnulationEtRessource(AAnnulation, ARessource);
+        return relations.size() == 1 ? relations.first() : 0;
+    }
+};

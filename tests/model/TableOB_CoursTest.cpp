@@ -342,10 +342,10 @@ TEST_F(BaseCours, PonderationsValeursEtHeuresPonderees)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Ponderations->HeuresPonderees(c.Heures, c.Repartition), c.Attendu) << c.Nom;
-    EXPECT_EQ(MulDiv(10, 1, 4), 3);
-    EXPECT_EQ(MulDiv(-10, 1, 4), -3);
-    EXPECT_EQ(MulDiv(7, 30, 60), 4);
-    EXPECT_EQ(MulDiv(5, 3, 0), -1);
+    EXPECT_EQ(MultiplierDiviser(10, 1, 4), 3);
+    EXPECT_EQ(MultiplierDiviser(-10, 1, 4), -3);
+    EXPECT_EQ(MultiplierDiviser(7, 30, 60), 4);
+    EXPECT_EQ(MultiplierDiviser(5, 3, 0), -1);
 }
 
 TEST_F(BaseCours, PonderationsParValeurEtParDefaut)

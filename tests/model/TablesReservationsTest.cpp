@@ -6,14 +6,14 @@
 #include "model/TableOB_AnnulationCours.h"
 #include "model/TableOB_DemandeReservation.h"
 #include "model/TableOB_DemandeReservationHistoriqueCours.h"
-#include "model/TableOB_DisponibiliteCours.decl.h"
+#include "model/TableOB_DisponibiliteCours.h"
 #include "model/TableOB_DisponibiliteRessource.h"
 #include "model/TableOB_Matiere.h"
 #include "model/TableOB_ModeleCours.h"
 #include "model/TableOB_Periode.h"
 #include "model/TableOB_ProtectionCours.h"
 #include "model/TableOB_RelationAnnulationCoursRessource.h"
-#include "model/TableOB_RelationAnnulationCoursSeanceRattrapage.decl.h"
+#include "model/TableOB_RelationAnnulationCoursSeanceRattrapage.h"
 #include "model/TableOB_RelationDemandeReservationDestinataire.h"
 #include "model/TableOB_RelationRessourceEleve.h"
 
@@ -423,7 +423,7 @@ TEST_F(Tables, PeriodesDeCalendrier)
 
 TEST_F(Tables, DisponibilitesDeCoursEtDeRessources)
 {
-    auto* dispoCours = Base->Objet<TXiDisponibiliteCours_Base>();
+    auto* dispoCours = Base->Objet<TXiDisponibiliteCours>();
     TypeDisponibiliteCours dc;
     dispoCours->ViderEnregistrement(dc);
     EXPECT_EQ(dc.Persistance, TypePersistance::epBase);
@@ -471,8 +471,8 @@ TEST_F(Tables, AnnulationsEtRattrapages)
 {
     auto* motifs = Base->Objet<TXiMotifAnnulation>();
     auto* annulations = Base->Objet<TXiAnnulationCours>();
-    auto* ressources = Base->Objet<TXiRelationAnnulationCoursRessource_Base>();
-    auto* rattrapages = Base->Objet<TXiRelationAnnulationCoursSeanceRattrapage_Base>();
+    auto* ressources = Base->Objet<TXiRelationAnnulationCoursRessource>();
+    auto* rattrapages = Base->Objet<TXiRelationAnnulationCoursSeanceRattrapage>();
     EXPECT_EQ(motifs->NumeroMotifParDefaut(), 0u);
     TypeMotifAnnulation m;
     m.Libelle = u"Grève"_s;
@@ -504,11 +504,11 @@ TEST_F(Tables, AnnulationsEtRattrapages)
         return CreerOuZero(ressources, r);
     };
     const Cardinal r1 = concerner(1);
-    EXPECT_EQ(RelationUniqueDeAnnulationEtRessource(ressources, annulation, Salle), r1);
+    EXPECT_EQ(ressources->RelationUniqueDeAnnulationEtRessource(annulation, Salle), r1);
     const Cardinal r2 = concerner(2);
     EXPECT_EQ(concerner(2), 0u);
     EXPECT_EQ(ressources->RelationsDeAnnulation(annulation), TCardinalDynArray({r1, r2}));
-    EXPECT_EQ(RelationUniqueDeAnnulationEtRessource(ressources, annulation, Salle), 0u);
+    EXPECT_EQ(ressources->RelationUniqueDeAnnulationEtRessource(annulation, Salle), 0u);
     TypeRelationAnnulationCoursSeanceRattrapage rat;
     rat.NumeroAnnulationCours = annulation;
     rat.NumeroCours = Cours2;

@@ -4,6 +4,7 @@
 
 #include "model/ArrayOfValeurParCycle.h"
 #include "model/EnsembleAdministre.h"
+#include "model/Type_EspacePublie.h"
 #include "model/Type_EtatCours.h"
 #include "model/Type_GenreCompactabilite.h"
 #include "model/Type_IntervalPlaces.h"
@@ -325,6 +326,21 @@ TEST(ValeursParCycle, RemplirAjouterCumulerPositives)
     u.Vider();
     EXPECT_EQ(LireValeurParCycle(copie, 2), 13);
     EXPECT_EQ(u.Cumuler(Semaines({1, 2, 3})), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EspacesPublies, ImageEtFormeStockee)
+{
+    using EP = TypeEspacePublie;
+    EXPECT_EQ(TMethodesEnsembleEspacePublie::NomImage({EP::EP_TousSaufInvite, EP::EP_Invite}), QStringLiteral("Publiable"));
+    EXPECT_EQ(TMethodesEnsembleEspacePublie::NomImage({EP::EP_TousSaufInvite}), QStringLiteral("PubliableSauf"));
+    EXPECT_TRUE(TMethodesEnsembleEspacePublie::NomImage({EP::EP_Invite}).isEmpty());
+    EXPECT_TRUE(TMethodesEnsembleEspacePublie::NomImage({}).isEmpty());
+    EXPECT_EQ(TMethodesEnsembleEspacePublie::EnsembleVersCardinal({EP::EP_Invite}), 2u);
+    EXPECT_EQ(TMethodesEnsembleEspacePublie::EnsembleVersCardinal({EP::EP_TousSaufInvite, EP::EP_Invite}), 3u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // 15.0.0, and the conversions against a base holding every model table.
 
 #include "model/nettables/NetTableOB_Cours.h"
+#include "model/nettables/NetTableOB_CoutHoraire.decl.h"
 
 #include "model/SupportBaseCours.h"
 #include "model/TableOB_Cours.h"
@@ -129,6 +130,16 @@ TEST(NetCours, LaFormeAvant13_0_0OctetParOctet)
     const QByteArray octets = Octets(n);
     EXPECT_EQ(essai::Hex(octets), essai::Hex(attendu));
     EXPECT_EQ(essai::Hex(Octets(Relire<TypeNetCoursAvant13_0_0>(octets))), essai::Hex(attendu));
+}
+
+TEST(NetCoutHoraire, LeTauxTelQuel)
+{
+    TypeNetCoutHoraire n;
+    n.Ident = 3;
+    n.Valeur = 12.5;
+    const char* attendu = "03 00 00 00  00 00 00 00 00 00 29 40";
+    EXPECT_EQ(essai::Hex(Octets(n)), essai::Hex(attendu));
+    EXPECT_EQ(Relire<TypeNetCoutHoraire>(essai::Octets(attendu)).Valeur, 12.5);
 }
 
 TEST(NetCours, EtatDUnCoursDAvant15_0_0)

@@ -264,6 +264,127 @@ class DescriptionsRefusees(unittest.TestCase):
         self.assertIn("'model/Absent.decl.toml' not found", str(erreur.exception))
 
 
+def table_net(formes: str, tete: str = "") -> str:
+    """The table Pays and net forms over its record."""
+    return TABLE + '[[table_net]]\nnom = "Pays"\nnom_net = "PAYS"\nenregistrement = "TypePays"\n' + tete + formes
+
+
+FORME = """
+[[table_net.formes]]
+champs = [
+  { nom = "Ident", type = "Cardinal" },
+  { nom = "Nom", type = "QString" },
+]
+"""
+
+
+class FormesNetRefusees(unittest.TestCase):
+    """The net forms' mistakes, caught before any C++ is written."""
+
+    CAS = [
+        ("unknown key", table_net(FORME, 'taille = 3\n'), "net table Pays: unknown key 'taille'"),
+        ("no form", TABLE + '[[table_net]]\nnom = "Pays"\nnom_net = "PAYS"\nenregistrement = "TypePays"\nformes = []\n',
+         "'formes' must be a non-empty array"),
+        ("unknown record", table_net(FORME).replace('enregistrement = "TypePays"', 'enregistrement = "TypeX"'),
+         "record 'TypeX' is neither declared before nor imported"),
+        ("current form with a threshold", table_net(FORME.replace("champs", "seuil = [13]\nchamps")),
+         "the last has none"),
+        ("older form without threshold", table_net(FORME + FORME), "every form but the last"),
+        ("thresholds going down",
+         table_net(FORME.replace("champs", "seuil = [14]\nchamps") + FORME.replace("champs", "seuil = [13, 0, 0]\nchamps")
+                   + FORME), "thresholds must rise"),
+        ("same threshold twice",
+         table_net(FORME.replace("champs", "seuil = [13]\nchamps") + FORME.replace("champs", "seuil = [13]\nchamps")
+                   + FORME), "thresholds must rise"),
+        ("version of five numbers", table_net(FORME.replace("champs", "seuil = [1, 2, 3, 4, 5]\nchamps") + FORME),
+         "at most 4 numbers"),
+        ("copied field of another type", table_net(FORME.replace('"Nom", type = "QString"', '"Nom", type = "Integer"')),
+         "Integer copied into 'Nom' of type QString"),
+        ("field the article lacks", table_net(FORME.replace('"Nom", type', '"Libelle", type')),
+         "no field 'Libelle' in TypePays"),
+        ("reference that is not an ident",
+         table_net(FORME.replace('{ nom = "Nom", type = "QString" }',
+                                 '{ nom = "IdentCapitale", type = "Integer", reference = { champ = "NumeroCapitale", '
+                                 'table = "TXiPays", entete = "model/Essai.h" } }')),
+         "a reference is an ident: a Cardinal"),
+        ("reference into a text",
+         table_net(FORME.replace('{ nom = "Nom", type = "QString" }',
+                                 '{ nom = "IdentCapitale", type = "Cardinal", reference = { champ = "Nom", '
+                                 'table = "TXiPays", entete = "model/Essai.h" } }')),
+         "'Nom' must be a Cardinal article number"),
+        ("old domain in the current form",
+         table_net(FORME.replace('{ nom = "Nom", type = "QString" }',
+                                 '{ nom = "Domaine", type = "TypeOldDomaine", old_domaine = { champ = "Domaine" } }')),
+         "unknown field 'Domaine'"),
+        ("two conversions for a field",
+         table_net(FORME.replace('{ nom = "Nom", type = "QString" }', '{ nom = "Nom", type = "QString", champ = "Nom", net = true }')),
+         "one of 'champ', 'reference'"),
+        ("constant on a carried field", table_net(FORME.replace("champs", "constantes = { Nom = \"x\" }\nchamps")),
+         "constant 'Nom': the form carries that field"),
+        ("constant of the wrong type", table_net(FORME.replace("champs", "constantes = { Actif = 3 }\nchamps")),
+         "does not fit the type Boolean"),
+        ("others' first version of a product table", table_net(FORME, "premiere_version_autres = [8]\n"),
+         "is for a shared table"),
+        ("row to come with a header",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 3, '
+         'a_venir = true, entete = "model/A.h" }]\n', "a row to come names no header"),
+        ("row without its header",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 3 }]\n',
+         "give the header of TInstanciateurA"),
+        ("row named twice, whatever the case",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 3, a_venir = true },'
+         ' { instanciateur = "TInstanciateurB", nom_net = "a", taille = 3, a_venir = true }]\n', "row a: given twice"),
+        ("row of a size of zero",
+         '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurA", nom_net = "A", taille = 0, a_venir = true }]\n',
+         "'taille' must be a positive Integer"),
+        ("row naming another table than its instanciator's",
+         table_net(FORME) + '[[liste_net]]\nnom = "OB"\ntables = [{ instanciateur = "TInstanciateurPays", nom_net = "PAYS2", '
+         'taille = 3 }]\n', "TInstanciateurPays creates 'PAYS', not 'PAYS2'"),
+        ("author pair without its ident field",
+         ENUMERATION + table_net(FORME.replace('{ nom = "Nom", type = "QString" }',
+                                               '{ nom = "GenreCreateur", type = "TypeCanal", auteur = { champ = "Createur", '
+                                               'ident = "IdentCreateur" } }')),
+         "unknown field 'Createur'"),
+        ("net name twice", table_net(FORME) + '[[table_net]]\nnom = "Pays2"\nnom_net = "pays"\nenregistrement = "TypePays"\n'
+         + FORME, "net name 'pays' given twice"),
+    ]
+
+    def setUp(self) -> None:
+        self.dossier = Dossier()
+
+    def tearDown(self) -> None:
+        self.dossier.fermer()
+
+    def test_chaque_erreur_est_nommee(self) -> None:
+        for libelle, texte, attendu in self.CAS:
+            with self.subTest(libelle):
+                with self.assertRaises(ErreurDescription) as erreur:
+                    self.dossier.lire("model/Essai.decl.toml", texte)
+                message = str(erreur.exception)
+                self.assertTrue(message.startswith("model/Essai.decl.toml"), message)
+                self.assertIn(attendu, message)
+
+    def test_formes_classes_et_instanciateur(self) -> None:
+        texte = table_net(FORME.replace("champs", "seuil = [15, 0]\nconstantes = { Actif = true }\ncomplement = true\nchamps")
+                          + FORME, 'classe_xi = "TXiPays"\npremiere_version = [14, 0, 0, 0]\n'
+                          'convertisseurs = [{ nom = "C_Cvt", fabrique = "CreerCvt", avant = [15] }]\n')
+        d = self.dossier.lire("model/Essai.decl.toml", texte)
+        entete, source = ecrire_entete(d), ecrire_source(d)
+        self.assertIn('#include "model/nettables/NetXiOB.h"', entete)
+        self.assertIn("class TNetPaysAvant15_0_Base : public TNetXiOBTypeAncien<TypePays, TypeNetPaysAvant15_0>", entete)
+        self.assertIn("virtual void CompleterNetEnArticle(", entete)
+        self.assertIn("class TNetPays : public TNetXiOBType<TypePays, TypeNetPays>", entete)
+        self.assertIn("CV_ENREGISTREMENT(TypeNetPays, Ident, Nom)", entete)
+        self.assertIn("AArticle.Actif = true;", source)
+        self.assertIn('#include "model/Essai.h"', source)
+        self.assertIn("{{VersionDe({15, 0}), &FabriqueNetXiOB<TNetPaysAvant15_0>}}", source)
+        self.assertIn('CreerNetXi(forme, ClasseDe<TXiPays>(), u"PAYS"_s, premiere', source)
+        self.assertIn("const TypeVersion premiere = VersionDe({14, 0, 0, 0});", source)
+        self.assertIn("if (table && ANetBase->Convertisseurs())", source)
+        self.assertIn('if (ANetBase->VersionBase() < VersionDe({15}))', source)
+        self.assertIn('AjouterConvertisseur(u"C_Cvt"_s, CreerCvt(ANetBase));', source)
+
+
 class NumerosDeLigne(unittest.TestCase):
     """A message gives the line of the most precise item found in the text,
     in the form editors jump to (file:line: ...)."""

@@ -7,6 +7,8 @@ from .enregistrements import ecrire_enregistrement, ecrire_enumeration
 from .modele import Description, Enregistrement, Enumeration, Garde
 from .parametres import ecrire_declaration_parametres, ecrire_definition_parametres
 from .tables import ecrire_declaration_table, ecrire_definition_table
+from .tables_net import (ENTETE_CONVERSIONS, ENTETE_NET, ecrire_declaration_table_net, ecrire_definition_table_net,
+                         ecrire_liste_net)
 from .types import ENTETES_TYPES, Types
 
 ENTETE_SUPPORT = "model/Declarations.h"
@@ -34,6 +36,8 @@ def types_utilises(description: Description) -> set[str]:
             utilises.update(c.type for c in element.champs)
     for p in description.parametres:
         utilises.update(c.type for c in p.champs)
+    for n in description.tables_net:
+        utilises.update(c.type for f in n.formes for c in f.champs)
     return utilises
 
 
@@ -48,6 +52,8 @@ def ecrire_entete(description: Description) -> str:
     inclusions += sorted({ENTETES_TYPES[t] for t in types_utilises(description) if t in ENTETES_TYPES})
     inclusions += [i.entete_genere for i in description.imports]
     inclusions += description.entetes
+    if description.tables_net or description.listes_net:
+        inclusions.append(ENTETE_NET)
     if any(t.proteges for t in description.tables):
         inclusions.append("core/containers/Ensembles.h")
     for inclusion in dict.fromkeys(inclusions):
@@ -78,6 +84,12 @@ def ecrire_entete(description: Description) -> str:
         ecrire_declaration_table(h, t, types)
     for p in description.parametres:
         ecrire_declaration_parametres(h, p, types)
+    for n in description.tables_net:
+        ecrire_declaration_table_net(h, n)
+    for l in description.listes_net:
+        h.commentaire(f"The net tables of the base {l.nom}, in the order it creates them.")
+        h(f"QList<TLigneListeNet> {l.fonction}();")
+        h.vide()
     return h.texte()
 
 
@@ -89,6 +101,21 @@ def ecrire_source(description: Description) -> str:
     c.vide()
     c(f'#include "{description.entete_genere}"')
     entetes_gardes = dict.fromkeys(g.entete for g in gardes_de(description))
+    if description.tables_net:
+        entetes_gardes[ENTETE_CONVERSIONS] = None
+        for n in description.tables_net:
+            if any(f.complement for f in n.formes) or n.convertisseurs:
+                entetes_gardes[description.entete_manuel] = None
+            if n.entete_xi:
+                entetes_gardes[n.entete_xi] = None
+            for f in n.formes:
+                for champ in f.champs:
+                    if champ.entete_table:
+                        entetes_gardes[champ.entete_table] = None
+    for l in description.listes_net:
+        for rangee in l.lignes:
+            if rangee.entete:
+                entetes_gardes[rangee.entete] = None
     entetes_gardes.pop(description.entete_genere, None)
     for entete in entetes_gardes:
         c(f'#include "{entete}"')
@@ -101,4 +128,8 @@ def ecrire_source(description: Description) -> str:
     for p in description.parametres:
         ecrire_definition_parametres(c, p, types)
         c.vide()
+    for n in description.tables_net:
+        ecrire_definition_table_net(c, n, types, types.enregistrements[n.enregistrement])
+    for l in description.listes_net:
+        ecrire_liste_net(c, l)
     return c.texte()

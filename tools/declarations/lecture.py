@@ -11,9 +11,10 @@ import tomllib
 from pathlib import Path
 from typing import Any
 
-from .modele import (Accesseur, ChampEnregistrement, ChampParametres, Description, Enregistrement, Enumeration,
-                     ErreurDescription, Garde, Index, Indice, IndiceTableau, Lieu, ParDefaut, Parametres, Proprietaire,
-                     Proteges, Recherche, Reference, RemplirListe, Table, Valeur)
+from .modele import (Accesseur, ChampEnregistrement, ChampNet, ConvertisseurNet, ChampParametres, Description, Enregistrement,
+                     Enumeration, ErreurDescription, FormeNet, Garde, Index, Indice, IndiceTableau, LigneListeNet,
+                     Lieu, ListeNet, ParDefaut, Parametres, Proprietaire, Proteges, Recherche, Reference, RemplirListe,
+                     Table, TableNet, Valeur)
 from .types import CONNUS, Types, normaliser
 
 IDENTIFIANT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -21,7 +22,7 @@ GUID = re.compile(r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{1
 GENRES_INDIQUES = ("enumeration", "ensemble", "enregistrement")
 
 # The kinds of declaration, as their [[...]] headers name them.
-SECTIONS = ("enumeration", "enregistrement", "table", "parametres")
+SECTIONS = ("enumeration", "enregistrement", "table", "parametres", "table_net", "liste_net")
 ENTETE_SECTION = re.compile(r"\s*\[\[\s*([A-Za-z_][A-Za-z0-9_.]*)\s*\]\]")
 
 # What declares a type in a C++ header: a definition (not a forward
@@ -330,7 +331,7 @@ class _LectureFichier:
     def description(self) -> Description:
         racine = Lieu(self.nom, None, (), self.source.racine())
         d = self.cles(self.donnees, racine, (), ("entetes", "importe", "enumeration", "enregistrement", "table",
-                                                  "parametres"))
+                                                  "parametres", "table_net", "liste_net"))
         ou_entetes = self.ligne_cle(racine, "entetes").sous("entetes")
         self.entetes = [self.entete(e, ou_entetes) for e in self.liste(d, "entetes", ou_entetes)]
         imports = []
@@ -363,7 +364,22 @@ class _LectureFichier:
             parametres = self.parametres(p, ou)
             description.parametres.append(parametres)
             self.classe_unique(parametres.classe_base, classes, ou)
-        if not description.ordre and not description.tables and not description.parametres:
+        noms_net: set[str] = set()
+        for rang, n in enumerate(self.liste(d, "table_net", racine)):
+            ou = self.declaration("table_net", "net table", n, rang)
+            table_net = self.table_net(n, ou)
+            self.classe_unique(table_net.instanciateur, classes, ou)
+            if table_net.nom_net.upper() in noms_net:
+                raise ErreurDescription(f"{ou}: net name {table_net.nom_net!r} given twice")
+            noms_net.add(table_net.nom_net.upper())
+            description.tables_net.append(table_net)
+        for rang, l in enumerate(self.liste(d, "liste_net", racine)):
+            ou = self.declaration("liste_net", "net list", l, rang)
+            liste_net = self.liste_net(l, ou, description)
+            self.classe_unique(liste_net.fonction, classes, ou)
+            description.listes_net.append(liste_net)
+        if not description.ordre and not description.tables and not description.parametres \
+                and not description.tables_net and not description.listes_net:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 
@@ -537,6 +553,230 @@ class _LectureFichier:
                       self.proprietaire(t, enregistrement, gardes, ou))
         self.noms_membres_uniques(table, ou)
         return table, declare
+
+    # --- Net forms ---
+
+    def version(self, v: object, ou: object, cle: str) -> list[int]:
+        if not isinstance(v, list) or len(v) > 4 or not all(
+                isinstance(n, int) and not isinstance(n, bool) and 0 <= n < 1 << 32 for n in v):
+            raise ErreurDescription(f"{ou}: {cle!r} must be a version of at most 4 numbers, not {v!r}")
+        return list(v)
+
+    def table_net(self, n: object, ou: Lieu) -> TableNet:
+        n = self.cles(n, ou, ("nom", "nom_net", "enregistrement", "formes"),
+                      ("classe_xi", "entete_xi", "partagee", "premiere_version", "premiere_version_autres",
+                       "convertisseurs"))
+        nom = self.identifiant_requis(n, "nom", ou)
+        nom_net = self.texte_requis(n, "nom_net", ou)
+        if not nom_net or not nom_net.isprintable():
+            raise ErreurDescription(f"{ou}: 'nom_net' must be a printable, non-empty text")
+        nom_enr = self.identifiant_requis(n, "enregistrement", ou)
+        article = self.types.enregistrements.get(nom_enr)
+        if article is None:
+            raise ErreurDescription(f"{ou}: record {nom_enr!r} is neither declared before nor imported")
+        classe_xi = self.identifiant(n, "classe_xi", ou)
+        entete_xi = None
+        if classe_xi is not None:
+            entete_xi = self.entete(n.get("entete_xi", self.nom[: -len(".decl.toml")] + ".h"), ou.sous("entete_xi"))
+        elif "entete_xi" in n:
+            raise ErreurDescription(f"{ou}: 'entete_xi' without 'classe_xi'")
+        partagee = self.booleen(n, "partagee", ou, False)
+        premiere = self.version(n.get("premiere_version", []), ou, "premiere_version")
+        if "premiere_version_autres" in n and not partagee:
+            raise ErreurDescription(f"{ou}: 'premiere_version_autres' is for a shared table ('partagee = true')")
+        autres = self.version(n.get("premiere_version_autres", []), ou, "premiere_version_autres")
+        formes_lues = n["formes"]
+        if not isinstance(formes_lues, list) or not formes_lues:
+            raise ErreurDescription(f"{ou}: 'formes' must be a non-empty array, oldest form first")
+        formes = [self.forme_net(f, rang, article, ou) for rang, f in enumerate(formes_lues, 1)]
+        for rang, f in enumerate(formes):
+            derniere = rang == len(formes) - 1
+            if (f.seuil is None) != derniere:
+                raise ErreurDescription(f"{ou}: form #{rang + 1}: every form but the last (the current one) has a "
+                                        f"threshold 'seuil', and the last has none")
+            if rang > 0 and f.seuil is not None and formes[rang - 1].seuil is not None \
+                    and not _version_avant(formes[rang - 1].seuil or [], f.seuil):
+                raise ErreurDescription(f"{ou}: form #{rang + 1}: thresholds must rise, oldest form first")
+            if f.seuil is None and any(c.sorte == "old_domaine" for c in f.champs):
+                raise ErreurDescription(f"{ou}: the current form cannot hold an old domain")
+        suffixes = [f.suffixe for f in formes]
+        if len(set(suffixes)) != len(suffixes):
+            raise ErreurDescription(f"{ou}: two forms have the same threshold")
+        convertisseurs: list[ConvertisseurNet] = []
+        for rang, cv in enumerate(self.liste(n, "convertisseurs", ou), 1):
+            ou_cv = ou.sous(designation("converter", cv, rang))
+            cv = self.cles(cv, ou_cv, ("nom", "fabrique"), ("avant",))
+            nom_cv = self.texte_requis(cv, "nom", ou_cv)
+            if not nom_cv or any(x.nom == nom_cv for x in convertisseurs):
+                raise ErreurDescription(f"{ou_cv}: 'nom' must be a non-empty name, given once")
+            avant = self.version(cv["avant"], ou_cv, "avant") if "avant" in cv else None
+            convertisseurs.append(ConvertisseurNet(nom_cv, self.identifiant_requis(cv, "fabrique", ou_cv), avant))
+        table = TableNet(nom, nom_net, nom_enr, classe_xi, entete_xi, partagee, premiere, autres, formes, convertisseurs)
+        for f in formes:
+            self.declarer_type(table.type_net(f), ou)
+        return table
+
+    def liste_net(self, l: object, ou: Lieu, description: Description) -> ListeNet:
+        l = self.cles(l, ou, ("nom", "tables"))
+        nom = self.identifiant_requis(l, "nom", ou)
+        declarees: dict[str, TableNet] = {}
+        for d in description.imports + [description]:
+            for n in d.tables_net:
+                declarees[n.instanciateur] = n
+        lignes: list[LigneListeNet] = []
+        noms: set[str] = set()
+        for rang, r in enumerate(self.liste(l, "tables", ou), 1):
+            ou_ligne = self.element(ou, designation("row", r, rang, "nom_net"), "tables", "nom_net",
+                                    r.get("nom_net") if isinstance(r, dict) else None)
+            r = self.cles(r, ou_ligne, ("instanciateur", "nom_net", "taille"), ("cache", "a_venir", "entete"))
+            instanciateur = self.identifiant_requis(r, "instanciateur", ou_ligne)
+            nom_net = self.texte_requis(r, "nom_net", ou_ligne)
+            taille = r["taille"]
+            if not isinstance(taille, int) or isinstance(taille, bool) or not 0 < taille < 1 << 31:
+                raise ErreurDescription(f"{ou_ligne}: 'taille' must be a positive Integer")
+            a_venir = self.booleen(r, "a_venir", ou_ligne, False)
+            entete = None
+            if a_venir:
+                if "entete" in r:
+                    raise ErreurDescription(f"{ou_ligne}: a row to come names no header")
+            elif instanciateur in declarees:
+                entete = self.entete(r.get("entete", description.entete_genere if declarees[instanciateur] in
+                                           description.tables_net else self.entete_importe(declarees[instanciateur],
+                                                                                            description)), ou_ligne)
+                if declarees[instanciateur].nom_net != nom_net:
+                    raise ErreurDescription(f"{ou_ligne}: {instanciateur} creates {declarees[instanciateur].nom_net!r}, "
+                                            f"not {nom_net!r}")
+            else:
+                if "entete" not in r:
+                    raise ErreurDescription(f"{ou_ligne}: give the header of {instanciateur} ('entete'), or mark the "
+                                            f"row 'a_venir = true'")
+                entete = self.entete(r["entete"], ou_ligne)
+            if nom_net.upper() in noms or any(x.instanciateur == instanciateur for x in lignes):
+                raise ErreurDescription(f"{ou_ligne}: given twice")
+            noms.add(nom_net.upper())
+            lignes.append(LigneListeNet(instanciateur, nom_net, taille, self.booleen(r, "cache", ou_ligne, False),
+                                        a_venir, entete))
+        if not lignes:
+            raise ErreurDescription(f"{ou}: no table")
+        return ListeNet(nom, lignes)
+
+    def entete_importe(self, table: TableNet, description: Description) -> str:
+        for d in description.imports:
+            if table in d.tables_net:
+                return d.entete_genere
+        return description.entete_genere
+
+    def forme_net(self, f: object, rang: int, article: Enregistrement, ou_table: Lieu) -> FormeNet:
+        ou = ou_table.sous(f"form #{rang}")
+        f = self.cles(f, ou, ("champs",), ("seuil", "constantes", "complement"))
+        seuil = self.version(f["seuil"], ou, "seuil") if "seuil" in f else None
+        if seuil is not None and not seuil:
+            raise ErreurDescription(f"{ou}: an empty threshold: give 1 to 4 numbers")
+        champs_lus = f["champs"]
+        if not isinstance(champs_lus, list) or not champs_lus:
+            raise ErreurDescription(f"{ou}: 'champs' must be a non-empty array, in wire order")
+        champs: list[ChampNet] = []
+        for rang_champ, c in enumerate(champs_lus, 1):
+            ou_champ = self.element(ou, designation("field", c, rang_champ), "champs", "nom",
+                                    c.get("nom") if isinstance(c, dict) else None)
+            champ = self.champ_net(c, article, ou_champ)
+            if any(x.nom == champ.nom for x in champs):
+                raise ErreurDescription(f"{ou_champ}: declared twice")
+            champs.append(champ)
+        for champ in champs:
+            if champ.sorte == "auteur":
+                ident = next((x for x in champs if x.nom == champ.ident), None)
+                if ident is None or ident.sorte != "net" or ident.type != "Cardinal":
+                    raise ErreurDescription(f"{ou}: field {champ.nom}: its ident {champ.ident!r} must be a Cardinal "
+                                            f"field of the form with 'net = true'")
+        constantes: list[tuple[str, Valeur]] = []
+        d = f.get("constantes", {})
+        if not isinstance(d, dict):
+            raise ErreurDescription(f"{ou}: 'constantes' must be a table field = value")
+        for nom, v in d.items():
+            self.verifier_champ(article, nom, ou.sous("constantes"))
+            if any(c.champ == nom or (c.sorte == "auteur" and nom.startswith(f"{c.champ}.")) for c in champs):
+                raise ErreurDescription(f"{ou}: constant {nom!r}: the form carries that field")
+            valeur = self.valeur(v, ou.sous(f"constantes {nom}"))
+            self.types.valeur(self.types.type_champ_connu(article, nom), valeur, ou.sous(f"constantes {nom}"))
+            constantes.append((nom, valeur))
+        return FormeNet(seuil, champs, constantes, self.booleen(f, "complement", ou, False))
+
+    def champ_net(self, c: object, article: Enregistrement, ou: Lieu) -> ChampNet:
+        c = self.cles(c, ou, ("nom", "type"), ("champ", "reference", "old_domaine", "cardinal", "net", "auteur"))
+        nom = self.identifiant_requis(c, "nom", ou)
+        type_ = normaliser(self.texte_requis(c, "type", ou))
+        if type_ != "TypeOldDomaine":   # declared by the net forms' own header
+            self.verifier_type(type_, ou)
+        sortes = [k for k in ("reference", "old_domaine", "cardinal", "net", "auteur") if k in c]
+        if len(sortes) > 1 or (sortes and "champ" in c):
+            raise ErreurDescription(f"{ou}: one of 'champ', 'reference', 'old_domaine', 'cardinal', 'net', 'auteur'")
+        if "auteur" in c:
+            a = self.cles(c["auteur"], ou.sous("auteur"), ("champ", "ident"),
+                          ("obligatoire", "obligatoire_ecriture", "defaut"))
+            cible = self.identifiant_requis(a, "champ", ou)
+            self.verifier_champ(article, cible, ou)
+            # A record declared in a header is left to the compiler.
+            genre, numero = self.types.type_champ(article, cible + ".Genre"), self.types.type_champ(article, cible + ".Numero")
+            if (genre, numero) != (None, None) and (genre, numero) != (type_, "Cardinal"):
+                raise ErreurDescription(f"{ou}: {cible!r} must be an author record of {article.nom} (Genre {type_}, "
+                                        f"Numero Cardinal)")
+            if type_ not in self.types.enumerations:
+                raise ErreurDescription(f"{ou}: the author's kind must be an enumeration declared in a description")
+            obligatoire = self.booleen(a, "obligatoire", ou, False)
+            defaut = a.get("defaut")
+            if defaut is not None and (not isinstance(defaut, int) or isinstance(defaut, bool)
+                                       or not 0 <= defaut < 1 << 32):
+                raise ErreurDescription(f"{ou}: 'defaut' must be a Cardinal")
+            return ChampNet(nom, type_, "auteur", cible, obligatoire_lecture=obligatoire,
+                            obligatoire_ecriture=self.booleen(a, "obligatoire_ecriture", ou, obligatoire), defaut=defaut,
+                            ident=self.identifiant_requis(a, "ident", ou))
+        if "net" in c:
+            if c["net"] is not True:
+                raise ErreurDescription(f"{ou}: 'net' is true or absent")
+            return ChampNet(nom, type_, "net")
+        if "reference" in c:
+            if type_ != "Cardinal":
+                raise ErreurDescription(f"{ou}: a reference is an ident: a Cardinal")
+            r = self.cles(c["reference"], ou.sous("reference"), ("champ", "table", "entete"),
+                          ("obligatoire", "obligatoire_ecriture", "defaut"))
+            cible = self.identifiant_requis(r, "champ", ou)
+            self.verifier_champ(article, cible, ou)
+            if self.types.type_champ(article, cible) != "Cardinal":
+                raise ErreurDescription(f"{ou}: {cible!r} must be a Cardinal article number")
+            obligatoire = self.booleen(r, "obligatoire", ou, False)
+            defaut = r.get("defaut")
+            if defaut is not None and (not isinstance(defaut, int) or isinstance(defaut, bool)
+                                       or not 0 <= defaut < 1 << 32):
+                raise ErreurDescription(f"{ou}: 'defaut' must be a Cardinal")
+            return ChampNet(nom, type_, "reference", cible, self.identifiant_requis(r, "table", ou),
+                            self.entete(r["entete"], ou), obligatoire,
+                            self.booleen(r, "obligatoire_ecriture", ou, obligatoire), defaut)
+        if "old_domaine" in c:
+            if type_ != "TypeOldDomaine":
+                raise ErreurDescription(f"{ou}: an old domain is a TypeOldDomaine")
+            o = self.cles(c["old_domaine"], ou.sous("old_domaine"), ("champ",), ("elargir",))
+            cible = self.identifiant_requis(o, "champ", ou)
+            self.verifier_champ(article, cible, ou)
+            if self.types.type_champ(article, cible) != "TypeDomaine":
+                raise ErreurDescription(f"{ou}: {cible!r} must be a TypeDomaine")
+            return ChampNet(nom, type_, "old_domaine", cible, elargir=self.booleen(o, "elargir", ou, False))
+        if "cardinal" in c:
+            if type_ != "Cardinal":
+                raise ErreurDescription(f"{ou}: an enumeration carried as a Cardinal has the type Cardinal")
+            cible = self.identifiant_requis(c, "cardinal", ou)
+            self.verifier_champ(article, cible, ou)
+            if self.types.type_champ(article, cible) not in self.types.enumerations:
+                raise ErreurDescription(f"{ou}: {cible!r} must be an enumeration declared in a description")
+            return ChampNet(nom, type_, "cardinal", cible)
+        cible = self.identifiant_requis(c, "champ", ou, nom)
+        if not self.types.champ_existe(article, cible):
+            raise ErreurDescription(f"{ou}: no field {cible!r} in {article.nom} to copy: name it with 'champ', "
+                                    f"or say 'net = true' for a field the hand-written hook handles")
+        if self.types.type_champ(article, cible) != type_:
+            raise ErreurDescription(f"{ou}: {type_} copied into {cible!r} of type "
+                                    f"{self.types.type_champ(article, cible)}")
+        return ChampNet(nom, type_, "copie", cible)
 
     def entete_classe(self, classe: str, classe_generee: str) -> str:
         # A class with nothing hand-written is declared by the generated header.
@@ -925,3 +1165,9 @@ class _LectureFichier:
 def nom_de_cle(champ: str) -> str:
     """The field of an index key, without its order flags ("!Nom^" -> "Nom")."""
     return champ.removeprefix("!").removesuffix("^")
+
+
+def _version_avant(a: list[int], b: list[int]) -> bool:
+    """a below b: number by number, the shorter one below when it is the
+    beginning of the other."""
+    return a < b

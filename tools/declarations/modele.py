@@ -266,6 +266,115 @@ class Parametres:
 
 
 @dataclass
+class ChampNet:
+    """A field of a net record and how it meets the article.
+
+    sorte: "copie" (the article's field of the same name or `champ`),
+    "auteur" (the kind of the author pair: `champ` the article's author
+    record, `ident` the net field of its ident, translated in the table the
+    base associates with the kind),
+    "reference" (an ident in the net record, an article number of `table`
+    in the article), "old_domaine" (an old week set into a domain),
+    "cardinal" (an enumeration of the article carried as a Cardinal),
+    "net" (kept in the net record only: the hand-written hook uses it)."""
+
+    nom: str
+    type: str
+    sorte: str
+    champ: str | None = None
+    table: str | None = None
+    entete_table: str | None = None
+    obligatoire_lecture: bool = False
+    obligatoire_ecriture: bool = False
+    defaut: int | None = None
+    elargir: bool = False
+    ident: str | None = None
+
+
+@dataclass
+class FormeNet:
+    """One net record form: the current one (no threshold) or an older one,
+    used by bases below its threshold and only read."""
+
+    seuil: list[int] | None
+    champs: list[ChampNet]
+    # Article fields the form lacks, with the value they take on reading.
+    constantes: list[tuple[str, Valeur]]
+    # A hand-written class completes the conversions after the generated part.
+    complement: bool
+
+    @property
+    def suffixe(self) -> str:
+        return "" if self.seuil is None else "Avant" + "_".join(str(n) for n in self.seuil)
+
+
+@dataclass
+class ConvertisseurNet:
+    """A post-read converter the instanciator gives the base while it
+    converts an older base: `fabrique` (a function of the description's .h,
+    TObject* (TNetBase*)) makes it, entered under `nom`; only below `avant`
+    when given."""
+
+    nom: str
+    fabrique: str
+    avant: list[int] | None
+
+
+@dataclass
+class TableNet:
+    """The net forms of one table and their instanciator."""
+
+    nom: str                      # X: TypeNetX, TNetX, TInstanciateurX
+    nom_net: str                  # the net data's name in a base
+    enregistrement: str           # the article record
+    classe_xi: str | None         # None: an obsolete table, no Xi table
+    entete_xi: str | None
+    partagee: bool                # shared with the maker's other products
+    premiere_version: list[int]   # this product's bases (kind 4 for a shared table)
+    premiere_version_autres: list[int]   # kinds 1 to 3 of a shared table
+    formes: list[FormeNet]        # oldest first, the current one last
+    convertisseurs: list[ConvertisseurNet] = field(default_factory=list)
+
+    def type_net(self, forme: FormeNet) -> str:
+        return f"TypeNet{self.nom}{forme.suffixe}"
+
+    def classe(self, forme: FormeNet) -> str:
+        return f"TNet{self.nom}{forme.suffixe}"
+
+    def classe_generee(self, forme: FormeNet) -> str:
+        return self.classe(forme) + ("_Base" if forme.complement else "")
+
+    @property
+    def instanciateur(self) -> str:
+        return f"TInstanciateur{self.nom}"
+
+
+@dataclass
+class LigneListeNet:
+    """One row of a base's list of net tables; a row to come has no
+    instanciator yet and is skipped."""
+
+    instanciateur: str
+    nom_net: str
+    taille: int
+    cache: bool
+    a_venir: bool
+    entete: str | None
+
+
+@dataclass
+class ListeNet:
+    """The net tables a base creates, in the order it creates them."""
+
+    nom: str
+    lignes: list[LigneListeNet]
+
+    @property
+    def fonction(self) -> str:
+        return f"ListeTablesNet_{self.nom}"
+
+
+@dataclass
 class Description:
     """One description file and what it declares."""
 
@@ -278,6 +387,8 @@ class Description:
     parametres: list[Parametres]
     # Records and enumerations in declaration order, tables' records included.
     ordre: list[Enumeration | Enregistrement] = field(default_factory=list)
+    tables_net: list[TableNet] = field(default_factory=list)
+    listes_net: list[ListeNet] = field(default_factory=list)
 
     @property
     def base(self) -> str:

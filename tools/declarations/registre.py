@@ -8,6 +8,7 @@ from .ecriture import Code, entete_genere
 from .generation import ENTETE_SUPPORT, types_de
 from .modele import Description, Garde
 from .parametres import echantillon, membres
+from .tables_net import ENTETE_NET, version_cpp
 from .types import chaine_cpp
 
 
@@ -19,6 +20,14 @@ def fonction_enumerations(nom: str) -> str:
     return f"DeclarationsEnumerations_{nom}"
 
 
+def fonction_tables_net(nom: str) -> str:
+    return f"DeclarationsTablesNet_{nom}"
+
+
+def avec_tables_net(descriptions: list[Description]) -> bool:
+    return any(d.tables_net for d in descriptions)
+
+
 def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
     tables, parametres = fonctions(nom)
     h = Code()
@@ -27,12 +36,17 @@ def ecrire_entete_registre(nom: str, descriptions: list[Description]) -> str:
         h(ligne)
     h.vide()
     h(f'#include "{ENTETE_SUPPORT}"')
+    if avec_tables_net(descriptions):
+        h(f'#include "{ENTETE_NET}"')
     h.vide()
     h.commentaire(f"Every table and parameter set declared in the descriptions of {nom}.")
     h(f"QList<TDeclarationTable> {tables}();")
     h(f"QList<TDeclarationParametres> {parametres}();")
     h.commentaire(f"Every enumeration declared in the descriptions of {nom}.")
     h(f"QList<TDeclarationEnumeration> {fonction_enumerations(nom)}();")
+    if avec_tables_net(descriptions):
+        h.commentaire(f"Every net table declared in the descriptions of {nom}, with its forms.")
+        h(f"QList<TDeclarationTableNet> {fonction_tables_net(nom)}();")
     return h.texte()
 
 
@@ -48,8 +62,11 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
         for x in d.tables + d.parametres:
             entetes.append(x.entete)
             entetes += [g.entete for g in x.gardes]
-        if d.enumerations:
+        if d.enumerations or d.tables_net:
             entetes.append(d.entete_genere)
+        if any(f.complement for n in d.tables_net for f in n.formes):
+            entetes.append(d.entete_manuel)
+        entetes += [n.entete_xi for n in d.tables_net if n.entete_xi]
     for e in dict.fromkeys(entetes):
         c(f'#include "{e}"')
     c.vide()
@@ -113,7 +130,31 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
         c("return parametres;")
     c.vide()
     ecrire_enumerations(c, nom, descriptions)
+    if avec_tables_net(descriptions):
+        c.vide()
+        ecrire_tables_net(c, nom, descriptions)
     return c.texte()
+
+
+def ecrire_tables_net(c: Code, nom: str, descriptions: list[Description]) -> None:
+    with c.bloc(f"QList<TDeclarationTableNet> {fonction_tables_net(nom)}()"):
+        c("QList<TDeclarationTableNet> tables;")
+        for d in descriptions:
+            for n in d.tables_net:
+                with c.bloc(""):
+                    c("TDeclarationTableNet t;")
+                    c(f"t.Description = {chaine_cpp(d.chemin)};")
+                    c(f"t.NomNet = {chaine_cpp(n.nom_net)};")
+                    if n.classe_xi:
+                        c(f"t.ClasseXi = ClasseDe<{n.classe_xi}>();")
+                    c(f"t.Partagee = {'true' if n.partagee else 'false'};")
+                    c(f"t.PremiereVersion = {version_cpp(n.premiere_version)};")
+                    c(f"t.PremiereVersionAutres = {version_cpp(n.premiere_version_autres)};")
+                    for f in n.formes:
+                        c(f"t.Formes.append({{{version_cpp(f.seuil or [])}, {n.classe(f)}::Classe()}});")
+                    c(f"t.Instancier = &{n.instanciateur}::Instancier;")
+                    c("tables.append(t);")
+        c("return tables;")
 
 
 def ecrire_enumerations(c: Code, nom: str, descriptions: list[Description]) -> None:

@@ -279,6 +279,8 @@ struct TDeclarationTable
     QList<TClass> Gardes;
     QStringList Index;
     QList<TDeclarationReference> References;
+    // The fields the inspection viewer masks.
+    QStringList Secrets;
     TXiClientServeur_* (*Creer)(const TObjetsDeclares& AObjets) = nullptr;
 };
 

@@ -467,3 +467,12 @@ void TCustomXi::Vider()
     FListeArticles->Clear();
     FNbArticles = 0;
 }
+
+bool TCustomXi::EstChampSecret(const QString& AChamp) const
+{
+    for (const QString& secret : FChampsSecrets)
+        if (AChamp == secret || (AChamp.startsWith(secret) && AChamp.size() > secret.size() &&
+                                 (AChamp.at(secret.size()) == u'.' || AChamp.at(secret.size()) == u'[')))
+            return true;
+    return false;
+}

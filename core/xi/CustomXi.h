@@ -411,6 +411,12 @@ class TCustomXi : public TObjetInterfacable
     bool EstEnTransaction() const { return FTransactionCourante || FNbTransactionsEnAttente > 0; }
     TInfosChamps* GetInfosChamps();
     QStringList GetNomsChamps();
+    // Fields that hold a secret (a password): the inspection viewer shows
+    // them masked, with what they hold inside them.
+    void DeclarerChampSecret(const QString& AChamp) { FChampsSecrets.append(AChamp); }
+    const QStringList& ChampsSecrets() const { return FChampsSecrets; }
+    // Whether a field name is a secret field or lies inside one.
+    bool EstChampSecret(const QString& AChamp) const;
     TComparateurChamps* CreerComparateurChamps(const QStringList& AChamps);
     // The serializer of the record type chosen from its type information
     // (one entry per field), made on first use and kept; nil when the rule
@@ -518,6 +524,8 @@ protected:
 
 private:
     TArticleXi_* ArticleAbsent(Cardinal ANumero, Byte AMode) const;
+
+    QStringList FChampsSecrets;
     void MaterialiserTransaction();
     void LibererArticleSupprime(TArticleXi_* AArticle);
     void ReleaserTousLesArticles();

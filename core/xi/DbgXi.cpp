@@ -17,6 +17,13 @@ void AjouterTexte(QString& AResultat, const QString& ATexte)
     AResultat += u';';
 }
 
+// The field's name in a column header "Nom @offset : kind".
+QString NomDeColonne(const QString& AEntete)
+{
+    const qsizetype arobase = AEntete.indexOf(u" @");
+    return arobase < 0 ? AEntete : AEntete.left(arobase);
+}
+
 } // namespace
 
 QStringList TDbgXi::EntetesChamps(TCustomXi* ATable)
@@ -34,6 +41,14 @@ QList<QStringList> TDbgXi::ContenusArticles(TCustomXi* ATable, const TCardinalDy
     if (!ATable)
         return lignes;
     const TInfosChamps* infos = ATable->GetInfosChamps();
+    // Columns of secret fields, counted after the number's.
+    QList<qsizetype> masquees;
+    if (!ATable->ChampsSecrets().isEmpty()) {
+        const QStringList noms = infos->NomsChamps(TypeModeFiltreChamps::mfStd);
+        for (qsizetype i = 0; i < noms.size(); ++i)
+            if (ATable->EstChampSecret(NomDeColonne(noms.at(i))))
+                masquees.append(i + 1);
+    }
     for (Cardinal n : ANumeros) {
         QStringList ligne{QString::number(n)};
         try {
@@ -43,6 +58,9 @@ QList<QStringList> TDbgXi::ContenusArticles(TCustomXi* ATable, const TCardinalDy
         } catch (const std::exception&) {
             break;
         }
+        for (qsizetype i : masquees)
+            if (i < ligne.size() && !ligne.at(i).isEmpty())
+                ligne[i] = QStringLiteral("********");
         lignes.append(ligne);
     }
     return lignes;

@@ -168,6 +168,7 @@ TEST_F(BaseDeclarations, ChaqueTableDeclareSesIndexEtSesReferences)
         // their own search indexes.
         const qsizetype ident = table->IndexIdent() ? 1 : 0;
         EXPECT_GE(table->IndexesComparaison().size(), ident + d.Index.size());
+        EXPECT_EQ(table->ChampsSecrets(), d.Secrets);
 
         ASSERT_EQ(table->ReferencementsSortants().size(), d.References.size());
         for (qsizetype i = 0; i < d.References.size(); ++i) {

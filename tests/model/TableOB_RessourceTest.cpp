@@ -3,6 +3,7 @@
 // report templates whose defaults the classes receive.
 
 #include "model/SupportBaseModele.h"
+#include "model/TableOB_MotifAbsence.h"
 #include "model/TableOB_Ressource.h"
 
 #include "core/xi/BaseXiMemoire.h"
@@ -315,6 +316,111 @@ TEST_F(Ressources, ModelesDeBulletinDeReleveEtDeRecapitulatif)
     const Cardinal classe2 = Table->Creer(classe);
     EXPECT_TRUE(Table->AvecNiveaux(classe2));
     EXPECT_FALSE(Table->AvecMoyennes(classe2));
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Letter templates and absence reasons, in the same base.
+
+struct LettresEtMotifs : Ressources
+{
+    TXiLettreType* Lettres = Base->Objet<TXiLettreType>();
+    TXiMotifAbsence* Motifs = Base->Objet<TXiMotifAbsence>();
+
+    Cardinal Fichier(const QString& AChemin)
+    {
+        TypeFichierExterne f;
+        f.Genre = CGenreFichierExterneLettreType;
+        f.CheminRelatif_ = AChemin;
+        return Base->Objet<TXiFichierExterne>()->Creer(f);
+    }
+    Cardinal Lettre(const QString& ALibelle, TypeOrigineCreationLettreType AOrigine, Cardinal AFichier,
+                    TypeProduitsMessage AProduits = TypeProduitsMessage{TypeProduitCalvernSystems::PCV_OB})
+    {
+        TypeLettreTypeCP l;
+        l.Libelle = ALibelle;
+        l._OrigineCreation = Convertir(AOrigine);
+        l._GenreDestinataire = Convertir(TypeGenreIndividu::GI_Etudiant);
+        l._Categorie = Convertir(TypeCategorieMessage::CM_MotDePasse);
+        l.ProduitsUtilisateurs = AProduits;
+        l.NumeroFichierExterne = AFichier;
+        return Lettres->Creer(l);
+    }
+};
+
+TEST_F(LettresEtMotifs, ModelesDeLettres)
+{
+    const Cardinal fichier = Fichier(u"Modeles\\ETU_MOTDEPASSE.COU"_s);
+    EXPECT_ANY_THROW(Lettre(u"Sans fichier"_s, TypeOrigineCreationLettreType::OCLT_Utilisateur, 0))
+        << "every template has its file";
+    const Cardinal connexion = Lettre(u"Connexion"_s, TypeOrigineCreationLettreType::OCLT_Pre_EtuMotDePasse, fichier);
+    const Cardinal personnel = Lettre(u"Personnels"_s, TypeOrigineCreationLettreType::OCLT_Pre_PersonnelMotDePasse, fichier);
+    const Cardinal autre = Lettre(u"Connexion"_s, TypeOrigineCreationLettreType::OCLT_Utilisateur, fichier,
+                                  TypeProduitsMessage{TypeProduitCalvernSystems::PCV_STADENA});
+    EXPECT_TRUE(Lettres->EstModeleMotDePasse(connexion));
+    EXPECT_FALSE(Lettres->EstModeleMotDePasse(personnel));
+    EXPECT_FALSE(Lettres->EstModeleMotDePasse(99));
+    EXPECT_EQ(Lettres->ListeParGenreEtCategorie(TypeGenreIndividu::GI_Etudiant, TypeCategorieMessage::CM_MotDePasse),
+              TCardinalDynArray({connexion, personnel})) << "in name order, the product's own";
+    EXPECT_TRUE(Lettres->ListeParGenreEtCategorie(Convertir(TypeGenreIndividu::GI_Etudiant),
+                                                  Convertir(TypeCategorieMessage::CM_MotDePasse), TypeProduitsMessage())
+                    .isEmpty());
+    EXPECT_EQ(Lettres->ListeParOrigineCreation(TypeOrigineCreationLettreType::OCLT_Utilisateur), TCardinalDynArray({autre}));
+    EXPECT_FALSE(Lettres->FichierLettreTypeExiste(connexion)) << "the file name alone is looked up";
+    (void)Fichier(u"ETU_MOTDEPASSE.COU"_s);
+    EXPECT_TRUE(Lettres->FichierLettreTypeExiste(connexion));
+
+    // The follow-up template is named by its Ident.
+    EXPECT_FALSE(Lettres->EstLettreTypeSuivante(connexion));
+    TypeLettreTypeCP l = Lettres->Lire(personnel);
+    l.IdentLettreTypeSuivante = Lettres->GetIdent(connexion);
+    EXPECT_TRUE(Lettres->Modifier(personnel, l));
+    EXPECT_TRUE(Lettres->EstLettreTypeSuivante(connexion));
+    EXPECT_EQ(Lettres->ListeParLettreTypeSuivante(Lettres->GetIdent(connexion)), TCardinalDynArray({personnel}));
+
+    Lettres->ProtegerLettreType(connexion);
+    EXPECT_FALSE(Lettres->EstSupprimable(connexion));
+    EXPECT_TRUE(Lettres->EstModifiable(connexion)) << "a predefined letter may still be changed";
+    EXPECT_TRUE(Lettres->EstSupprimable(personnel));
+    EXPECT_TRUE(Base->Objet<TXiFichierExterne>()->EstReference(fichier)) << "the templates name the file";
+}
+
+TEST_F(LettresEtMotifs, MotifsDAbsence)
+{
+    TypeMotifAbsence m;
+    Motifs->ViderEnregistrement(m);
+    EXPECT_EQ(m.Couleur, 0x80FF80);
+    EXPECT_TRUE(m.EstJustifieAbsence);
+    EXPECT_TRUE(m.EstJustifieRetard);
+    EXPECT_FALSE(m.EstActifAbsence || m.EstActifRetard || m.EstParDefautAbsence || m.EstParDefautRetard);
+    EXPECT_EQ(Motifs->GetCouleur(0), 0x800080);
+    EXPECT_EQ(Motifs->MotifParDefautAbsence(), 0u);
+
+    const auto motif = [&](const QString& ALibelle, bool AActifRetard, bool AParDefautAbsence) {
+        TypeMotifAbsence r;
+        Motifs->ViderEnregistrement(r);
+        r.Libelle = ALibelle;
+        r.EstActifRetard = AActifRetard;
+        r.EstParDefautAbsence = AParDefautAbsence;
+        return Motifs->Creer(r);
+    };
+    const Cardinal transport = motif(u"transport"_s, true, false);
+    const Cardinal maladie = motif(u"Maladie"_s, true, true);
+    const Cardinal autre = motif(u"Autre"_s, false, true);
+    const Cardinal bus = motif(u"Bus"_s, true, false);
+    EXPECT_EQ(Motifs->ListeMotifsActifsRetard(), TCardinalDynArray({bus, maladie, transport})) << "by name, case ignored";
+    EXPECT_TRUE(Motifs->ListeMotifsActifsAbsence().isEmpty());
+    EXPECT_EQ(Motifs->MotifParDefautAbsence(), maladie);
+    EXPECT_EQ(Motifs->MotifParDefautRetard(), 0u);
+    EXPECT_EQ(Motifs->NumeroParLibelle(u"MALADIE"_s), maladie);
+    TypeMotifAbsence repete;
+    Motifs->ViderEnregistrement(repete);
+    repete.Libelle = u"maladie"_s;
+    EXPECT_EQ(Motifs->CreerArticle(repete), 0u) << "a name is one reason";
+    (void)autre;
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "model/TableOB_StatutProfesseur.h"
 
 #include "compat/rtl/DateTime.h"
+#include "core/xi/DbgXi.h"
+#include "model/TableCP_O365.h"
 #include "compat/rtl/Format.h"
 
 #include <gtest/gtest.h>
@@ -631,6 +633,40 @@ TEST(ModelesSMS, ProtectionEtModelesDeConnexion)
     sms->Vider();
     EXPECT_TRUE(sms->EstSupprimable(etudiants));
     Liberer(sms);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Office 365 accounts: the password never shows in the inspection viewer.
+
+TEST(ComptesO365, LeMotDePasseEstMasqueDansLeVisualiseur)
+{
+    auto* comptes = Nouveau<TXiO365>();
+    TypeO365 c;
+    comptes->ViderEnregistrement(c);
+    c.Email = u"eleve@exemple.fr"_s;
+    c.MotDePasse = TypeMotDePasseChiffre::Create(u"secret-1234"_s);
+    const Cardinal n = comptes->Creer(c);
+    EXPECT_EQ(comptes->ChampsSecrets(), QStringList({u"MotDePasse"_s}));
+    const QStringList entetes = TDbgXi::EntetesChamps(comptes);
+    const QList<QStringList> lignes = TDbgXi::ContenusArticles(comptes, {n});
+    ASSERT_EQ(lignes.size(), 1);
+    const QString ligne = lignes.first().join(u'|');
+    EXPECT_TRUE(ligne.contains(u"eleve@exemple.fr"_s));
+    EXPECT_FALSE(ligne.contains(u"secret-1234"_s));
+    qsizetype masquees = 0;
+    for (qsizetype i = 0; i < entetes.size(); ++i) {
+        if (entetes.at(i).startsWith(u"MotDePasse"_s)) {
+            ++masquees;
+            const QString texte = lignes.first().value(i);
+            EXPECT_TRUE(texte.isEmpty() || texte == u"********"_s) << entetes.at(i).toStdString();
+        }
+    }
+    EXPECT_GT(masquees, 0);
+    Liberer(comptes);
 }
 
 } // namespace

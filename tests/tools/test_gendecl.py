@@ -205,6 +205,8 @@ class DescriptionsRefusees(unittest.TestCase):
         ("array element past its last position",
          ENTETE + '  { nom = "T", type = "QString", indice = { min = 1, max = 5 } },\n]\n'
                   'index = [{ nom = "T", champs = ["T[5]"], unique = false }]\n', "unknown field 'T[5]'"),
+        ("secret that is no field", TABLE + 'secrets = ["MotDePasse"]\n', "secrets: unknown field 'MotDePasse'"),
+        ("secret given twice", TABLE + 'secrets = ["Nom", "Nom"]\n', "secrets: a field given twice"),
         ("array element that is no value",
          ENUMERATION + ENTETE + '  { nom = "A", type = "Boolean", indice = { type = "TypeCanal" } },\n]\n'
                                 'index = [{ nom = "A", champs = ["A[cFax]"], unique = false }]\n', "unknown field 'A[cFax]'"),

@@ -495,7 +495,7 @@ class _LectureFichier:
 
     def table(self, t: object, ou: Lieu) -> tuple[Table, bool]:
         t = self.cles(t, ou, ("nom",), ("champs", "enregistrement", "classe", "entete", "gardes", "index",
-                                        "references", "defauts", "accesseurs", "remplir_liste"))
+                                        "references", "defauts", "accesseurs", "remplir_liste", "secrets"))
         nom = self.identifiant_requis(t, "nom", ou)
         if ("champs" in t) == ("enregistrement" in t):
             raise ErreurDescription(f"{ou}: give the record either by 'champs' or by 'enregistrement'")
@@ -525,7 +525,9 @@ class _LectureFichier:
         accesseurs = [self.accesseur(a, rang, enregistrement, ou)
                       for rang, a in enumerate(self.liste(t, "accesseurs", ou), 1)]
         remplir = self.remplir_liste(t, index, enregistrement, ou)
-        table = Table(nom, enregistrement, classe, entete, gardes, index, references, defauts, accesseurs, remplir)
+        secrets = self.secrets(t, enregistrement, ou)
+        table = Table(nom, enregistrement, classe, entete, gardes, index, references, defauts, accesseurs, remplir,
+                      secrets)
         self.noms_membres_uniques(table, ou)
         return table, declare
 
@@ -546,6 +548,17 @@ class _LectureFichier:
                 raise ErreurDescription(f"{ou_garde}: name given twice or reserved")
             gardes.append(garde)
         return gardes
+
+    def secrets(self, t: Dict, enregistrement: Enregistrement, ou_table: Lieu) -> list[str]:
+        ou = ou_table.sous("secrets")
+        secrets = self.liste(t, "secrets", ou_table)
+        for s in secrets:
+            if not isinstance(s, str):
+                raise ErreurDescription(f"{ou}: {s!r} is not a field name")
+            self.verifier_champ(enregistrement, s, ou)
+        if len(set(secrets)) != len(secrets):
+            raise ErreurDescription(f"{ou}: a field given twice")
+        return [str(s) for s in secrets]
 
     def verifier_champ(self, enregistrement: Enregistrement, nom: str, ou: object) -> None:
         if not self.types.champ_existe(enregistrement, nom):

@@ -162,6 +162,8 @@ class Table:
     defauts: list[tuple[str, Valeur]]
     accesseurs: list[Accesseur]
     remplir_liste: RemplirListe | None
+    # Fields the inspection viewer shows masked.
+    secrets: list[str] = field(default_factory=list)
 
     @property
     def classe_base(self) -> str:

@@ -67,6 +67,8 @@ def ecrire_source_registre(nom: str, chemin_entete: str, descriptions: list[Desc
                     if t.gardes:
                         c(f"t.Gardes = {{{', '.join(f'{g.classe}::Classe()' for g in t.gardes)}}};")
                     c(f"t.Index = {{{', '.join(chaine_cpp(i.nom) for i in t.index)}}};")
+                    if t.secrets:
+                        c(f"t.Secrets = {{{', '.join(chaine_cpp(x) for x in t.secrets)}}};")
                     for r in t.references:
                         if r.genre is not None and r.type_genre is not None:
                             enumeration = types.enumerations.get(r.type_genre)

@@ -129,6 +129,8 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
         c.vide()
     with c.bloc(f"void {base}::Initialiser()"):
         c("inherited::Initialiser();")
+        for secret in table.secrets:
+            c(f"DeclarerChampSecret({chaine_cpp(secret)});")
         for i in table.index:
             champs = liste_chaines(i.champs)
             if i.comparaison:

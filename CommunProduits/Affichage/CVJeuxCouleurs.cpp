@@ -65,9 +65,7 @@ Integer AjusterDPI(Integer ATaille) { return MulDiv(ATaille, Ecran()->PixelsPerI
 
 bool EcranHauteResolution() { return Ecran()->PixelsPerInch() > 96; }
 
-namespace {
-
-Integer HauteurMiseAEchelle(Integer ABase)
+Integer HauteurSkinMiseAEchelle(Integer ABase)
 {
     if (!EcranHauteResolution())
         return ABase;
@@ -79,10 +77,8 @@ Integer HauteurMiseAEchelle(Integer ABase)
     return Integer(qint64(ABase) * hauteur / 14);
 }
 
-} // namespace
-
-Integer HauteurStandardSaisie() { return HauteurMiseAEchelle(20); }
-Integer HauteurBoutonSkin() { return HauteurMiseAEchelle(22); }
+Integer HauteurStandardSaisie() { return HauteurSkinMiseAEchelle(20); }
+Integer HauteurBoutonSkin() { return HauteurSkinMiseAEchelle(22); }
 Integer HauteurStandardBouton() { return HauteurBoutonSkin(); }
 
 void AffecterPolice(TFont* AFont, TFontStyles AStyle, Integer ATaille, TColor ACouleur)
@@ -142,3 +138,29 @@ TColor CouleurTraitSkin() { return GDessinSimple ? clBlack : PaletteSkin[5]; }
 
 TColor CouleurCadreMode(Integer AMode) { return AMode >= 1 && AMode <= 3 ? CouleurCadreModeSpecial : CouleurFondSkin(); }
 TColor CouleurFondMode(Integer AMode) { return AMode >= 1 && AMode <= 3 ? CouleurFondModeSpecial : CouleurFondSkin(); }
+
+void PreparerControleSkin(TControl* AControle, TStyleElements AStyleElements)
+{
+    if (!AControle)
+        return;
+    AControle->SetParentBackground(false);
+    AControle->SetParentDoubleBuffered(false);
+    AControle->SetDoubleBuffered(false);
+    AControle->SetStyleElements(AStyleElements);
+}
+
+void PreparerControleSaisie(TControl* AControle, TStyleElements AStyleElements)
+{
+    if (!AControle)
+        return;
+    PreparerControleSkin(AControle, AStyleElements);
+    AControle->SetBounds(AControle->Left(), AControle->Top(), 60, HauteurStandardSaisie());
+}
+
+void PreparerBoutonSkin(TControl* AButton)
+{
+    if (!AButton)
+        return;
+    PreparerControleSkin(AButton, StyleElementsSkin);
+    AButton->SetBounds(AButton->Left(), AButton->Top(), 69, HauteurBoutonSkin());
+}

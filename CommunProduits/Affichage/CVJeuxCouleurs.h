@@ -82,6 +82,7 @@ Integer AjusterDPI(Integer ATaille);
 bool EcranHauteResolution();
 // 20 and 22 at 96 pixels per inch; above, scaled by the height of "0" in
 // the skin font over 14.
+Integer HauteurSkinMiseAEchelle(Integer ABase);
 Integer HauteurStandardSaisie();
 Integer HauteurBoutonSkin();
 Integer HauteurStandardBouton();
@@ -111,3 +112,17 @@ TColor CouleurTraitSkin();
 // Modes 1 to 3 have their own frame and fill; any other mode the skin's fill.
 TColor CouleurCadreMode(Integer AMode);
 TColor CouleurFondMode(Integer AMode);
+
+inline const TStyleElements StyleElementsBordure{TStyleElement::seBorder};
+inline const TStyleElements StyleElementsSkin{TStyleElement::seClient, TStyleElement::seBorder};
+inline const TStyleElements StyleElementsComplets{TStyleElement::seFont, TStyleElement::seClient,
+                                                  TStyleElement::seBorder};
+
+// Readies a control for skinned drawing: no parent background, no double
+// buffering of its own or inherited, the style elements given. Nothing for
+// no control.
+void PreparerControleSkin(TControl* AControle, TStyleElements AStyleElements);
+// Also 60 wide and of the standard input height, at the same place.
+void PreparerControleSaisie(TControl* AControle, TStyleElements AStyleElements);
+// [seClient, seBorder], 69 wide and of the standard button height.
+void PreparerBoutonSkin(TControl* AButton);

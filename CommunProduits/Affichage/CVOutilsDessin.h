@@ -48,3 +48,61 @@ void MasqueDate(QString& AFormat, QString& AMasque, QString& AVide);
 
 // Trimmed, each run of spaces reduced to one.
 QString ReduireEspaces(const QString& ATexte);
+
+// An RGB triple.
+struct TTripleRGB
+{
+    Byte R = 0;
+    Byte G = 0;
+    Byte B = 0;
+    bool operator==(const TTripleRGB&) const = default;
+};
+// System colours resolved.
+TTripleRGB ColorToTriple(TColor AColor);
+// Keeping the proportions: to the width, to the height, or to fit the frame.
+void RedimensionnerLargeur(TGraphic* AGraphic, Integer ALargeur);
+void RedimensionnerHauteur(TGraphic* AGraphic, Integer AHauteur);
+void RedimensionnerDansCadre(TGraphic* AGraphic, Integer ALargeur, Integer AHauteur);
+
+// Text alignment kinds: 0 left from X, 1 right in the width from X, 2
+// centred in the width from X, 3 right ending at X, 4 centred at the text's
+// own width. Option bits: 1 single line (cut at the first CR LF), else word
+// wrap; 2 no ellipsis.
+inline constexpr Integer cOptionLigneSimple = 1;
+inline constexpr Integer cOptionSansEllipse = 2;
+// The height of "M".
+Integer HauteurLigne(TCanvas* ACanvas);
+TRect RectangleTexte(TCanvas* ACanvas, Integer X, Integer Y, Integer ALargeur, const QString& ATexte,
+                     Integer AAlignement, TFontStyles AStyle, Integer AOptions);
+// The rectangle used; an empty one at (X, Y) for an empty text.
+TRect DessinerTexte(TCanvas* ACanvas, Integer X, Integer Y, Integer ALargeur, Integer AHauteur, const QString& ATexte,
+                    Integer AAlignement, TFontStyles AStyle, Integer AOptions);
+TRect DessinerTexte(TCanvas* ACanvas, TPoint APoint, Integer ALargeur, const QString& ATexte, Integer AAlignement,
+                    TFontStyles AStyle, Integer AOptions);
+TRect DessinerTexte(TCanvas* ACanvas, const TRect& ARect, const QString& ATexte, Integer AAlignement,
+                    TFontStyles AStyle, Integer AOptions);
+// Zero for no font.
+TSize TailleTexte(const TFont* AFont, const QString& ATexte);
+// The text height; AWidth gets the measured width.
+Integer MesurerTexte(const TFont* AFont, const QString& ATexte, const TRect& ARect, Cardinal AFlags, Integer& ALargeur);
+// Eight outline copies around the point, then the text.
+void TexteAvecContour(TCanvas* ACanvas, Integer X, Integer Y, const QString& ATexte, TColor ACouleurTexte,
+                      TColor ACouleurContour);
+
+// Shapes; the canvas's pen and brush are given back as they were. An unknown
+// shape or direction draws nothing and answers an empty rectangle.
+// 0 square, 1 circle, 2 bar (size x 2), 3 line (size x 1), 4 arrow right.
+TRect DessinerForme(TCanvas* ACanvas, Integer X, Integer Y, Integer ATaille, Integer AForme, TColor ACouleurTrait,
+                    TColor ACouleurFond);
+// 0 left, 1 right, 2 up, 3 down.
+TRect DessinerFleche(TCanvas* ACanvas, Integer X, Integer Y, Integer ATaille, Integer ADirection, TColor ACouleurTrait,
+                     TColor ACouleurFond);
+// State bytes: 0 checked, 1 enabled, 2 hot, 3 plain drawing.
+Cardinal EtatCoche(bool ACoche, bool AActif, bool ASurvol = false, bool ASimple = false);
+TRect DessinerCaseACocher(TCanvas* ACanvas, Integer X, Integer Y, Integer ATaille, Cardinal AEtat);
+TRect DessinerBoutonRadio(TCanvas* ACanvas, Integer X, Integer Y, Integer ATaille, Cardinal AEtat);
+// The fill blended at constant alpha, then the frame.
+void DessinerCadreTransparent(TCanvas* ACanvas, Byte AAlpha, const TRect& ARect, TColor ACouleurCadre,
+                              TColor ACouleurFond);
+// The toolkit's focus frame.
+void DessinerCadreFocus(TCanvas* ACanvas, const TRect& ARect);

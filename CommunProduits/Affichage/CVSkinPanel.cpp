@@ -3,8 +3,10 @@
 #include "compat/vcl/Fenetres.h"
 #include "compat/vcl/Messages.h"
 
-TCVCustomSkinPanel::TCVCustomSkinPanel(TComponent* AOwner) : TPanel(AOwner), FSkinnable(this)
+TCVCustomSkinPanel::TCVCustomSkinPanel(TComponent* AOwner)
+    : TPanel(AOwner), FTransmetteur(std::make_unique<TCVTransmetteurActivation>(this)), FSkinnable(this)
 {
+    PreparerControleSkin(this, StyleElementsSkin);
     FSkinnable.SetOnInitialiseSkinData(TEventInitSkinData::De<&TCVCustomSkinPanel::DeclencherPostInitSkinData>(this));
     InitialiserPoliceSkin(Font());
     SetBevelOuter(TBevelCut::bvNone);
@@ -31,6 +33,31 @@ void TCVCustomSkinPanel::SetCaption(const QString& AValeur)
         return;
     FCaption = AValeur;
     Invalidate();
+}
+
+TNotifyEvent TCVCustomSkinPanel::GetSurActivationB()
+{
+    return FTransmetteur ? FTransmetteur->GetSurActivationB() : TNotifyEvent();
+}
+
+void TCVCustomSkinPanel::SetSurActivationB(const TNotifyEvent& AEvenement)
+{
+    if (FTransmetteur)
+        FTransmetteur->SetSurActivationB(AEvenement);
+}
+
+void TCVCustomSkinPanel::SetEnabled(bool AEnabled)
+{
+    inherited::SetEnabled(AEnabled);
+    if (FGestionActivation && FTransmetteur)
+        FTransmetteur->MAJActivationDesDescandants(AEnabled);
+}
+
+void TCVCustomSkinPanel::CreateWnd()
+{
+    inherited::CreateWnd();
+    Canvas()->Font()->Assign(Font());
+    ApresPremiereCreationFenetre();
 }
 
 void TCVCustomSkinPanel::SetCaptionFormat(TypePCaptionFormat AValeur)
@@ -71,7 +98,18 @@ TSize TCVCustomSkinPanel::TailleLibelle()
 
 void TCVCustomSkinPanel::Paint()
 {
-    inherited::Paint();
+    // OnPaint comes after the caption, not from the plain panel's paint.
+    {
+        const TNotifyEvent surPeinture = OnPaint;
+        OnPaint = TNotifyEvent();
+        struct Remettre
+        {
+            TNotifyEvent& Cible;
+            TNotifyEvent Valeur;
+            ~Remettre() { Cible = Valeur; }
+        } remettre{OnPaint, surPeinture};
+        inherited::Paint();
+    }
     AppliquerPoliceLibelle();
     if (ShowCaption() && !FCaption.isEmpty()) {
         Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
@@ -97,6 +135,8 @@ void TCVCustomSkinPanel::Paint()
         Canvas()->DrawText(FCaption, r, drapeaux);
         FRectangleLibelle = r;
     }
+    if (OnPaint)
+        OnPaint(this);
 }
 
 void TCVCustomSkinPanel::DeclencherPostInitSkinData(TCVSkinData* ASkinData)

@@ -4,12 +4,13 @@
 // (before each size change, and once the resizing has settled).
 
 #include "CommunProduits/Affichage/CVSkin.h"
+#include "CommunProduits/Affichage/CVTransmetteurActivation.h"
 
 #include "compat/vcl/ExtCtrls.h"
 
 CV_ENUM(TypePCaptionFormat, pcfDefault, pcfMainInformation, pcfCustomized)
 
-class TCVCustomSkinPanel : public TPanel, public ISkinnable
+class TCVCustomSkinPanel : public TPanel, public ISkinnable, public ITransmetteurActivable
 {
     CV_CLASSE(TCVCustomSkinPanel, TPanel)
 
@@ -40,6 +41,13 @@ class TCVCustomSkinPanel : public TPanel, public ISkinnable
     // Where the last paint drew the caption.
     const TRect& RectangleLibelle() const { return FRectangleLibelle; }
 
+    // Off by default: when on, enabling the panel sets its descendants too.
+    bool GestionActivation() const { return FGestionActivation; }
+    void SetGestionActivation(bool AValeur) { FGestionActivation = AValeur; }
+    TNotifyEvent GetSurActivationB() override;
+    void SetSurActivationB(const TNotifyEvent& AEvenement) override;
+    void SetEnabled(bool AEnabled) override;
+
     TNotifyEvent OnPostInitSkinData;
     TNotifyEvent OnPreResize;
     TNotifyEvent OnPostResize;
@@ -48,6 +56,9 @@ protected:
     virtual void DeclencherPostInitSkinData(TCVSkinData* ASkinData);
     virtual void DeclencherPreResize();
     virtual void DeclencherPostResize();
+    // Once, after the panel's window is first created.
+    virtual void ApresPremiereCreationFenetre() {}
+    void CreateWnd() override;
     void WndProc(TMessage& AMessage) override;
     void Paint() override;
 
@@ -56,7 +67,9 @@ private:
     void TerminerRedimensionnement();
     void AppliquerPoliceLibelle();
 
+    std::unique_ptr<TCVTransmetteurActivation> FTransmetteur;
     TCVCustomSkinnable FSkinnable;
+    bool FGestionActivation = false;
     QString FCaption;
     TypePCaptionFormat FCaptionFormat = TypePCaptionFormat::pcfDefault;
     bool FTimerEnCours = false;

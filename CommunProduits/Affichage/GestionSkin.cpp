@@ -26,8 +26,27 @@ TGestionSkin::TGestionSkin(TLiberation ALiberation) : TObjetInterfacable(ALibera
     SetJeuxCouleursVariante(1, JeuxCouleursNeutre());
 }
 
+TGestionSkin::TGestionSkin(TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs, TLiberation ALiberation)
+    : TGestionSkin(ALiberation)
+{
+    if (!AGestionnaireInvocateurs)
+        return;
+    FInvocateurJeuCouleurs = AGestionnaireInvocateurs->GetInvocateur<TJeuCouleursFenetreChangeEvent>();
+    if (FInvocateurJeuCouleurs)
+        FInvocateurJeuCouleurs->Abonner(TJeuCouleursFenetreChangeEvent::De<&TGestionSkin::JeuCouleursFenetreChange>(this));
+}
+
+void TGestionSkin::JeuCouleursFenetreChange(const TJeuxCouleurs& AJeuxCouleurs)
+{
+    if (TCVSkinData* donnees = GetSkinData(1))
+        donnees->SetJeuxCouleurs(AJeuxCouleurs);
+}
+
 TGestionSkin::~TGestionSkin()
 {
+    if (FInvocateurJeuCouleurs)
+        FInvocateurJeuCouleurs->Desabonner(
+            TJeuCouleursFenetreChangeEvent::De<&TGestionSkin::JeuCouleursFenetreChange>(this));
     for (TCVSkinData* donnees : FSkinDatas)
         Liberer(donnees);
 }

@@ -6,6 +6,7 @@
 #include "CommunProduits/Affichage/CVSkin.h"
 
 #include "core/object/ObjetInterfacable.h"
+#include "transport/invocation/InvocateursMultiples.h"
 
 #include <QList>
 #include <QMap>
@@ -29,6 +30,9 @@ struct IGestionSkin : virtual IInterface
     virtual TJeuxCouleurs JeuxCouleursParRang(Integer ARang) = 0;
 };
 
+// A window's colour set changed: the new set.
+using TJeuCouleursFenetreChangeEvent = TMethode<void(const TJeuxCouleurs&)>;
+
 class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin
 {
     CV_CLASSE(TGestionSkin, TObjetInterfacable)
@@ -36,6 +40,10 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin
 
     // No window style is loaded: the toolkit paints its own look.
     explicit TGestionSkin(TLiberation ALiberation = TLiberation::ALaDerniereReference);
+    // Each colour set broadcast through the manager's window colour-set
+    // event goes to the skin data of variant 1.
+    explicit TGestionSkin(TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
+                          TLiberation ALiberation = TLiberation::ALaDerniereReference);
     ~TGestionSkin() override;
 
     TCVSkinData* GetSkinData(Integer ARang) override;
@@ -49,6 +57,10 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin
     TJeuxCouleurs JeuxCouleursParRang(Integer ARang) override;
 
 private:
+    void JeuCouleursFenetreChange(const TJeuxCouleurs& AJeuxCouleurs);
+
+    // Kept counted so that the subscription can always be withdrawn.
+    Ref<IInvocateurMultiple<TJeuCouleursFenetreChangeEvent>> FInvocateurJeuCouleurs;
     QList<TCVSkinData*> FSkinDatas;
     QList<TJeuxCouleurs> FJeuxCouleurs;
     QMap<Integer, TJeuxCouleurs> FJeuxCouleursParVariante;

@@ -1,4 +1,6 @@
-// Start-up of the skinned toolkit's foundation: nothing of its own to
-// register yet; the services are created by the application.
+// Start-up of the skinned toolkit's foundation: its pictures and cursors
+// join the resource bundle; the services are created by the application.
 
-void InitialiserUnites_communproduits_affichage() {}
+#include <QDir>
+
+void InitialiserUnites_communproduits_affichage() { Q_INIT_RESOURCE(images_affichage); }

@@ -1,6 +1,7 @@
 #include "CommunProduits/Affichage/UtilitairesCouleur.h"
 
 #include "compat/rtl/SysUtils.h"
+#include "compat/vclgraphics/Graphics.h"
 #include "compat/vclgraphics/Graphiques.h"
 
 #include <QHash>
@@ -283,6 +284,50 @@ void AnalyserCouleur(TColor ACouleur, Byte& AR, Byte& AG, Byte& AB, bool& AGrisa
     AB = GetBValue(c);
     const auto proches = [](Integer a, Integer b) { return std::abs(a - b) <= 9; };
     AGrisatre = (proches(AR, AG) && proches(AG, AB) && proches(AR, AB)) || CouleurVersHLS(TColor(c)).S < 8;
+}
+
+void DessinerBarreDegradee(TCanvas* ACanvas, const TRect& ARect, TColor ACouleur)
+{
+    Byte r, g, b;
+    bool grisatre;
+    AnalyserCouleur(ACouleur, r, g, b, grisatre);
+    Integer debut[3], fin[3];
+    TColor contour;
+    if (grisatre) {
+        const Integer canaux[3] = {r, g, b};
+        Integer bord[3];
+        for (int i = 0; i < 3; ++i) {
+            debut[i] = std::max(canaux[i], 50);
+            fin[i] = debut[i] - 50;
+            bord[i] = std::max(debut[i] - 70, 0);
+        }
+        contour = TUtilitairesCouleur::SetRGB(bord[0], bord[1], bord[2]);
+    } else {
+        THLS hls = CouleurVersHLS(TUtilitairesCouleur::SetRGB(r, g, b));
+        hls.L = quint16(std::clamp(hls.L + 20, 80, 200));
+        hls.S = quint16(std::clamp(hls.S + 20, 80, 200));
+        const TColorRef c1 = TColorRef(HLSVersCouleur(hls));
+        hls.L = quint16(std::max(hls.L - 50, 0));
+        const TColorRef c2 = TColorRef(HLSVersCouleur(hls));
+        hls.L = quint16(std::max(hls.L - 30, 0));
+        contour = HLSVersCouleur(hls);
+        debut[0] = GetRValue(c1), debut[1] = GetGValue(c1), debut[2] = GetBValue(c1);
+        fin[0] = GetRValue(c2), fin[1] = GetGValue(c2), fin[2] = GetBValue(c2);
+    }
+    const Integer largeur = ARect.Width();
+    if (largeur <= 0)
+        return;
+    TBrush* brosse = ACanvas->Brush();
+    for (Integer i = 1; i < largeur - ACanvas->Pen()->Width(); ++i) {
+        Integer canal[3];
+        for (int k = 0; k < 3; ++k)
+            canal[k] = Integer(debut[k] - double(i) * (debut[k] - fin[k]) / largeur);
+        brosse->SetColor(TUtilitairesCouleur::SetRGB(canal[0], canal[1], canal[2]));
+        ACanvas->FillRect(TRect(ARect.Left + i, ARect.Top, ARect.Left + i + 1, ARect.Bottom));
+    }
+    brosse->SetStyle(TBrushStyle::bsClear);
+    ACanvas->Pen()->SetColor(contour);
+    ACanvas->Rectangle(ARect.Left + 1, ARect.Top, ARect.Right, ARect.Bottom);
 }
 
 TColor TeinteClaire(TColor ACouleur)

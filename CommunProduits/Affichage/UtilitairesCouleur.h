@@ -11,6 +11,8 @@
 #include <QString>
 
 class TBitmap;
+class TCanvas;
+struct TRect;
 
 class TUtilitairesCouleur : public TClasseNonInstanciable
 {
@@ -49,6 +51,8 @@ THLS CouleurVersHLS(TColor ACouleur);
 TColor HLSVersCouleur(const THLS& AHLS);
 // The resolved colour's bytes and whether it is greyish.
 void AnalyserCouleur(TColor ACouleur, Byte& AR, Byte& AG, Byte& AB, bool& AGrisatre);
+// A horizontal shading, lighter on the left, inside a darker outline.
+void DessinerBarreDegradee(TCanvas* ACanvas, const TRect& ARect, TColor ACouleur);
 TColor TeinteClaire(TColor ACouleur);
 TColor EclaircirSi(bool AEclaircir, TColor ACouleur);
 // The colour made readable on the background.

@@ -37,6 +37,7 @@ void TCustomForm::Initialiser()
     TControl::SetBounds(0, 0, 320, 240);
     AppliquerFlags();
     AppliquerApparence();
+    InitialiserFicheVide();
     ConstruireFiche();
     Loaded();
 }
@@ -259,17 +260,21 @@ void TCustomForm::SetVisible(bool AVisible)
         return;
     VisibleChanging();
     if (AVisible) {
-        if (!FDejaMontree) {
+        const bool premiereFois = !FDejaMontree;
+        if (premiereFois) {
             FDejaMontree = true;
             PlacerPremiereFois();
         }
+        AvantAffichage(premiereFois);
         TControl::SetVisible(true);
         show();
         if (TCustomForm* p = FPopupParent.Get())
             if (windowHandle() && p->windowHandle())
                 windowHandle()->setTransientParent(p->windowHandle());
-        Screen()->Activer(this);
-        activateWindow();
+        if (PrendActivation()) {
+            Screen()->Activer(this);
+            activateWindow();
+        }
     } else {
         TControl::SetVisible(false);
         hide();
@@ -828,7 +833,7 @@ bool TApplication::FiltrerEntree(QObject* ACible, QEvent* e)
         FCrochets.removeIf([](const TCrochet& h) { return !h.Proprietaire.Get(); });
         const QList<TCrochet> crochets = FCrochets;
         for (const TCrochet& h : crochets)
-            if (h.Proprietaire.Get() && h.Crochet(c, msg, ecran))
+            if (h.Proprietaire.Get() && h.Crochet(w, c, msg, ecran))
                 return true;
         if (OnMessage && c) {
             const QPoint p = me->position().toPoint();

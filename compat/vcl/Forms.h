@@ -111,7 +111,10 @@ class TCustomForm : public TControlImpl<QWidget>
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle v);
     // The Qt window flags the border style, icons and form style give.
-    Qt::WindowFlags FlagsFenetre() const;
+    virtual Qt::WindowFlags FlagsFenetre() const;
+    // Whether showing the form makes it the active one (a window that only
+    // follows the mouse never does).
+    virtual bool PrendActivation() const { return true; }
     TPosition Position() const { return FPosition; }
     virtual void SetPosition(TPosition v) { FPosition = v; }
     TDefaultMonitor DefaultMonitor() const { return FDefaultMonitor; }
@@ -161,8 +164,13 @@ class TCustomForm : public TControlImpl<QWidget>
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // The empty form's defaults, before its controls are built.
+    virtual void InitialiserFicheVide() {}
     // Stands for the form resource: each form class builds its controls here.
     virtual void ConstruireFiche() {}
+    // A form without parent about to be shown, after the placement that
+    // Position gives at its first show and before the window appears.
+    virtual void AvantAffichage(bool APremiereFois) {}
     virtual void DoCreate();
     virtual void DoDestroy();
     virtual void DoShow();
@@ -242,7 +250,9 @@ using TMessageEvent = TMethode<void(TMsg&, bool&)>;
 using TExceptionEvent = TMethode<void(TObject*, Exception*)>;
 using TShowHintEvent = TMethode<void(QString&, bool&, THintInfo&)>;
 // Sees mouse presses (WM_LBUTTONDOWN...) before their target; true swallows.
-using TCrochetSouris = TMethode<bool(TControl*, Cardinal, TPoint)>;
+// The widget is the one pressed (a combo box's list, a menu, a control's own
+// widget); the control is the one that owns it or the nearest above it.
+using TCrochetSouris = TMethode<bool(QWidget*, TControl*, Cardinal, TPoint)>;
 
 class TApplication : public TComponent
 {
@@ -370,12 +380,13 @@ class TScreen : public TComponent
     TFont* IconFont() const { return FIconFont.get(); }
 
     TScreen();
+    // Makes the form the active one (first in the activation order).
+    void Activer(TCustomForm* f);
 
 private:
     friend class TCustomForm;
     void Ajouter(TCustomForm* f);
     void Retirer(TCustomForm* f);
-    void Activer(TCustomForm* f);
 
     QList<TCustomForm*> FForms;
     TCursor FCursor = crDefault;

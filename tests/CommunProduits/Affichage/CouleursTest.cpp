@@ -4,6 +4,7 @@
 #include "compat/rtl/Exceptions.h"
 #include "compat/vclgraphics/Ecran.h"
 #include "compat/vclgraphics/Graphiques.h"
+#include "compat/vcl/ExtCtrls.h"
 
 #include "tests/CommunProduits/Affichage/ApplicationEssai.h"
 
@@ -122,6 +123,40 @@ TEST(UtilitairesCouleur, CouleurDominanteEgaliteGardeLaPremiereEnMemoire)
     EXPECT_EQ(TUtilitairesCouleur::CouleurDominante(&bitmap), clRed);
 }
 
+TEST(UtilitairesCouleur, BarreDegradeeGrise)
+{
+    TBitmap bitmap(12, 4);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush()->SetColor(clWhite);
+    canvas->FillRect(TRect(0, 0, 12, 4));
+    // Grey 128 on a 10-pixel bar: columns fade 5 per pixel from 128 towards
+    // 78, inside an outline of 58 that starts one pixel in.
+    DessinerBarreDegradee(canvas, TRect(0, 0, 10, 4), 0x808080);
+    EXPECT_EQ(canvas->Pixels(0, 2), clWhite) << "the first column is left alone";
+    EXPECT_EQ(canvas->Pixels(1, 0), 0x3A3A3A);
+    EXPECT_EQ(canvas->Pixels(1, 2), 0x3A3A3A);
+    EXPECT_EQ(canvas->Pixels(9, 2), 0x3A3A3A);
+    EXPECT_EQ(canvas->Pixels(2, 2), 0x767676);
+    EXPECT_EQ(canvas->Pixels(5, 2), 0x676767);
+    EXPECT_EQ(canvas->Pixels(8, 2), 0x585858);
+    EXPECT_EQ(canvas->Pixels(10, 2), clWhite) << "nothing past the rectangle";
+    EXPECT_EQ(canvas->Brush()->Style(), TBrushStyle::bsClear);
+    if (HasFailure())
+        bitmap.VersQImage().save(QStringLiteral("BarreDegradeeGrise.png"));
+}
+
+TEST(UtilitairesCouleur, BarreDegradeeCouleurVaDuClairAuFonce)
+{
+    TBitmap bitmap(20, 4);
+    DessinerBarreDegradee(bitmap.Canvas(), TRect(0, 0, 20, 4), clRed);
+    const THLS gauche = CouleurVersHLS(bitmap.Canvas()->Pixels(2, 2));
+    const THLS droite = CouleurVersHLS(bitmap.Canvas()->Pixels(17, 2));
+    EXPECT_GT(gauche.L, droite.L);
+    EXPECT_NEAR(gauche.H, 0, 3);
+    EXPECT_GT(gauche.S, 100) << "a colour stays coloured";
+    EXPECT_LT(CouleurVersHLS(bitmap.Canvas()->Pixels(1, 2)).L, droite.L) << "the outline is darkest";
+}
+
 TEST(JeuxCouleurs, GetCouleurNeDonneJamaisLaCouleurSombre)
 {
     const TJeuxCouleurs jeu = JeuxCouleursCitrouille();
@@ -173,6 +208,27 @@ TEST_F(EchelleDPI, A96TailleInchangee)
     EXPECT_EQ(AjusterDPI(16), 16);
     EXPECT_EQ(HauteurStandardSaisie(), 20);
     EXPECT_EQ(HauteurBoutonSkin(), 22);
+}
+
+TEST_F(EchelleDPI, PreparerLesControles)
+{
+    Ecran()->SetPixelsPerInch(96);
+    TPanel panneau(nullptr);
+    panneau.SetBounds(5, 7, 200, 50);
+    panneau.SetDoubleBuffered(true);
+    panneau.SetParentBackground(true);
+    PreparerControleSaisie(&panneau, StyleElementsBordure);
+    EXPECT_EQ(panneau.BoundsRect(), TRect(5, 7, 65, 27));
+    EXPECT_FALSE(panneau.DoubleBuffered());
+    EXPECT_FALSE(panneau.ParentDoubleBuffered());
+    EXPECT_FALSE(panneau.ParentBackground());
+    EXPECT_EQ(panneau.StyleElements(), StyleElementsBordure);
+    PreparerBoutonSkin(&panneau);
+    EXPECT_EQ(panneau.BoundsRect(), TRect(5, 7, 74, 29));
+    EXPECT_EQ(panneau.StyleElements(), StyleElementsSkin);
+    PreparerControleSkin(nullptr, StyleElementsSkin);
+    PreparerControleSaisie(nullptr, StyleElementsSkin);
+    PreparerBoutonSkin(nullptr);
 }
 
 TEST_F(EchelleDPI, A144UneFoisEtDemie)

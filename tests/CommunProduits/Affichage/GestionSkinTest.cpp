@@ -59,3 +59,23 @@ TEST(GestionSkin, VariantesALaCreationPuisModifiees)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GestionSkin, LeJeuDiffuseVaALaVariante1)
+{
+    TGestionnaireInvocateursMultiples* gestionnaire = Nouveau<TGestionnaireInvocateursMultiples>();
+    {
+        const Ref<IGestionSkin> skin = NouveauRef<IGestionSkin, TGestionSkin>(gestionnaire);
+        auto invocateur = gestionnaire->GetInvocateur<TJeuCouleursFenetreChangeEvent>();
+        EXPECT_EQ(invocateur->NombreAbonnes(), 1u);
+        invocateur->Invocateur()(JeuxCouleursFeuille());
+        EXPECT_EQ(skin->GetSkinData(1)->JeuxCouleurs(), JeuxCouleursFeuille());
+        EXPECT_EQ(skin->GetSkinData(0)->JeuxCouleurs(), JeuxCouleursCitrouille());
+    }
+    EXPECT_EQ(gestionnaire->GetInvocateur<TJeuCouleursFenetreChangeEvent>()->NombreAbonnes(), 0u)
+        << "a freed service is no longer told";
+    Liberer(gestionnaire);
+}
+
+} // namespace

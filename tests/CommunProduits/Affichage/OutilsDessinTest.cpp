@@ -132,3 +132,98 @@ TEST_F(Redimensionnement, UneCouleurPleineResteLaMeme)
 }
 
 } // namespace
+
+#include "compat/vclgraphics/CanvasFactice.h"
+
+namespace {
+
+TEST(DessinTexte, LigneSimpleCoupeeAuPremierRetour)
+{
+    AssurerApplication();
+    TCanvasFactice canvas(200, 100);
+    const TRect r = DessinerTexte(&canvas, 10, 5, 0, 0, QStringLiteral("ab\r\ncd"), 0, {}, cOptionLigneSimple);
+    ASSERT_EQ(canvas.Textes.size(), 1);
+    EXPECT_EQ(canvas.Textes[0].Texte, QStringLiteral("ab"));
+    EXPECT_EQ(r, TRect(10, 5, 24, 18));
+    canvas.Effacer();
+    const TRect fin = DessinerTexte(&canvas, 100, 5, 0, 0, QStringLiteral("abc"), 3, {}, cOptionLigneSimple);
+    EXPECT_EQ(fin, TRect(79, 5, 100, 18)) << "kind 3 ends at X";
+    EXPECT_EQ(DessinerTexte(&canvas, 7, 8, 50, 0, QString(), 0, {}, 0), TRect(7, 8, 7, 8));
+}
+
+TEST(DessinTexte, ContourPuisTexte)
+{
+    AssurerApplication();
+    TCanvasFactice canvas(200, 100);
+    canvas.Brush()->SetColor(clAqua);
+    TexteAvecContour(&canvas, 20, 20, QStringLiteral("A"), clBlack, clWhite);
+    ASSERT_EQ(canvas.Textes.size(), 9);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(canvas.Textes[i].Couleur, clWhite);
+    EXPECT_EQ(canvas.Textes[8].Couleur, clBlack);
+    EXPECT_EQ(canvas.Textes[8].X, 20);
+    EXPECT_EQ(canvas.Brush()->Color(), clAqua) << "the canvas is given back";
+}
+
+TEST(Formes, InconnuesRienEtEtatRendu)
+{
+    AssurerApplication();
+    TBitmap bitmap(20, 20);
+    TCanvas* c = bitmap.Canvas();
+    c->Pen()->SetColor(clLime);
+    c->Brush()->SetColor(clAqua);
+    EXPECT_EQ(DessinerForme(c, 0, 0, 10, 9, clRed, clRed), TRect());
+    EXPECT_EQ(DessinerFleche(c, 0, 0, 10, 4, clRed, clRed), TRect());
+    EXPECT_EQ(DessinerForme(c, 2, 2, 6, 0, clRed, clBlue), TRect(2, 2, 8, 8));
+    EXPECT_EQ(c->Pixels(4, 4), clBlue);
+    EXPECT_EQ(DessinerFleche(c, 0, 10, 6, 3, clRed, clRed), TRect(0, 10, 8, 14)) << "size made odd";
+    EXPECT_EQ(c->Pen()->Color(), clLime);
+    EXPECT_EQ(c->Brush()->Color(), clAqua);
+}
+
+TEST(Formes, CaseACocherEtBoutonRadio)
+{
+    AssurerApplication();
+    TBitmap bitmap(40, 20);
+    TCanvas* c = bitmap.Canvas();
+    c->Pen()->SetWidth(1);
+    DessinerCaseACocher(c, 0, 0, 13, EtatCoche(true, true));
+    EXPECT_EQ(c->Pixels(0, 0), 0x515559);
+    EXPECT_EQ(c->Pixels(2, 2), clWhite);
+    EXPECT_EQ(c->Pixels(4, 9), 0x515559) << "the mark's low point";
+    EXPECT_EQ(c->Pen()->Width(), 1);
+    DessinerCaseACocher(c, 20, 0, 13, EtatCoche(false, false));
+    EXPECT_EQ(c->Pixels(20, 0), 0x6B7177);
+    EXPECT_EQ(c->Pixels(26, 6), 0xE7EAEF) << "disabled fill, no mark";
+    TBitmap rond(20, 20);
+    DessinerBoutonRadio(rond.Canvas(), 0, 0, 12, EtatCoche(true, true, false, true));
+    EXPECT_EQ(rond.Canvas()->Pixels(6, 6), clBlack) << "plain drawing: black mark";
+}
+
+TEST(Formes, CadreTransparent)
+{
+    AssurerApplication();
+    TBitmap bitmap(10, 10);
+    TCanvas* c = bitmap.Canvas();
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(TRect(0, 0, 10, 10));
+    DessinerCadreTransparent(c, 255, TRect(0, 0, 10, 10), clBlue, clRed);
+    EXPECT_EQ(c->Pixels(5, 5), clRed);
+    EXPECT_EQ(c->Pixels(0, 5), clBlue);
+    DessinerCadreTransparent(c, 0, TRect(0, 0, 10, 10), clBlue, clLime);
+    EXPECT_EQ(c->Pixels(5, 5), clRed) << "alpha 0 leaves the inside";
+}
+
+TEST(Conversions, TripleEtProportions)
+{
+    EXPECT_EQ(ColorToTriple(0x123456), (TTripleRGB{0x56, 0x34, 0x12}));
+    AssurerApplication();
+    TBitmap image(64, 32);
+    RedimensionnerLargeur(&image, 32);
+    EXPECT_EQ(image.Height(), 16);
+    RedimensionnerDansCadre(&image, 10, 10);
+    EXPECT_EQ(image.Width(), 10);
+    EXPECT_EQ(image.Height(), 5);
+}
+
+} // namespace

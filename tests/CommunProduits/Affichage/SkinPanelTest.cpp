@@ -136,3 +136,46 @@ TEST_F(PanneauSkin, PlaceSurUnParentSkinneIlPrendSesDonnees)
 }
 
 } // namespace
+
+namespace {
+
+class Activations : public TObject
+{
+    CV_CLASSE(Activations, TObject)
+    Activations() = default;
+    void Sur(TObject*) { ++Nombre; }
+    int Nombre = 0;
+};
+
+TEST(PanneauSkinActivation, LesDescendantsSuiventSeulementSurDemande)
+{
+    AssurerApplication();
+    TCVSkinPanel* exterieur = Nouveau<TCVSkinPanel>();
+    TCVSkinPanel* panneau = Nouveau<TCVSkinPanel>(exterieur);
+    panneau->SetParent(exterieur);
+    TPanel* enfant = Nouveau<TPanel>(exterieur);
+    enfant->SetParent(panneau);
+    Activations a;
+    panneau->SetSurActivationB(TNotifyEvent::De<&Activations::Sur>(&a));
+
+    panneau->SetEnabled(false);
+    EXPECT_TRUE(enfant->Enabled()) << "GestionActivation is off by default";
+    panneau->SetEnabled(true);
+    EXPECT_EQ(a.Nombre, 0);
+
+    panneau->SetGestionActivation(true);
+    panneau->SetEnabled(false);
+    EXPECT_FALSE(enfant->Enabled());
+    panneau->SetEnabled(true);
+    EXPECT_TRUE(enfant->Enabled());
+    EXPECT_EQ(a.Nombre, 1);
+
+    // A cascade from above stops at the panel, which handles its own.
+    panneau->SetGestionActivation(false);
+    TCVTransmetteurActivation::TransmettreActivation(exterieur, false);
+    EXPECT_FALSE(panneau->Enabled());
+    EXPECT_TRUE(enfant->Enabled());
+    Liberer(exterieur);
+}
+
+} // namespace

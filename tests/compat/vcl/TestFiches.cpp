@@ -50,7 +50,28 @@ protected:
         TForm::DoCreate();
     }
 };
+
+// Records the order of the construction and showing hooks.
+class TFicheCrochets : public TForm
+{
+    CV_CLASSE(TFicheCrochets, TForm)
+public:
+    explicit TFicheCrochets(TComponent* AOwner = nullptr) : TForm(AOwner) {}
+    QStringList Journal;
+    bool Active = true;
+    bool PrendActivation() const override { return Active; }
+
+protected:
+    void InitialiserFicheVide() override { Journal << QStringLiteral("vide"); }
+    void ConstruireFiche() override { Journal << QStringLiteral("construction"); }
+    void AvantAffichage(bool APremiereFois) override
+    {
+        Journal << (APremiereFois ? QStringLiteral("avant affichage 1") : QStringLiteral("avant affichage"));
+        Journal << QStringLiteral("%1,%2").arg(Left()).arg(Top());
+    }
+};
 } // namespace essais_vcl
+using essais_vcl::TFicheCrochets;
 using essais_vcl::TFicheEssai;
 
 namespace {
@@ -66,6 +87,36 @@ protected:
     }
     void TearDown() override { Application()->Reprendre(); }
 };
+
+TEST_F(Fiches, CrochetsDeConstructionEtDAffichage)
+{
+    TFicheCrochets* f = Nouveau<TFicheCrochets>();
+    EXPECT_EQ(f->Journal, (QStringList{QStringLiteral("vide"), QStringLiteral("construction")}));
+    f->SetBounds(0, 0, 100, 80);
+    f->SetPosition(TPosition::poScreenCenter);
+    f->Journal.clear();
+    f->Show();
+    ASSERT_EQ(f->Journal.size(), 2);
+    EXPECT_EQ(f->Journal[0], QStringLiteral("avant affichage 1"));
+    EXPECT_NE(f->Journal[1], QStringLiteral("0,0")) << "after the placement that Position gives";
+    f->Hide();
+    f->Journal.clear();
+    f->Show();
+    EXPECT_EQ(f->Journal.value(0), QStringLiteral("avant affichage"));
+    Liberer(f);
+}
+
+TEST_F(Fiches, UneFicheSansActivationNeDevientPasActive)
+{
+    TForm* principale = Nouveau<TForm>();
+    principale->Show();
+    TFicheCrochets* suiveuse = Nouveau<TFicheCrochets>();
+    suiveuse->Active = false;
+    suiveuse->Show();
+    EXPECT_EQ(Screen()->ActiveForm(), principale);
+    Liberer(suiveuse);
+    Liberer(principale);
+}
 
 TEST_F(Fiches, ConstructionPuisCreation)
 {

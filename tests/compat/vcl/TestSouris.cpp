@@ -30,9 +30,11 @@ struct Journal
     void Debut(TObject*) { Evenements.append(QStringLiteral("debut")); }
     void Clic(TObject*) { Evenements.append(QStringLiteral("clic")); }
     void Bas(TObject*, TMouseButton, TShiftState, Integer, Integer) { Evenements.append(QStringLiteral("bas")); }
-    bool Crochet(TControl* c, Cardinal msg, TPoint)
+    bool Crochet(QWidget* w, TControl* c, Cardinal msg, TPoint)
     {
         Evenements.append(QStringLiteral("crochet:%1").arg(c ? c->Name() : QString()));
+        if (c && w != c->Widget())
+            Evenements.append(QStringLiteral("autre widget"));
         return msg == WM_LBUTTONDOWN;
     }
 };

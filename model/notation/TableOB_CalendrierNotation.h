@@ -1,0 +1,11 @@
+#pragma once
+// The grading calendars: named sets of grading periods.
+
+#include "model/notation/TableOB_CalendrierNotation.decl.h"
+
+class TXiCalendrierNotation : public TXiCalendrierNotation_Base
+{
+    CV_CLASSE(TXiCalendrierNotation, TXiCalendrierNotation_Base)
+
+    using TXiCalendrierNotation_Base::TXiCalendrierNotation_Base;
+};

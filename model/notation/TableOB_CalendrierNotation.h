@@ -1,6 +1,8 @@
 #pragma once
 // The grading calendars: named sets of grading periods.
 
+#include "model/TableOB_CopieUtilisateur.h"
+#include "model/notation/OutilsNotation.h"
 #include "model/notation/TableOB_CalendrierNotation.decl.h"
 
 class TXiCalendrierNotation : public TXiCalendrierNotation_Base
@@ -8,4 +10,14 @@ class TXiCalendrierNotation : public TXiCalendrierNotation_Base
     CV_CLASSE(TXiCalendrierNotation, TXiCalendrierNotation_Base)
 
     using TXiCalendrierNotation_Base::TXiCalendrierNotation_Base;
+
+    // A new calendar belongs to the connected user's copy, when the table
+    // knows the copies.
+    void InitialiserEnregistrement(TypeCalendrierNotation& ACalendrier) override
+    {
+        ACalendrier = TypeCalendrierNotation();
+        if (CopiesUtilisateurs())
+            ACalendrier.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
+    }
+    QString GetLibelles(const TCardinalDynArray& ANumeros) const { return JoindreLibelles(this, ANumeros); }
 };

@@ -81,11 +81,11 @@ struct Historique : BaseNotation
         };
         Semestres = calendrier(u"Semestres"_s);
         Trimestres = calendrier(u"Trimestres"_s);
-        for (auto [libelle, calendrier_] : {std::pair{u"S1"_s, Semestres}, {u"T1"_s, Trimestres}, {u"S2"_s, Semestres}})
+        for (const auto& c : {std::pair{u"S1"_s, Semestres}, {u"T1"_s, Trimestres}, {u"S2"_s, Semestres}})
             Periodes.append(Ajouter<TXiPeriodeNotationHistorique_Base>([&](TypePeriodeNotationHistorique& p) {
                 p.NumeroAnnee = Annee;
-                p.Libelle = libelle;
-                p.NumeroCalendrierNotationHistorique = calendrier_;
+                p.Libelle = c.first;
+                p.NumeroCalendrierNotationHistorique = c.second;
             }));
     }
 
@@ -333,11 +333,11 @@ TEST_F(Historique, AnneesParametresEtPartitions)
     });
     EXPECT_EQ(partitions->NumeroPartition(Annee, Promo5, Promo_, u"Groupes"_s), partition);
     EXPECT_EQ(partitions->NumeroPartition(Annee, Promo5, PromoFigee, u"Groupes"_s), 0u);
-    for (auto [td, genre] : {std::pair{TDCourant, Promo_}, {TDFige, PromoFigee}})
+    for (const auto& c : {std::pair{TDCourant, Promo_}, {TDFige, PromoFigee}})
         Ajouter<TXiRelationHistoriqueRessourcePartition>([&](TypeRelationHistoriqueRessourcePartition& r) {
             r.NumeroPartitionHistorique = partition;
-            r.NumeroTDOption = td;
-            r.GenreTDOptionHistorique = genre;
+            r.NumeroTDOption = c.first;
+            r.GenreTDOptionHistorique = c.second;
         });
     EXPECT_EQ(Table<TXiRelationHistoriqueRessourcePartition>()->TDOptionsDeLaPartition(partition, Promo_), (TListe{TDCourant}));
 }

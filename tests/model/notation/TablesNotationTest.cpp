@@ -78,10 +78,10 @@ struct Notation : BaseNotation
         for (int i = 0; i < 6; ++i)
             Services.append(Ajouter<TXiServiceNotation>([](auto&) {}));
         // Services 0 and 2 have sub-services: 1 under 0, 3 and 4 under 2.
-        for (auto [pere, fils] : {std::pair{0, 1}, {2, 3}, {2, 4}})
+        for (const auto& c : {std::pair{0, 1}, {2, 3}, {2, 4}})
             Ajouter<TXiRelationServicesNotation>([&](TypeRelationServicesNotation& r) {
-                r.NumeroPere = Services[pere];
-                r.NumeroFils = Services[fils];
+                r.NumeroPere = Services[c.first];
+                r.NumeroFils = Services[c.second];
             });
 
         // Two assignments per service, one of each kind; the second of each
@@ -412,12 +412,12 @@ TEST_F(Notation, HierarchieEtModules)
     });
     // Top-level B (rank 0, lower number) and A (rank 1); D under B, C under A.
     const Cardinal A = Services[2], B = Services[0], C = Services[3], D = Services[1];
-    for (auto [service, pere, ordre] : {std::tuple{A, 0u, 1u}, {B, 0u, 0u}, {C, A, 0u}, {D, B, 0u}})
+    for (const auto& c : {std::tuple{A, 0u, 1u}, {B, 0u, 0u}, {C, A, 0u}, {D, B, 0u}})
         Ajouter<TXiRelationServiceNotationModuleNotation>([&](TypeRelationServiceNotationModuleNotation& r) {
             r.NumeroModuleNotation = module;
-            r.NumeroServiceNotation = service;
-            r.NumeroServicePere = pere;
-            r.Ordre = ordre;
+            r.NumeroServiceNotation = std::get<0>(c);
+            r.NumeroServicePere = std::get<1>(c);
+            r.Ordre = std::get<2>(c);
         });
     auto* placements = Table<TXiRelationServiceNotationModuleNotation>();
     EXPECT_EQ(placements->ServicesDuModule(module), (TListe{B, A, D, C}));

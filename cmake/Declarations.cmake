@@ -15,6 +15,7 @@ file(GLOB ORBALIS_GENDECL_MODULES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/
 function(orbalis_declarations target)
   cmake_parse_arguments(ARG "" "RACINE;DIR;NOM;SORTIE;PORTEE" "" ${ARGN})
   file(GLOB_RECURSE descriptions CONFIGURE_DEPENDS ${ARG_RACINE}/${ARG_DIR}/*.decl.toml)
+  orbalis_sans_sous_bibliotheques(descriptions ${ARG_RACINE} ${ARG_DIR})
   if(NOT descriptions)
     return()
   endif()

@@ -5,6 +5,20 @@ set(ORBALIS_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # The *.decl.toml descriptions of a folder are compiled with it.
 include(${CMAKE_CURRENT_LIST_DIR}/Declarations.cmake)
 
+# Folders that are libraries of their own although they sit inside another
+# library's folder (set before the libraries are declared): the enclosing
+# library and its tests leave their files alone.
+# orbalis_sans_sous_bibliotheques(<list variable> <root> <folder>)
+function(orbalis_sans_sous_bibliotheques var racine dossier)
+  set(fichiers ${${var}})
+  foreach(sous ${ORBALIS_SOUS_BIBLIOTHEQUES})
+    if(sous MATCHES "^${dossier}/")
+      list(FILTER fichiers EXCLUDE REGEX "^${racine}/${sous}/")
+    endif()
+  endforeach()
+  set(${var} ${fichiers} PARENT_SCOPE)
+endfunction()
+
 function(orbalis_warnings target)
   target_compile_options(${target} PRIVATE ${ORBALIS_WARNINGS})
   if(ORBALIS_WERROR)
@@ -16,6 +30,8 @@ function(orbalis_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.h)
+  orbalis_sans_sous_bibliotheques(srcs ${PROJECT_SOURCE_DIR} ${ARG_DIR})
+  orbalis_sans_sous_bibliotheques(hdrs ${PROJECT_SOURCE_DIR} ${ARG_DIR})
   add_library(${name} STATIC ${srcs} ${hdrs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -105,6 +121,7 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orbalis_ecrire_couches
 function(orbalis_tests lib)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+  orbalis_sans_sous_bibliotheques(srcs ${PROJECT_SOURCE_DIR}/tests ${ARG_DIR})
   if(NOT srcs)
     return()
   endif()

@@ -176,6 +176,18 @@ TIndexComparaison<T>* CreerIndexAvecMode(TXiType<T, B>* ATable, const QStringLis
                                          comparateur, AMode, objetMode);
 }
 
+// The number of the first article of the index whose key equals the
+// sample's, its record copied into the sample; 0, the sample untouched, when
+// none.
+template <class T>
+Cardinal ChercherEtLire(TIndexComparaison<T>* AIndex, T& AEchantillon)
+{
+    const Cardinal n = AIndex->ChercherNumero(AEchantillon);
+    if (n != 0)
+        AEchantillon = *static_cast<const T*>(TCustomXi::ContenuArticle(AIndex->Table(), n));
+    return n;
+}
+
 // Fills a selection list: an empty text standing for no article (number 0),
 // then the text of every article of the index, in index order, with its
 // number. Answers the position of the selected article's text as the list

@@ -1,7 +1,8 @@
 #pragma once
 // What the timetable base asks of the users base and of the connected-user
-// manager. The users base lives in a library above this one: it registers
-// itself in the base's extension dictionary under IGestionBaseUtilisateurs.
+// manager. The users base lives in a library above this one: whoever holds
+// it registers, in the base's extension dictionary, an IAccesUtilisateursCopies
+// that reads its users table.
 
 #include "core/object/Interfaces.h"
 #include "compat/rtl/Types.h"
@@ -18,11 +19,11 @@ struct IUtilisateursBase : virtual IInterface
     virtual bool LireCivilite(Cardinal ANumero, QString& ACivilite) = 0;
 };
 
-// Extension of the base's dictionary: the users base, none while no users
-// base is loaded.
-struct IGestionBaseUtilisateurs : virtual IInterface
+// Extension of the base's dictionary: the users of the users base, none
+// while no users base is loaded.
+struct IAccesUtilisateursCopies : virtual IInterface
 {
-    CV_INTERFACE(IGestionBaseUtilisateurs, IInterface, "{8B0D2C47-61F3-4E9A-A5B8-2F7E90C3D164}")
+    CV_INTERFACE(IAccesUtilisateursCopies, IInterface, "{8B0D2C47-61F3-4E9A-A5B8-2F7E90C3D164}")
     virtual Ref<IUtilisateursBase> GetBaseUtilisateurs() = 0;
 };
 

@@ -274,6 +274,9 @@ TFluxSerialisable* TXiFichierExterne::GetStreamFichier(Cardinal ANumero)
         QFile fichier(chemin);
         if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly))
             LeverErreurFichierExterne(QFileInfo::exists(chemin) ? CRFEX_FichierVerrouille : CRFEX_FichierInexistant);
+        // A file of another size cannot match: it is not read into memory.
+        if (fichier.size() != f.Taille)
+            LeverErreurFichierExterne(CRFEX_FichierDesynchroniseBase);
         const QByteArray contenu = fichier.readAll();
         if (fichier.error() != QFileDevice::NoError)
             LeverErreurFichierExterne(CRFEX_ErreurCopieFlux);

@@ -2,7 +2,6 @@
 // The letter templates shared by the products, with the predefined templates
 // protected from deletion in memory.
 
-#include "core/containers/Ensembles.h"
 #include "model/TableCP_LettreType.decl.h"
 #include "model/TableCP_FichierExterne.h"
 #include "model/TableCP_SMSType.h"
@@ -30,20 +29,9 @@ class TXiLettreTypeCP : public TXiLettreTypeCP_Base
     // Some template, N itself included, names N's Ident as its next one.
     bool EstLettreTypeSuivante(Cardinal ANumero) const;
 
-    void ProtegerLettreType(Cardinal ANumero) { FProteges.Add(ANumero); }
-    bool EstSupprimable(Cardinal ANumero) override { return !FProteges.Contains(ANumero); }
-    void Vider() override
-    {
-        inherited::Vider();
-        FProteges = TypeEnsembleCardinal();
-    }
-
     // The template exists and its file is known among the letter templates.
     bool FichierLettreTypeExiste(Cardinal ANumero) const;
     static QString NomFichierLettreType(const QString& ALibelle) { return ALibelle; }
 
     virtual bool EstModeleMotDePasse(Cardinal) const { return false; }
-
-private:
-    TypeEnsembleCardinal FProteges;
 };

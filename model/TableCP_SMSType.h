@@ -2,7 +2,6 @@
 // The SMS templates shared by the products, with the predefined templates
 // protected in memory: neither changed nor deleted.
 
-#include "core/containers/Ensembles.h"
 #include "model/TableCP_SMSType.decl.h"
 
 // The articles of an index walked on its first two key fields whose products
@@ -37,23 +36,6 @@ class TXiSMSTypeCP : public TXiSMSTypeCP_Base
         return ListeParGenreCategorieEtProduits(IndexGenreCategorieLibelle(), cle, AProduits);
     }
 
-    // 0 is ignored.
-    void ProtegerSMSType(Cardinal ANumero)
-    {
-        if (ANumero != 0)
-            FProteges.Add(ANumero);
-    }
-    bool EstModifiable(Cardinal ANumero) override { return !FProteges.Contains(ANumero); }
-    bool EstSupprimable(Cardinal ANumero) override { return !FProteges.Contains(ANumero); }
-    void Vider() override
-    {
-        inherited::Vider();
-        FProteges = TypeEnsembleCardinal();
-    }
-
     // The product says which templates send a login and a password.
     virtual bool EstModeleMotDePasse(Cardinal) const { return false; }
-
-private:
-    TypeEnsembleCardinal FProteges;
 };

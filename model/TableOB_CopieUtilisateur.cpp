@@ -6,7 +6,7 @@ Ref<IUtilisateursBase> TXiCopieUtilisateur::TableUtilisateurs() const
 {
     Ref<IUtilisateursBase> utilisateurs;
     if (TDictionnaireExtensions* d = DictionnaireExtensions())
-        utilisateurs = d->Get<IGestionBaseUtilisateurs>()->GetBaseUtilisateurs();
+        utilisateurs = d->Get<IAccesUtilisateursCopies>()->GetBaseUtilisateurs();
     if (!utilisateurs)
         throw Exception(RS_TableOB_CopieUtilisateur::SBaseUtilisateursNonAssignee);
     return utilisateurs;

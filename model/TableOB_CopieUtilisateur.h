@@ -47,21 +47,3 @@ class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base
 private:
     Ref<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
 };
-
-// The articles, in ascending number, whose owner (a user copy) belongs to the
-// group copy; an owner that cannot be read is skipped.
-template <class TTable>
-TCardinalDynArray ListeParGroupeProprietaireDe(const TTable* ATable, const TXiCopieUtilisateur* ACopies,
-                                               Cardinal ANoCopieGroupe)
-{
-    TCardinalDynArray resultat;
-    if (!ACopies)
-        return resultat;
-    for (Cardinal n : ATable->GetNumerosArticles()) {
-        const auto* article = ATable->Contenu(n);
-        const TypeCopieUtilisateur* copie = ACopies->Contenu(article->Proprietaire);
-        if (copie && copie->NoCopieGroupe == ANoCopieGroupe)
-            resultat.append(n);
-    }
-    return resultat;
-}

@@ -73,11 +73,9 @@ bool TXiEleve::OntMemeAdresse(const TCardinalDynArray& ANumeros) const
 
 void TXiEleve::InitialiserEnregistrement(TypeEleve& AEleve)
 {
-    AEleve = TypeEleve();
+    inherited::InitialiserEnregistrement(AEleve);
     AEleve.EstPublie = true;
-    if (CopiesUtilisateurs())
-        AEleve.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
-    if (FConfiguration)
-        AEleve.Telephone.Portable.SetIndicatif(FConfiguration->GetIndicatifSMSDefaut());
+    if (Configuration())
+        AEleve.Telephone.Portable.SetIndicatif(Configuration()->GetIndicatifSMSDefaut());
     AEleve.DestinataireEnvoiInfo = true;
 }

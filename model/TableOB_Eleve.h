@@ -2,7 +2,7 @@
 // The students of the base: identity lookups, ages, contribution and address
 // tests, and the record of a new student.
 
-#include "model/I_ConfigurationBase.h"
+#include "model/ParametresOB_Configuration.h"
 #include "model/TableCP_FichierExterne.h"
 #include "model/TableCP_O365.h"
 #include "model/TableOB_Assurance.h"
@@ -27,17 +27,11 @@ class TXiEleve : public TXiEleve_Base
 
     using TXiEleve_Base::TXiEleve_Base;
 
-    // The settings new students read; none: no default dialling code.
-    void SetConfiguration(const Ref<ILectureConfigurationBase>& AConfiguration) { FConfiguration = AConfiguration; }
     // The clock the ages are judged by; none: the system's.
     void SetHorloge(std::function<TDateTime()> AHorloge) { FHorloge = std::move(AHorloge); }
 
     // 0 for an empty text.
     Cardinal NumeroParIdentifiant(const QString& AIdentifiant) const;
-    TCardinalDynArray ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
-    {
-        return ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe);
-    }
     static TypeRessourceEx GetRessourceEx(Cardinal ANumero) { return RessourceEx(TypeGenreRessourceEx::EleveEx, ANumero); }
     static TypeEnsembleRessourceEx EnsembleRessourcesEx(const TCardinalDynArray& ANumeros);
 
@@ -67,6 +61,5 @@ private:
     // 1 adult, -1 minor, 0 without birth date.
     int Majorite(Cardinal ANumero) const;
 
-    Ref<ILectureConfigurationBase> FConfiguration;
     std::function<TDateTime()> FHorloge;
 };

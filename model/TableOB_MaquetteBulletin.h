@@ -12,8 +12,6 @@ class TXiMaquetteBulletin : public TXiMaquetteBulletin_Base
 
     using TXiMaquetteBulletin_Base::TXiMaquetteBulletin_Base;
 
-    // The lowest-numbered template flagged as default; 0 when none.
-    Cardinal MaquetteParDefaut() const { return PremierParDefaut(true); }
     bool EstSupprimable(Cardinal ANumero) override { return MaquetteSupprimable(this, ANumero); }
     // A new template prints the principal header; with none yet, its header
     // is 0 and the reference check refuses it.

@@ -12,8 +12,6 @@ class TXiMaquetteRecapECTS : public TXiMaquetteRecapECTS_Base
 
     using TXiMaquetteRecapECTS_Base::TXiMaquetteRecapECTS_Base;
 
-    // The lowest-numbered template flagged as default; 0 when none.
-    Cardinal MaquetteParDefaut() const { return PremierParDefaut(true); }
     bool EstSupprimable(Cardinal ANumero) override { return MaquetteSupprimable(this, ANumero); }
     // A new template prints the principal header; with none yet, its header
     // is 0 and the reference check refuses it.

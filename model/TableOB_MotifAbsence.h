@@ -12,9 +12,6 @@ class TXiMotifAbsence : public TXiMotifAbsence_Base
 
     using TXiMotifAbsence_Base::TXiMotifAbsence_Base;
 
-    // The lowest-numbered reason flagged as default; 0 when none.
-    Cardinal MotifParDefautAbsence() const { return PremierParDefautAbsence(true); }
-    Cardinal MotifParDefautRetard() const { return PremierParDefautRetard(true); }
     // The reasons offered, by name.
     TCardinalDynArray ListeMotifsActifsAbsence() const { return ListeParActifAbsence(true); }
     TCardinalDynArray ListeMotifsActifsRetard() const { return ListeParActifRetard(true); }

@@ -218,12 +218,10 @@ TypeMethodeCalculMoyenneAnnuelle TXiRessource::GetMethodeCalculMoyenneAnnuelle(C
 
 void TXiRessource::InitialiserContenu(TypeRessource& ARessource, TypeGenreRessource AGenre)
 {
-    ARessource = TypeRessource();
+    inherited::InitialiserEnregistrement(ARessource); // the connected user's copy owns it
     ARessource.Genre = AGenre;
     if (Temps())
         ARessource.DomaineModifie = Temps()->DomaineAnnee();
-    if (CopiesUtilisateurs())
-        ARessource.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
     ARessource.EstPublie = true;
 
     switch (AGenre) {
@@ -233,7 +231,7 @@ void TXiRessource::InitialiserContenu(TypeRessource& ARessource, TypeGenreRessou
         TypeStatutProfesseur s;
         if (Statuts())
             (void)Statuts()->TryLire(statut, s); // no default status: the empty record
-        if (FConfiguration && FConfiguration->GetCFAActive())
+        if (Configuration() && Configuration()->GetCFAActive())
             ARessource.QuotiteService = s.Quotite;
         if (StatutsParametres())
             ARessource.NombreMoisDeTravail = StatutsParametres()->GetNbMoisParDefaut();
@@ -243,8 +241,8 @@ void TXiRessource::InitialiserContenu(TypeRessource& ARessource, TypeGenreRessou
         ARessource.QuotiteT3 = ARessource.QuotiteService - ARessource.QuotiteT1 - ARessource.QuotiteT2;
         ARessource.QuotiteT1MaxHebdo = s.MaxT1ParSemaine;
         ARessource.QuotiteT1MaxCycle = s.MaxT1ParCycle;
-        if (FConfiguration)
-            ARessource.Telephone.Portable.SetIndicatif(FConfiguration->GetIndicatifSMSDefaut());
+        if (Configuration())
+            ARessource.Telephone.Portable.SetIndicatif(Configuration()->GetIndicatifSMSDefaut());
         ARessource.AvecReceptionSMS = false;
         ARessource.AvecReceptionEMAIL = false;
         ARessource.NumeroAutorisation = Autorisations() ? Autorisations()->ProfilPredefini() : 0;

@@ -3,7 +3,7 @@
 // questions asked of a class's report-card template, and the record of a
 // new resource of each kind.
 
-#include "model/I_ConfigurationBase.h"
+#include "model/ParametresOB_Configuration.h"
 #include "model/ParametresOB_Notation.h"
 #include "model/ParametresOB_StatutProfesseur.h"
 #include "model/ParametresOB_Temps.h"
@@ -59,9 +59,6 @@ class TXiRessource : public TXiRessource_Base
 
     using TXiRessource_Base::TXiRessource_Base;
 
-    // The settings new resources read; none: CFA off, no dialling code.
-    void SetConfiguration(const Ref<ILectureConfigurationBase>& AConfiguration) { FConfiguration = AConfiguration; }
-
     bool EstDeGenre(Cardinal ANumero, TypeMasqueGenresRessource AGenres) const;
     bool AvecJoursParAnMaximum(Cardinal ANumero) const;
     TCardinalDynArray ListeRessourcesDuGenre(TypeGenreRessource AGenre) const { return ListeParGenre(AGenre); }
@@ -71,10 +68,6 @@ class TXiRessource : public TXiRessource_Base
     // The existing numbers of the list whose kind is in the set, sorted,
     // without repeats.
     TCardinalDynArray FiltrerParGenres(const TCardinalDynArray& ANumeros, TypeMasqueGenresRessource AGenres) const;
-    TCardinalDynArray ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
-    {
-        return ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe);
-    }
 
     // The questions asked of the class's report-card template; false
     // without one.
@@ -114,6 +107,4 @@ private:
         const TypeRessource* r = Contenu(ANumero);
         return r && r->Genre == TypeGenreRessource::Classe ? r : nullptr;
     }
-
-    Ref<ILectureConfigurationBase> FConfiguration;
 };

@@ -16,7 +16,7 @@ class TXiSite : public TXiSite_Base
 
     // 0 for a course; otherwise the lowest-numbered site flagged as default,
     // 0 when none.
-    Cardinal SiteParDefaut(Integer AUsage = 0) const { return AUsage == CUsageSiteCours ? 0 : PremierParDefaut(true); }
+    Cardinal SiteParDefaut(Integer AUsage = 0) const { return AUsage == CUsageSiteCours ? 0 : PremierSiteParDefaut(); }
     // A default site may not go, whether or not rooms name it.
     bool EstSupprimable(Cardinal ANumero) override
     {

@@ -40,12 +40,6 @@ Cardinal TXiStatutProfesseur::StatutLePlusProche(double ACible) const
     return resultat;
 }
 
-void TXiStatutProfesseur::Vider()
-{
-    inherited::Vider();
-    FProteges = TypeEnsembleCardinal();
-}
-
 void TXiStatutProfesseur::InitialiserEnregistrement(TypeStatutProfesseur& AStatut)
 {
     inherited::InitialiserEnregistrement(AStatut);

@@ -2,7 +2,6 @@
 // Teacher statuses, the default one that new teachers take, the T2 ratio
 // and the protected statuses of the base's initial articles.
 
-#include "core/containers/Ensembles.h"
 #include "model/ParametresOB_Temps.h"
 #include "model/TableOB_StatutProfesseur.decl.h"
 
@@ -12,8 +11,6 @@ class TXiStatutProfesseur : public TXiStatutProfesseur_Base
 
     using TXiStatutProfesseur_Base::TXiStatutProfesseur_Base;
 
-    // The lowest-numbered default status; 0 when none.
-    Cardinal StatutParDefaut() const { return PremierParDefaut(true); }
     // (Quotite - T1 - T3 - T2Forfait) / T1; 0.0 for 0 or a T1 not above 0.
     // EExceptionArticleInexistant for a missing status.
     double RatioT2(Cardinal ANumero) const;
@@ -25,15 +22,5 @@ class TXiStatutProfesseur : public TXiStatutProfesseur_Base
     // target, nearer than the target itself; 0 when none.
     Cardinal StatutLePlusProche(double ACible) const;
 
-    // Protection held in memory only: the base's initial articles set it,
-    // emptying the table drops it.
-    void ProtegerStatut(Cardinal ANumero) { FProteges.Add(ANumero); }
-    bool EstModifiable(Cardinal ANumero) override { return !FProteges.Contains(ANumero); }
-    bool EstSupprimable(Cardinal ANumero) override { return !FProteges.Contains(ANumero); }
-    void Vider() override;
-
     void InitialiserEnregistrement(TypeStatutProfesseur& AStatut) override;
-
-private:
-    TypeEnsembleCardinal FProteges;
 };

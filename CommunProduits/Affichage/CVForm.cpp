@@ -473,3 +473,15 @@ TSize ResolutionEcran()
     const TRect r = Ecran()->MoniteurPrincipal().BoundsRect;
     return TSize{r.Width(), r.Height()};
 }
+
+TComponent* ChercherFicheGlobale(const QString& ANom)
+{
+    TScreen* ecran = Screen();
+    for (Integer i = 0; i < ecran->FormCount(); ++i) {
+        TCustomForm* fiche = ecran->Forms(i);
+        if (fiche && !fiche->ComponentState().Contient(TComponentStateItem::csInline) &&
+            fiche->Name().compare(ANom, Qt::CaseInsensitive) == 0)
+            return fiche;
+    }
+    return nullptr;
+}

@@ -185,3 +185,7 @@ TListeBackupForms DesactiverFiches();
 void RestaurerFiches(TListeBackupForms& AListe);
 // The primary display's size.
 TSize ResolutionEcran();
+// The first form of the screen's list, frames set inline left out, whose
+// name is ANom without regard to case; registered as a global finder when
+// the toolkit starts.
+TComponent* ChercherFicheGlobale(const QString& ANom);

@@ -362,6 +362,14 @@ void TCVRadioButton::SetCheckedSansEvenement(bool AValeur)
     FClicsDesactives = avant;
 }
 
+void TCVRadioButton::SetTabStop(bool AValeur)
+{
+    const bool change = AValeur != TabStop();
+    inherited::SetTabStop(AValeur);
+    if (change)
+        SetChecked(AValeur);
+}
+
 void TCVRadioButton::Click()
 {
     SetCheckedSansEvenement(true);

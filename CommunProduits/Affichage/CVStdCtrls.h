@@ -143,6 +143,9 @@ class TCVRadioButton : public TRadioButton, public TTailleAuLibelle
     void SetChecked(bool AValeur);
     // No click, no OnClick.
     void SetCheckedSansEvenement(bool AValeur);
+    // Only the checked button of a group is a tab stop, and making one a
+    // tab stop checks it.
+    void SetTabStop(bool AValeur) override;
     Integer GroupeIndex() const { return FGroupeIndex; }
     void SetGroupeIndex(Integer AValeur) { FGroupeIndex = AValeur; }
 

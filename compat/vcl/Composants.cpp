@@ -1,6 +1,7 @@
 #include "compat/vcl/Composants.h"
 
 #include <QHash>
+#include <QList>
 
 namespace {
 quint64 gDernierNumero = 0;
@@ -165,4 +166,28 @@ void TComponent::Notification(TComponent* AComponent, TOperation AOperation)
     for (TComponent* c : possedes)
         if (c != AComponent && FComponents.contains(c))
             c->Notification(AComponent, AOperation);
+}
+
+namespace {
+QList<TFindGlobalComponent>& ChercheursGlobaux()
+{
+    static QList<TFindGlobalComponent> chercheurs;
+    return chercheurs;
+}
+} // namespace
+
+void RegisterFindGlobalComponentProc(TFindGlobalComponent AFinder)
+{
+    if (AFinder && !ChercheursGlobaux().contains(AFinder))
+        ChercheursGlobaux().append(AFinder);
+}
+
+void UnregisterFindGlobalComponentProc(TFindGlobalComponent AFinder) { ChercheursGlobaux().removeAll(AFinder); }
+
+TComponent* FindGlobalComponent(const QString& AName)
+{
+    for (TFindGlobalComponent chercheur : ChercheursGlobaux())
+        if (TComponent* trouve = chercheur(AName))
+            return trouve;
+    return nullptr;
 }

@@ -107,3 +107,10 @@ public:
 private:
     quint64 FNumero = 0;
 };
+
+// Finders of components by global name (a form's name, say), asked in the
+// order they were registered; the first that knows the name answers.
+using TFindGlobalComponent = TComponent* (*)(const QString& AName);
+void RegisterFindGlobalComponentProc(TFindGlobalComponent AFinder);
+void UnregisterFindGlobalComponentProc(TFindGlobalComponent AFinder);
+TComponent* FindGlobalComponent(const QString& AName);

@@ -240,7 +240,7 @@ class TControl : public TComponent, public TCibleMessages
     Integer TabOrder() const;
     void SetTabOrder(Integer AOrdre);
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool v);
+    virtual void SetTabStop(bool v);
     // Kept so that code written against styles reads and writes them; no effect.
     TStyleElements StyleElements() const { return FStyleElements; }
     void SetStyleElements(TStyleElements s) { FStyleElements = s; }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 thread_local Integer DerniereErreurXiThread = 0;
 
@@ -203,7 +204,7 @@ QList<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistrement)
 {
     QList<THookXi*> resultat;
     const Cardinal n = ProchainNumero();
-    const QList<THookXi*> hooks = FHooks;
+    const TInstantaneHooks hooks = InstantaneHooks();
     for (THookXi* h : hooks)
         if (!h->AvantCreation(n, AEnregistrement))
             resultat.append(h);
@@ -304,37 +305,36 @@ void TCustomXi::LibererEnregistrementTemporaire(void* ABuffer, bool AFinaliser)
 
 Cardinal TCustomXi::CreerArticle(const void* AEnregistrement)
 {
+    const bool deplacer = std::exchange(FDeplacerEnregistrement, false) && FDescription.ProcDeplacement;
     FHookRefus = nullptr;
     const Cardinal n = ProchainNumero();
-    if (!FHooks.isEmpty()) {
-        const QList<THookXi*> hooks = FHooks;
-        for (THookXi* h : hooks)
-            if (!h->AvantCreation(n, AEnregistrement)) {
-                FHookRefus = h;
-                SetDerniereErreur(CXiCreationRefusee);
-                return 0;
-            }
+    if (THookXi* refus = PremierHookRefusant([&](THookXi* h) { return h->AvantCreation(n, AEnregistrement); })) {
+        FHookRefus = refus;
+        SetDerniereErreur(CXiCreationRefusee);
+        return 0;
     }
     Materialiser();
     if (FNumerosLibres->Count() > 0)
         FNumerosLibres->Delete(0);
-    TArticleXi_* a = FAllocateurArticles->AllouerArticle();
+    TArticleXi_* a = deplacer ? FAllocateurArticles->AllouerArticleNonConstruit() : FAllocateurArticles->AllouerArticle();
+    if (deplacer)
+        FDescription.ProcDeplacement(const_cast<void*>(AEnregistrement), a->Contenu());
+    else
+        FDescription.Copier(AEnregistrement, a->Contenu());
     if (FTransactionCourante) {
         a->FTransaction = FTransactionCourante->Niveau + 1;
         AjouterCree(FTransactionCourante, a);
     }
     a->FNumero = n;
-    FDescription.Copier(AEnregistrement, a->Contenu());
     if (Cardinal(FListeArticles->Count()) >= n)
         FListeArticles->Affecter(Integer(n - 1), a);
     else
         FListeArticles->Ajouter(a);
     ++FNbArticles;
-    if (!FHooks.isEmpty()) {
-        const QList<THookXi*> hooks = FHooks;
-        for (THookXi* h : hooks)
-            h->ApresCreation(n);
-    }
+    PremierHookRefusant([&](THookXi* h) {
+        h->ApresCreation(n);
+        return true;
+    });
     SetDerniereErreur(CXiCree);
     return n;
 }
@@ -348,7 +348,7 @@ bool TCustomXi::ModifierArticle(Cardinal ANumero, const void* ANouvelEnregistrem
         return false;
     }
     if (!FHooks.isEmpty()) {
-        const QList<THookXi*> hooks = FHooks;
+        const TInstantaneHooks hooks = InstantaneHooks();
         for (THookXi* h : hooks)
             if (!h->AvantModification(ANumero, a->Contenu(), ANouvelEnregistrement)) {
                 FHookRefus = h;
@@ -370,7 +370,7 @@ bool TCustomXi::ModifierArticle(Cardinal ANumero, const void* ANouvelEnregistrem
     if (ANouvelEnregistrement != a->Contenu())
         FDescription.Copier(ANouvelEnregistrement, a->Contenu());
     if (!FHooks.isEmpty()) {
-        const QList<THookXi*> hooks = FHooks;
+        const TInstantaneHooks hooks = InstantaneHooks();
         for (THookXi* h : hooks)
             h->ApresModification(ANumero);
     }
@@ -406,7 +406,7 @@ bool TCustomXi::SupprimerArticles(const TCardinalDynArray& ANumeros)
         enregistrements.reserve(numeros.size());
         for (Cardinal n : numeros)
             enregistrements.append(ArticleDe(n)->Contenu());
-        const QList<THookXi*> hooks = FHooks;
+        const TInstantaneHooks hooks = InstantaneHooks();
         for (THookXi* h : hooks)
             if (!h->AvantSuppression(numeros, enregistrements)) {
                 FHookRefus = h;
@@ -434,7 +434,7 @@ bool TCustomXi::SupprimerArticles(const TCardinalDynArray& ANumeros)
         --nbRestants;
     }
     if (!FHooks.isEmpty()) {
-        const QList<THookXi*> hooks = FHooks;
+        const TInstantaneHooks hooks = InstantaneHooks();
         for (THookXi* h : hooks)
             h->ApresSuppression(numeros);
     }
@@ -452,7 +452,7 @@ void TCustomXi::Vider()
 {
     Materialiser();
     {
-        const QList<THookXi*> hooks = FHooks;
+        const TInstantaneHooks hooks = InstantaneHooks();
         for (THookXi* h : hooks)
             h->AvantVidage();
     }

@@ -36,7 +36,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -116,6 +118,9 @@ struct TypeDescriptionEnregistrement
     void (*ProcConstruction)(void* AEnregistrement) = nullptr;
     // Releases the managed members; nullptr for unmanaged records.
     void (*ProcFinalisation)(void* AEnregistrement) = nullptr;
+    // Moves a record into zeroed memory, leaving the source empty-valued;
+    // nullptr when a copy is as cheap.
+    void (*ProcDeplacement)(void* ASource, void* ADestination) = nullptr;
 
     void Copier(const void* ASource, void* ADestination) const
     {
@@ -160,6 +165,7 @@ TypeDescriptionEnregistrement DecrireEnregistrement()
         d.ProcCopie = [](const void* s, void* dst) { *static_cast<T*>(dst) = *static_cast<const T*>(s); };
         d.ProcConstruction = [](void* p) { new (p) T(); };
         d.ProcFinalisation = [](void* p) { static_cast<T*>(p)->~T(); };
+        d.ProcDeplacement = [](void* s, void* dst) { new (dst) T(std::move(*static_cast<T*>(s))); };
     } else if constexpr (!std::is_trivially_default_constructible_v<T>) {
         d.ProcConstruction = [](void* p) { new (p) T(); };
     }
@@ -191,6 +197,16 @@ class TAllocateurArticlesXi : public TObject
         a->FSource = nullptr;
         if (FDescription->Gere || FDescription->ProcConstruction)
             FDescription->Construire(a->Contenu());
+        return a;
+    }
+    // A header at zero and a zeroed record, not yet constructed.
+    TArticleXi_* AllouerArticleNonConstruit()
+    {
+        auto* a = static_cast<TArticleXi_*>(Allouer());
+        a->FTransaction = 0;
+        a->FNumero = 0;
+        a->FSource = nullptr;
+        std::memset(a->Contenu(), 0, FDescription->TailleEnregistrement);
         return a;
     }
     // Releases the managed members of the record and recycles the memory.
@@ -456,6 +472,44 @@ class TCustomXi : public TObjetInterfacable
     // Removes the last occurrence; nothing when absent.
     void RetirerHook(THookXi* AHook);
     const QList<THookXi*>& Hooks() const { return FHooks; }
+    // The hooks as they are when a change starts: one that adds or removes
+    // hooks does not change who hears that change. The few hooks of a table
+    // are copied on the stack: a load pays no shared-list counting per
+    // article.
+    class TInstantaneHooks
+    {
+    public:
+        explicit TInstantaneHooks(const QList<THookXi*>& AHooks) : FNombre(AHooks.size())
+        {
+            if (FNombre <= qsizetype(std::size(FLocaux)))
+                std::copy(AHooks.cbegin(), AHooks.cend(), FLocaux);
+            else
+                FCopie = AHooks;
+        }
+        THookXi* const* begin() const { return FNombre <= qsizetype(std::size(FLocaux)) ? FLocaux : FCopie.constData(); }
+        THookXi* const* end() const { return begin() + FNombre; }
+
+    private:
+        THookXi* FLocaux[4];
+        qsizetype FNombre;
+        QList<THookXi*> FCopie;
+    };
+    TInstantaneHooks InstantaneHooks() const { return TInstantaneHooks(FHooks); }
+    // AAppel(hook) on each hook of the list as it is now, until one answers
+    // false: that one is answered (nil when none). A lone hook, the common
+    // case, is called without a copy of the list.
+    template <class F>
+    THookXi* PremierHookRefusant(F&& AAppel) const
+    {
+        if (FHooks.size() == 1) {
+            THookXi* h = FHooks.constFirst();
+            return AAppel(h) ? nullptr : h;
+        }
+        for (THookXi* h : InstantaneHooks())
+            if (!AAppel(h))
+                return h;
+        return nullptr;
+    }
 
     // --- Records ---
 
@@ -521,6 +575,9 @@ protected:
         if (FNbTransactionsEnAttente > 0)
             MaterialiserTransaction();
     }
+    // The next CreerArticle (only it: not one a hook makes meanwhile) moves
+    // the record given into the table instead of copying it.
+    void DeplacerProchainEnregistrement(bool AValeur) { FDeplacerEnregistrement = AValeur; }
 
 private:
     TArticleXi_* ArticleAbsent(Cardinal ANumero, Byte AMode) const;
@@ -550,6 +607,7 @@ private:
     Integer FDerniereErreur = 0;
     Integer FNbChargements = 0;
     Integer FNbApplicationsFaits = 0;
+    bool FDeplacerEnregistrement = false;
 
 public:
     // Kept for other components, released with the table.

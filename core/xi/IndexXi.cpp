@@ -577,12 +577,22 @@ void TIndexComparaison_::MettreAJourEnAttente()
         // index built over existing articles): admit it. Each neighbouring
         // pair is looked at once.
         if (FUniforme != 2) {
+            // Different key images are different keys: most pairs are
+            // told apart on the entries alone.
+            const Integer total = FNumerosTries->Count();
+            const auto admettre = [&](Integer APosition1, Integer APosition2) {
+                if (APosition1 < 0 || APosition2 >= total)
+                    return;
+                if (FPrefixe.Largeur && FNumerosTries->Prefixe(APosition1) != FNumerosTries->Prefixe(APosition2))
+                    return;
+                AdmettrePaire(APosition1, APosition2);
+            };
             const Integer nb = Integer(nouvelles.size());
             for (Integer i = 0; i < nb; ++i) {
                 const Integer position = positions[std::size_t(i)] + i;
-                AdmettrePaire(position - 1, position);
+                admettre(position - 1, position);
                 if (i + 1 == nb || positions[std::size_t(i + 1)] + i + 1 != position + 1)
-                    AdmettrePaire(position, position + 1);
+                    admettre(position, position + 1);
             }
         }
     }

@@ -423,6 +423,19 @@ Cardinal TXiClientServeur_::AppliquerCreation(const void* AEnregistrement)
     return CreerArticle(AEnregistrement);
 }
 
+Cardinal TXiClientServeur_::AppliquerCreationParDeplacement(void* AEnregistrement)
+{
+    DeplacerProchainEnregistrement(true);
+    try {
+        const Cardinal n = AppliquerCreation(AEnregistrement);
+        DeplacerProchainEnregistrement(false);
+        return n;
+    } catch (...) {
+        DeplacerProchainEnregistrement(false);
+        throw;
+    }
+}
+
 bool TXiClientServeur_::AppliquerModification(Cardinal ANumero, const void* AEnregistrement)
 {
     TApplicationFaits faits(this);

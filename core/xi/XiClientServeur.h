@@ -303,6 +303,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur
     // and the last status as in CreerArticle, ModifierArticle and
     // SupprimerArticles.
     [[nodiscard]] Cardinal AppliquerCreation(const void* AEnregistrement);
+    // The same, the record moved into the table: the record is left
+    // empty-valued once created (a load that reads each record once).
+    [[nodiscard]] Cardinal AppliquerCreationParDeplacement(void* AEnregistrement);
     [[nodiscard]] bool AppliquerModification(Cardinal ANumero, const void* AEnregistrement);
     [[nodiscard]] bool AppliquerSuppression(const TCardinalDynArray& ANumeros);
 

@@ -11,13 +11,5 @@ class TXiCalendrierNotation : public TXiCalendrierNotation_Base
 
     using TXiCalendrierNotation_Base::TXiCalendrierNotation_Base;
 
-    // A new calendar belongs to the connected user's copy, when the table
-    // knows the copies.
-    void InitialiserEnregistrement(TypeCalendrierNotation& ACalendrier) override
-    {
-        ACalendrier = TypeCalendrierNotation();
-        if (CopiesUtilisateurs())
-            ACalendrier.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
-    }
     QString GetLibelles(const TCardinalDynArray& ANumeros) const { return JoindreLibelles(this, ANumeros); }
 };

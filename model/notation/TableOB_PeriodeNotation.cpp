@@ -27,14 +27,6 @@ CV_RESOURCESTRING(TableOB_PeriodeNotation, SAbrevTrimestre2, "T2")
 CV_RESOURCESTRING(TableOB_PeriodeNotation, SAbrevTrimestre3, "T3")
 }
 
-void TXiPeriodeNotation::InitialiserEnregistrement(TypePeriodeNotation& APeriode)
-{
-    APeriode = TypePeriodeNotation();
-    if (CopiesUtilisateurs())
-        APeriode.Proprietaire = CopiesUtilisateurs()->NumeroCopieUtilisateurCourant();
-    APeriode.Couleur = CCouleurPeriodeNotationParDefaut;
-}
-
 TCardinalDynArray TXiPeriodeNotation::ListeParCleInverse(Cardinal ACalendrier) const
 {
     TCardinalDynArray liste = ListeParCle(ACalendrier);

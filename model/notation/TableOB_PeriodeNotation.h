@@ -7,25 +7,15 @@
 #include "model/notation/TableOB_CalendrierNotation.h"
 #include "model/notation/TableOB_PeriodeNotation.decl.h"
 
-inline constexpr TypeCouleur CCouleurPeriodeNotationParDefaut = 0x808080;
-
 class TXiPeriodeNotation : public TXiPeriodeNotation_Base
 {
     CV_CLASSE(TXiPeriodeNotation, TXiPeriodeNotation_Base)
 
     using TXiPeriodeNotation_Base::TXiPeriodeNotation_Base;
 
-    // Grey, and the connected user's copy as owner when the table knows the
-    // copies.
-    void InitialiserEnregistrement(TypePeriodeNotation& APeriode) override;
-
     // Latest start first.
     TCardinalDynArray ListeParCleInverse(Cardinal ACalendrier) const;
     Integer NombreParCle(Cardinal ACalendrier) const { return Integer(ListeParCle(ACalendrier).size()); }
-    TCardinalDynArray ListeParGroupeProprietaire(Cardinal ANoCopieGroupe) const
-    {
-        return ListeParGroupeProprietaireDe(this, CopiesUtilisateurs(), ANoCopieGroupe);
-    }
     QString GetLibelles(const TCardinalDynArray& ANumeros) const { return JoindreLibelles(this, ANumeros); }
 
     // The periods of its calendar that come before it; empty without

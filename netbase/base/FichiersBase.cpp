@@ -1,5 +1,9 @@
 #include "netbase/base/FichiersBase.h"
 
+#include "netbase/base/NetBase.h"
+
+#include "core/serialization/Compresseur.h"
+
 #include "compat/rtl/Exceptions.h"
 #include "compat/rtl/Format.h"
 
@@ -225,6 +229,27 @@ QString DeplacerFichiersBase(const QString& ANomSource, const QString& ANomCible
         return E.Message();
     }
     return {};
+}
+
+bool ZipperFichiersBase(const QString& ANomFichier, TCompresseurZip* AZip, IFichierNetBase* AFichier, const QStringList& AListe)
+{
+    try {
+        bool tous = AFichier ? AFichier->AjouterAArchive(AZip) : true;
+        for (const QString& nom : AListe)
+            tous = AZip->AjouterFichier(nom, true, {}) && tous;
+        return tous;
+    } catch (const EFOpenError&) {
+        LeverErreurNet<EExceptionNet>(Format(RS_FichiersBase::SBaseUtilisee.Texte(), {ANomFichier}));
+    } catch (const EExceptionNet&) {
+        throw;
+    } catch (const Exception& E) {
+        LeverErreurNet<EExceptionNet>(E.Message());
+    }
+}
+
+bool ZipperFichiersBaseDeNom(const QString& ANomFichier, TCompresseurZip* AZip, bool AAvecUtilisateurs)
+{
+    return ZipperFichiersBase(ANomFichier, AZip, nullptr, ListeFichiersBase(ANomFichier, AAvecUtilisateurs, false));
 }
 
 } // namespace FichiersBase

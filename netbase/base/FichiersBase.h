@@ -11,10 +11,15 @@
 #include <QString>
 #include <QStringList>
 
+class TCompresseurZip;
+struct IFichierNetBase;
+
 namespace RS_FichiersBase {
 CV_RESOURCESTRING(FichiersBase, SErreurCopie, "Erreur de copie du fichier %s en %s")
 CV_RESOURCESTRING(FichiersBase, SErreurRenommage, "Erreur de renommage du fichier %s en %s")
 CV_RESOURCESTRING(FichiersBase, SDisqueNonPret, "Le disque de %s n'est pas prêt")
+CV_RESOURCESTRING(FichiersBase, SBaseUtilisee,
+                  "La base %s est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.")
 } // namespace RS_FichiersBase
 
 namespace FichiersBase {
@@ -57,5 +62,14 @@ bool DisquePret(const QString& AChemin, QString& AMessage);
 // is answered (empty on success).
 QString CopierFichiersBase(const QString& ANomSource, const QString& ANomCible, const QStringList& AListe);
 QString DeplacerFichiersBase(const QString& ANomSource, const QString& ANomCible, bool ADeplacer, bool AAvecUtilisateurs);
+
+// Adds the base file (through AFichier, from its open stream, when given)
+// and then every file of AListe to the archive, names relative to the
+// compressor's base folder; true when every one was there to be added.
+// A file that cannot be opened raises EExceptionNet "La base %s est en
+// cours d'utilisation..."; any other failure EExceptionNet with its message.
+bool ZipperFichiersBase(const QString& ANomFichier, TCompresseurZip* AZip, IFichierNetBase* AFichier, const QStringList& AListe);
+// The base file and, with AAvecUtilisateurs, its user files, from the disk.
+bool ZipperFichiersBaseDeNom(const QString& ANomFichier, TCompresseurZip* AZip, bool AAvecUtilisateurs);
 
 } // namespace FichiersBase

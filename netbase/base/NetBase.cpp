@@ -30,6 +30,7 @@ CV_RESOURCESTRING(NetBase, SSuppressionAvantEcriture, "Impossible de supprimer l
 CV_RESOURCESTRING(NetBase, SCloneImpossible, "La base de classe %s ne peut pas être copiée")
 CV_RESOURCESTRING(NetBase, SExceptionAccesParametres, "Exception (%s) en accédant aux fichiers des paramètres utilisateurs.")
 CV_RESOURCESTRING(NetBase, SExceptionLectureParametres, "Exception (%s) en lisant le flux des paramètres utilisateurs.")
+CV_RESOURCESTRING(NetBase, SPatchsCorrectifs, "PATCHS CORRECTIFS")
 } // namespace RS_NetBase
 
 namespace {
@@ -494,6 +495,8 @@ Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* A
         r = nullptr;
         Controler(r, TypeEvenementNetBase::evt_FinLectureBase);
         AjouterResultat(r.Get(), resultat, titre);
+        AjouterResultat(AppliquerPatchs().Get(), resultat, titre);
+        AjouterResultat(ExecuterTraitementPostLecture().Get(), resultat, titre);
         r = nullptr;
         ApresLectureDonnees(r);
         AjouterResultat(r.Get(), resultat, titre);
@@ -505,6 +508,42 @@ Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* A
     }
     terminer();
     return resultat;
+}
+
+TypeVersion TNetBase::OuvrirFichierVersionne(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
+                                             INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup)
+{
+    TClass classe = nullptr;
+    TypeVersion version;
+    Byte produit = 0;
+    LireVersionFichierBase(ANomFichier, classe, version, produit);
+    FProduitFormat = produit;
+    SetVersionBase(version, true);
+    SetNomFichier(ANomFichier, false);
+    OuvrirFichiers(AModes, ANotifieur, AGestionBackup);
+    ActiverNetBase();
+    return version;
+}
+
+Ref<IResultat> TNetBase::AppliquerPatchs()
+{
+    const Ref<IListePatcheursNetBase> patcheurs = FInstanciateur ? FInstanciateur->CreerListePatcheurs(this) : nullptr;
+    if (!patcheurs)
+        return {};
+    const bool convertie = EtatDefini(EtatNetBase::ConversionForcee)
+                        || ComparerVersionsTroisNumeros(FVersionBase, GetVersionApplication()) < 0;
+    Ref<IResultat> r, resultat;
+    patcheurs->AppliquerPatcheurs(r, convertie);
+    AjouterResultat(r.Get(), resultat, RS_NetBase::SPatchsCorrectifs.Texte());
+    return resultat;
+}
+
+Ref<IResultat> TNetBase::ExecuterTraitementPostLecture()
+{
+    const Ref<ITraitementPostLecture> traitement = FInstanciateur ? FInstanciateur->CreerTraitementPostLecture(this) : nullptr;
+    if (!traitement || !traitement->EstApplicable(this))
+        return {};
+    return traitement->Executer(this);
 }
 
 Ref<IResultat> TNetBase::LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur)
@@ -526,17 +565,9 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
         FIdentifiantBase.clear();
         FFlagsEntete = 0;
         FModeObtenu = TypeModeOuvertureFichier::GOF_Aucun;
-        TClass classe = nullptr;
-        TypeVersion version;
-        Byte produit = 0;
-        LireVersionFichierBase(ANomFichier, classe, version, produit);
-        FProduitFormat = produit;
-        SetVersionBase(version, true);
-        SetNomFichier(ANomFichier, false);
         if (AModes.isEmpty() && FInstanciateur)
             AModes = FInstanciateur->ModesOuvertureParDefaut();
-        OuvrirFichiers(AModes, ANotifieur, AGestionBackup);
-        ActiverNetBase();
+        const TypeVersion version = OuvrirFichierVersionne(ANomFichier, AModes, ANotifieur, AGestionBackup);
         AutoriserLecture(false);
         bool conversion = false;
         bool compactage = false;
@@ -782,6 +813,12 @@ Ref<IResultat> TNetBase::CopierBaseVers(const QString& ANomCible, bool AAvecUtil
     return message.isEmpty() ? Ref<IResultat>() : Erreur(message);
 }
 
+bool TNetBase::ZipperBase(TCompresseurZip* AZip, bool AAvecUtilisateurs)
+{
+    return FichiersBase::ZipperFichiersBase(FNomFichier, AZip, FFichierNetBase.Get(),
+                                            FichiersBase::ListeFichiersBase(FNomFichier, AAvecUtilisateurs, FFichierNetBase != nullptr));
+}
+
 TNetBase* TNetBase::NouvelleInstance(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
                                      const Ref<IInfosProduitNetBase>& AInfosProduit)
 {
@@ -881,15 +918,7 @@ bool TNetBase::PeutLireFichier(const QString& ANomFichier)
     if (!QFileInfo::exists(ANomFichier))
         return false;
     try {
-        TClass classe = nullptr;
-        TypeVersion version;
-        Byte produit = 0;
-        LireVersionFichierBase(ANomFichier, classe, version, produit);
-        FProduitFormat = produit;
-        SetVersionBase(version, true);
-        SetNomFichier(ANomFichier, false);
-        OuvrirFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, nullptr, nullptr);
-        ActiverNetBase();
+        OuvrirFichierVersionne(ANomFichier, {TypeModeOuvertureFichier::GOF_LectureSeule}, nullptr, nullptr);
         if (Ref<IResultat> r = FFichierNetBase->LireEnteteEtParametres())
             throw EExceptionLectureFichier(r.Get());
     } catch (const Exception&) {

@@ -15,6 +15,7 @@
 
 #include <QMap>
 
+class TCompresseurZip;
 class TNetXi;
 class TXiClientServeur_;
 
@@ -105,6 +106,9 @@ struct IFichierNetBase : virtual IInterface
     virtual void EcrireDans(IFormatter* AFormateur, bool AAvecTaille) = 0;
     // The header and the settings of the open file, into the base.
     virtual Ref<IResultat> LireEnteteEtParametres() = 0;
+    // Hands the open file's name and stream to the archive's compressor,
+    // the name relative to its base folder; whether the file exists.
+    virtual bool AjouterAArchive(TCompresseurZip* AZipper) = 0;
 };
 
 // The registry of formatter classes, as the net base asks it.
@@ -173,6 +177,24 @@ struct IJournalResultats : virtual IInterface
     virtual void Noter(IResultat* AResultat) = 0;
 };
 
+// The corrective patches a base's instanciator gives it, run on the
+// in-memory base after each read; AConvertie: that read brings the base to
+// the application's version.
+struct IListePatcheursNetBase : virtual IInterface
+{
+    CV_INTERFACE(IListePatcheursNetBase, IInterface, "{BD5E26DF-2A99-4072-BA44-994F44BDC297}")
+    virtual void AppliquerPatcheurs(Ref<IResultat>& AResultat, bool AConvertie) = 0;
+};
+
+// A step the instanciator runs on a base after its data are read, when it
+// says it applies.
+struct ITraitementPostLecture : virtual IInterface
+{
+    CV_INTERFACE(ITraitementPostLecture, IInterface, "{6F0B3D84-2C1A-4E57-9B86-D4A7E2C5F013}")
+    virtual bool EstApplicable(TNetBase* ANetBase) = 0;
+    virtual Ref<IResultat> Executer(TNetBase* ANetBase) = 0;
+};
+
 // The instanciator that made the base and answers its callbacks.
 struct IPersonnalisationNetBase : virtual IInterface
 {
@@ -187,6 +209,8 @@ struct IPersonnalisationNetBase : virtual IInterface
     virtual void ApresLectureNetBase(TNetBase* ANetBase) = 0;
     // None by default.
     virtual Ref<IVerifiable> CreerVerificateur(TNetBase* ANetBase) { return {}; }
+    virtual Ref<IListePatcheursNetBase> CreerListePatcheurs(TNetBase* ANetBase) { return {}; }
+    virtual Ref<ITraitementPostLecture> CreerTraitementPostLecture(TNetBase* ANetBase) { return {}; }
 };
 
 struct IControleBase : virtual IInterface
@@ -349,6 +373,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     // companion files; failures are answered, the base is left untouched.
     Ref<IResultat> EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant);
     Ref<IResultat> CopierBaseVers(const QString& ANomCible, bool AAvecUtilisateurs);
+    // The base file, from its open stream, then its companion files into
+    // the archive (FichiersBase::ZipperFichiersBase).
+    bool ZipperBase(TCompresseurZip* AZip, bool AAvecUtilisateurs);
     // A detached copy of this base over the same Xi base (options 1: it is
     // never the tables' persistence), with its identifier, header flags,
     // file settings and version; the caller frees it before this base.
@@ -392,6 +419,11 @@ protected:
                                        const Ref<IPersonnalisationNetBase>& AInstanciateur,
                                        const Ref<IInfosProduitNetBase>& AInfosProduit);
     void ReinitialiserVersion();
+    // The file's version and product taken, the base named after it, the
+    // file opened in the first mode it can have and the base activated;
+    // answers the file's version.
+    TypeVersion OuvrirFichierVersionne(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
+                                       INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup);
     Ref<IResultat> LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur);
     Ref<IResultat> LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur);
     Ref<IResultat> EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions);
@@ -401,6 +433,12 @@ protected:
     // The instanciator's verifier, kept until the next read; its errors
     // under "Erreur lecture base".
     void VerifierBase(Ref<IResultat>& AResultat);
+    // The instanciator's patches, forced when this read converts the base
+    // (state 3, or a file older than the application on three numbers);
+    // their errors under "PATCHS CORRECTIFS".
+    Ref<IResultat> AppliquerPatchs();
+    // The instanciator's post-read step, when it says it applies.
+    Ref<IResultat> ExecuterTraitementPostLecture();
 
     Ref<IPersonnalisationNetBase> FInstanciateur;
 

@@ -63,42 +63,38 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur)
         FinEnvoiPartiel();
 }
 
+namespace {
+// Runs the steps in order, each one's errors gathered under ATitre.
+template <class... TEtapes>
+Ref<IResultat> EtapesReunies(const QString& ATitre, TEtapes&&... AEtapes)
+{
+    Ref<IResultat> resultat;
+    const auto executer = [&](auto& AEtape) {
+        Ref<IResultat> r;
+        AEtape(r);
+        AjouterResultat(r.Get(), resultat, ATitre);
+    };
+    (executer(AEtapes), ...);
+    return resultat;
+}
+} // namespace
+
 void TCustomNetDonnee::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
-    const QString titre = Format(RS_NetDonnee::SErreurSerialisation.Texte(), {FNom});
-    Ref<IResultat> resultat;
-    Ref<IResultat> r;
-    AvantEcriture(r);
-    AjouterResultat(r.Get(), resultat, titre);
-    r = nullptr;
-    EcrireEnteteDonnee(r, AFormateur);
-    AjouterResultat(r.Get(), resultat, titre);
-    r = nullptr;
-    EcrireDonnee(r, AFormateur);
-    AjouterResultat(r.Get(), resultat, titre);
-    r = nullptr;
-    ApresEcriture(r);
-    AjouterResultat(r.Get(), resultat, titre);
+    const Ref<IResultat> resultat = EtapesReunies(
+        Format(RS_NetDonnee::SErreurSerialisation.Texte(), {FNom}), [&](Ref<IResultat>& r) { AvantEcriture(r); },
+        [&](Ref<IResultat>& r) { EcrireEnteteDonnee(r, AFormateur); }, [&](Ref<IResultat>& r) { EcrireDonnee(r, AFormateur); },
+        [&](Ref<IResultat>& r) { ApresEcriture(r); });
     if (resultat)
         throw EExceptionSerializationNetDonnee(resultat.Get());
 }
 
 void TCustomNetDonnee::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation)
 {
-    const QString titre = Format(RS_NetDonnee::SErreurDeserialisation.Texte(), {FNom});
-    Ref<IResultat> resultat;
-    Ref<IResultat> r;
-    AvantLecture(r);
-    AjouterResultat(r.Get(), resultat, titre);
-    r = nullptr;
-    LireEnteteDonnee(r, AFormateur);
-    AjouterResultat(r.Get(), resultat, titre);
-    r = nullptr;
-    LireDonnee(r, AFormateur);
-    AjouterResultat(r.Get(), resultat, titre);
-    r = nullptr;
-    ApresLecture(r);
-    AjouterResultat(r.Get(), resultat, titre);
+    const Ref<IResultat> resultat = EtapesReunies(
+        Format(RS_NetDonnee::SErreurDeserialisation.Texte(), {FNom}), [&](Ref<IResultat>& r) { AvantLecture(r); },
+        [&](Ref<IResultat>& r) { LireEnteteDonnee(r, AFormateur); }, [&](Ref<IResultat>& r) { LireDonnee(r, AFormateur); },
+        [&](Ref<IResultat>& r) { ApresLecture(r); });
     if (resultat)
         throw EExceptionDeserializationNetDonnee(resultat.Get());
 }

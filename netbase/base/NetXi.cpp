@@ -414,11 +414,10 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
     Cardinal canary = 0;
     bool lu = false;
     try {
-        lu = AFormateur->LireOctets(&canary, 4) == 4;
+        lu = AFormateur->LireCardinal(canary) == 4;
     } catch (const Exception&) {
         lu = false;
     }
-    canary = qFromLittleEndian(canary);
     if (lu && canary == CanaryArticleNonEcrit) {
         if (InfosNetBase())
             InfosNetBase()->DefinirEtat(EtatNetBase::ReecritureComplete);
@@ -449,7 +448,9 @@ Ref<IResultat> TNetXi::LireArticle(IFormatter* AFormateur, Cardinal)
         }
         if (FXi->DernierIdent() < ident)
             FXi->SetDernierIdent(ident);
-        const Cardinal numero = FXi->AppliquerCreation(article);
+        // The work article is not read again: its strings go to the table
+        // as they are.
+        const Cardinal numero = FXi->AppliquerCreationParDeplacement(article);
         if (numero == 0) {
             ajouter(Erreur(Format(RS_NetXi::SErreurCreation.Texte(), {Nom(), QString::number(FXi->DerniereErreur())})).Get());
             return resultat;

@@ -1,5 +1,7 @@
 #include "netbase/fichier/FichierNetBase.h"
 
+#include "core/serialization/Compresseur.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -503,6 +505,16 @@ Ref<IResultat> TFichierNetBase::LireEnteteEtParametres()
         LeverErreurNet<EExceptionFormatFichierInconnu>(RS_FichierNetBase::SFormatInconnu.Texte());
     Ref<IFormatter> tenu(classe->Creer(&copie, this));
     return static_cast<TNetDatabaseFormatter*>(ObjetDe(tenu.Get()))->LireEntete();
+}
+
+bool TFichierNetBase::AjouterAArchive(TCompresseurZip* AZipper)
+{
+    const bool existe = Existe();
+    // The stream of the open file, not the disk: the base stays held while
+    // it is archived.
+    if (existe && EstOuvert())
+        AZipper->AjouterFichierDepuisStream(FNomFichier, FFichier->Flux(), true);
+    return existe;
 }
 
 Ref<IFournisseurFluxLecture> TFichierNetBase::CreerFournisseurFichiersVerrouilles()

@@ -53,6 +53,7 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
     Ref<IResultat> Copier(const QString& ADestination, bool ADepuisDisque) override;
     void EcrireDans(IFormatter* AFormateur, bool AAvecTaille) override;
     Ref<IResultat> LireEnteteEtParametres() override;
+    bool AjouterAArchive(TCompresseurZip* AZipper) override;
     bool PermuterNetDonnees(const QString& ANom1, const QString& ANom2);
 
     // The PARAM payload (ATaille bytes); empty here.

@@ -242,7 +242,7 @@ Ref<IResultat> TNetDatabaseFormatter::LireEnteteMonoFichier(IConstructeurSquelet
     return resultat;
 }
 
-bool TNetDatabaseFormatter::SectionDonneeSuivante()
+bool TNetDatabaseFormatter::LireMarqueurSection(const QString& AMarqueur)
 {
     const Int64 p = GetFlux()->Position();
     const Boolean lever = GetLeverExceptions();
@@ -255,9 +255,16 @@ bool TNetDatabaseFormatter::SectionDonneeSuivante()
         lu = false;
     }
     SetLeverExceptions(lever);
-    if (lu && marqueur == KData)
+    if (lu && marqueur == AMarqueur)
         return true;
     GetFlux()->SetPosition(p);
+    return false;
+}
+
+bool TNetDatabaseFormatter::SectionDonneeSuivante()
+{
+    if (LireMarqueurSection(KData))
+        return true;
     if (GestionEnteteNetBase() && FNombreDonneesLues != FEnteteNetBase.NombreNetDonnees)
         ErreurFlux(RS_NetFormatter::SNombreTables.Texte());
     return false;
@@ -316,21 +323,7 @@ Ref<IResultat> TNetDatabaseFormatter::LireNetDonneeMonoFichier(TCustomNetDonnee*
 
 bool TNetDatabaseFormatter::SectionCommandeSuivante()
 {
-    const Int64 p = GetFlux()->Position();
-    const Boolean lever = GetLeverExceptions();
-    SetLeverExceptions(false);
-    QString marqueur;
-    bool lu = false;
-    try {
-        lu = LireString(marqueur) > 0;
-    } catch (const Exception&) {
-        lu = false;
-    }
-    SetLeverExceptions(lever);
-    if (lu && marqueur == KCmd)
-        return true;
-    GetFlux()->SetPosition(p);
-    return false;
+    return LireMarqueurSection(KCmd);
 }
 
 Ref<IResultat> TNetDatabaseFormatter::LireCommandeMonoFichier(TypeSectionCommande& ASection, IConstructeurSquelette* AConstructeur)

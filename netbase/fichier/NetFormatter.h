@@ -105,6 +105,9 @@ protected:
     void PatcherTaille(Int64 APositionTaille);
     void LireCorpsEntete();
     TNetBase* NetBase() const;
+    // Reads the section marker when it is AMarqueur; otherwise the stream
+    // is left where it was.
+    bool LireMarqueurSection(const QString& AMarqueur);
 
     TFichierNetBase* FFichier;
     Word FSignature = 0;

@@ -334,6 +334,13 @@ TEST_F(TablesEssai, ListesSurLesPremiersChampsDeLIndex)
     EXPECT_EQ(Lieux->PremierDuPays(france), paris);
     EXPECT_TRUE(Lieux->ListeParPays(italie + 5).isEmpty());
     EXPECT_EQ(Lieux->PremierDuPays(italie + 5), 0u);
+    EXPECT_EQ(Lieux->NombreDuPays(france), 3);
+    EXPECT_EQ(Lieux->NombreDuPays(italie + 5), 0);
+    EXPECT_EQ(Lieux->LibellesDuPays(france), QStringList({u"Paris"_s, u"Lyon"_s, u"Brest"_s})) << "in index order";
+    TypeLieuEssai l = Lieux->Lire(paris);
+    l.Couleur = 7;
+    ASSERT_TRUE(Lieux->ModifierArticle(paris, l));
+    EXPECT_EQ(Lieux->CouleursDuPays(france), QList<Cardinal>({1, 7})) << "ascending, without repeats";
     EXPECT_EQ(Lieux->NumeroParLibelle(u"brest"_s), brest);
     // Every place of the test has Auteur {gaRessource, 0}.
     EXPECT_EQ(Lieux->ListeParAuteur(TypeGenreAuteurEssai::gaRessource, 0).size(), 4);

@@ -9,12 +9,15 @@
 #include "compat/crypto/Hachage.h"
 #include "core/object/MetaInfo.h"
 #include "core/serialization/FluxSerialisable.h"
+#include "core/serialization/FormateurBinaire.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -159,6 +162,11 @@ TEST_F(FichiersExternes, CodesDeLaLecture)
     const Cardinal present = Article(u"present.txt"_s, contenu);
     const Cardinal change = Article(u"change.txt"_s, contenu);
     Ecrire(u"change.txt"_s, "contenu changé sur le disque"_ba);
+    Ecrire(u"meme-taille.txt"_s, contenu);
+    const Cardinal memeTaille = Article(u"meme-taille.txt"_s, contenu);
+    QByteArray autre = contenu;
+    autre[0] = 'C';
+    Ecrire(u"meme-taille.txt"_s, autre);
     const Cardinal manquant = Article(u"manquant.txt"_s, contenu);
     const Cardinal dossier = Article(u"dossier.txt"_s, contenu);
 
@@ -175,6 +183,7 @@ TEST_F(FichiersExternes, CodesDeLaLecture)
         {"fichier manquant", manquant, CRFEX_FichierInexistant},
         {"ni lisible ni fichier", dossier, CRFEX_FichierVerrouille},
         {"changé sur le disque", change, CRFEX_FichierDesynchroniseBase},
+        {"changé sans changer de taille", memeTaille, CRFEX_FichierDesynchroniseBase},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Lire(c.Numero), c.Attendu) << c.Nom;
@@ -282,6 +291,38 @@ TEST(ResultatFichierExterne, MessageEtDetail)
     const Ref<IResultat> succes = NouveauRef<IResultat, TResultatFichierExterne>(CRFEX_OK, QString());
     EXPECT_FALSE(succes->EstErreur());
     EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"TResultatFichierExterne"_s)) << "declared at start-up";
+}
+
+// The written form: the result's, then the code as a Cardinal and the
+// detail; a code the enumeration does not have is refused on reading.
+TEST(ResultatFichierExterne, FormeEcriteEtCodeHorsLimites)
+{
+    const auto ecrire = [](TResultatFichierExterne* AResultat) {
+        auto* flux = Nouveau<TMemoryStream>();
+        const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
+        AResultat->Serialiser(f.Get(), TFSElements::Format());
+        return QByteArray(static_cast<const char*>(flux->Memory()), qsizetype(flux->Size()));
+    };
+    const auto lire = [](TResultatFichierExterne* AResultat, const QByteArray& AOctets) {
+        auto* flux = Nouveau<TMemoryStream>();
+        const Ref<IBinaryFormatter> f = NouveauRef<IBinaryFormatter, TBinaryFormatter>(TEncoding::UTF8(), flux, true);
+        flux->Write(AOctets.constData(), AOctets.size());
+        flux->SetPosition(0);
+        AResultat->Deserialiser(f.Get(), TFSElements::Format());
+    };
+    const Ref<TResultatFichierExterne> ecrit = NouveauRef<TResultatFichierExterne>(CRFEX_FichierDesynchroniseBase, u"détail"_s);
+    const QByteArray octets = ecrire(ecrit.Get());
+    const Ref<TResultatFichierExterne> relu = NouveauRef<TResultatFichierExterne>();
+    lire(relu.Get(), octets);
+    EXPECT_EQ(relu->GetCompteRendu(), CRFEX_FichierDesynchroniseBase);
+    EXPECT_EQ(relu->GetDetail(), u"détail"_s);
+
+    // The code follows the result's own part (its children count, 4 bytes).
+    QByteArray hors = octets;
+    const Cardinal code = 200;
+    std::memcpy(hors.data() + 4, &code, sizeof code);
+    const Ref<TResultatFichierExterne> refuse = NouveauRef<TResultatFichierExterne>();
+    EXPECT_THROW(lire(refuse.Get(), hors), ERangeError);
 }
 
 } // namespace

@@ -14,29 +14,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class TConfigurationEssai : public TObjetInterfacable, public virtual ILectureConfigurationBase
-{
-    CV_CLASSE(TConfigurationEssai, TObjetInterfacable)
-    CV_INTERFACES(TConfigurationEssai, ILectureConfigurationBase)
-
-public:
-    TConfigurationEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    bool CFA = false;
-    QString GetIndicatifSMSDefaut() override { return u"33"_s; }
-    Boolean GetCFAActive() override { return CFA; }
-};
-
 struct Ressources : ::testing::Test
 {
     TBaseModeleEssai* Base = Nouveau<TBaseModeleEssai>();
     Ref<TBaseTransMemoire> Trans = NouveauRef<TBaseTransMemoire>(Base);
-    Ref<TConfigurationEssai> Configuration = NouveauRef<TConfigurationEssai>();
+    TParametresConfiguration* Configuration = Base->Objet<TParametresConfiguration>();
     TXiRessource* Table = Base->Objet<TXiRessource>();
 
     Ressources()
     {
         TBaseTransMemoire::Attacher(Base, Trans);
-        Table->SetConfiguration(Ref<ILectureConfigurationBase>(Configuration.Get()));
+        Configuration->SetIndicatifSMSDefaut(u"33"_s);
         Base->Objet<TParametresTemps>()->SetNombreSemaines(40);
     }
     ~Ressources() override
@@ -114,7 +102,7 @@ TEST_F(Ressources, NouvelEnseignantAvecEtSansCFA)
     EXPECT_EQ(sansCFA.DomaineModifie, Base->Objet<TParametresTemps>()->DomaineAnnee());
     EXPECT_EQ(sansCFA.DomaineModifie.NombreCycles(), 40);
 
-    Configuration->CFA = true;
+    Configuration->SetCFAActive(true);
     const TypeRessource avecCFA = Nouvelle(TypeGenreRessource::Professeur);
     EXPECT_EQ(avecCFA.QuotiteService, 1000);
     EXPECT_EQ(avecCFA.QuotiteT3, 1000 - 401 - 201);

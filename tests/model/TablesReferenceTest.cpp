@@ -268,7 +268,7 @@ TEST(ProfilsAutorisation, FormesAnciennesConverties)
 
 struct Eleves : ::testing::Test
 {
-    TXiEleve* Table = Nouveau<TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    TXiEleve* Table = Nouveau<TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         nullptr, nullptr, nullptr, nullptr, nullptr);
     TDateTime Aujourdhui;
 
@@ -377,10 +377,10 @@ TEST_F(Eleves, NouvelEleveEtNumeroDOrdre)
 // ---------------------------------------------------------------------------
 // User copies and the users base.
 
-class TUtilisateursEssai : public TObjetInterfacable, public virtual IUtilisateursBase, public virtual IGestionBaseUtilisateurs
+class TUtilisateursEssai : public TObjetInterfacable, public virtual IUtilisateursBase, public virtual IAccesUtilisateursCopies
 {
     CV_CLASSE(TUtilisateursEssai, TObjetInterfacable)
-    CV_INTERFACES(TUtilisateursEssai, IUtilisateursBase, IGestionBaseUtilisateurs)
+    CV_INTERFACES(TUtilisateursEssai, IUtilisateursBase, IAccesUtilisateursCopies)
 
 public:
     TUtilisateursEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
@@ -426,7 +426,7 @@ struct CopiesUtilisateurs : ::testing::Test
     {
         Copies = Nouveau<TXiCopieUtilisateur>(Ref<IGestionUtilisateurConnecte>(Connecte.Get()));
         Copies->SetDictionnaireExtensions(Extensions);
-        Extensions->AjouterExtension(IGestionBaseUtilisateurs::IID, Ref<IInterface>(static_cast<IGestionBaseUtilisateurs*>(Utilisateurs.Get())));
+        Extensions->AjouterExtension(IAccesUtilisateursCopies::IID, Ref<IInterface>(static_cast<IAccesUtilisateursCopies*>(Utilisateurs.Get())));
     }
     ~CopiesUtilisateurs() override
     {
@@ -551,6 +551,25 @@ TEST(Calendriers, CalendrierParDefaut)
         (void)calendriers->Creer(c);
     }
     EXPECT_EQ(calendriers->CalendrierParDefaut(), 2u);
+    EXPECT_EQ(c.Proprietaire, 0u) << "no connected user";
+
+    // Owners by group: calendars 1 and 4 belong to copies of group 7.
+    TypeCopieUtilisateur copie;
+    copie.Nom = u"A"_s;
+    copie.NoCopieGroupe = 7;
+    const Cardinal a = copies->Creer(copie);
+    copie.Nom = u"B"_s;
+    copie.NoCopieGroupe = 8;
+    const Cardinal b = copies->Creer(copie);
+    for (const auto& [numero, proprietaire] : {std::pair{4u, a}, std::pair{1u, a}, std::pair{3u, b}, std::pair{2u, 99u}}) {
+        TypeCalendrier cal = calendriers->Lire(numero);
+        cal.Proprietaire = proprietaire;
+        ASSERT_TRUE(calendriers->ModifierArticle(numero, cal));
+    }
+    EXPECT_EQ(calendriers->ListeParGroupeProprietaire(7), TCardinalDynArray({1, 4}));
+    EXPECT_EQ(calendriers->ListeParGroupeProprietaire(8), TCardinalDynArray({3}));
+    EXPECT_TRUE(calendriers->ListeParGroupeProprietaire(0).isEmpty()) << "an owner that cannot be read is skipped";
+    EXPECT_EQ(calendriers->ListeParProprietaire(a), TCardinalDynArray({1, 4}));
     EXPECT_FALSE(calendriers->EstSupprimable(2));
     EXPECT_TRUE(calendriers->EstSupprimable(5));
     EXPECT_EQ(calendriers->NumeroParLibelle(u"CALENDRIER 3"_s), 3u);
@@ -583,6 +602,14 @@ TEST(Entetes, PrincipalProtegeEtListe)
     EXPECT_FALSE(entetes->EstSupprimable(principal));
     EXPECT_TRUE(entetes->EstSupprimable(secondaire));
     EXPECT_EQ(entetes->NumeroParLibelle(u"principal"_s), principal);
+    TypeEnteteCP echantillon;
+    echantillon.Libelle = u"SECONDAIRE"_s;
+    EXPECT_EQ(ChercherEtLire(entetes->IndexLibelle(), echantillon), secondaire);
+    EXPECT_EQ(echantillon.Libelle, u"Secondaire"_s) << "the record is read";
+    EXPECT_EQ(echantillon.TailleR, 94u);
+    echantillon.Libelle = u"Aucun"_s;
+    EXPECT_EQ(ChercherEtLire(entetes->IndexLibelle(), echantillon), 0u);
+    EXPECT_EQ(echantillon.Libelle, u"Aucun"_s);
 
     EXPECT_EQ(entetes->RemplirListeEntetes(&liste, secondaire), 2);
     EXPECT_EQ(liste.Textes(), QStringList({u"Aucun"_s, u"Principal"_s, u"Secondaire"_s}));

@@ -48,9 +48,13 @@ def ecrire_entete(description: Description) -> str:
     inclusions += sorted({ENTETES_TYPES[t] for t in types_utilises(description) if t in ENTETES_TYPES})
     inclusions += [i.entete_genere for i in description.imports]
     inclusions += description.entetes
+    if any(t.proteges for t in description.tables):
+        inclusions.append("core/containers/Ensembles.h")
     for inclusion in dict.fromkeys(inclusions):
         h(f'#include "{inclusion}"')
     systeme = ["QString"]
+    if any(r.ensemble for t in description.tables for i in t.index for r in i.recherches):
+        systeme.append("algorithm")
     if any(c.indices for p in description.parametres for c in p.champs):
         systeme.append("array")
     if any(e.libelles is not None or e.codes is not None for e in description.enumerations):

@@ -12,8 +12,8 @@ from pathlib import Path
 from typing import Any
 
 from .modele import (Accesseur, ChampEnregistrement, ChampParametres, Description, Enregistrement, Enumeration,
-                     ErreurDescription, Garde, Index, Indice, IndiceTableau, Lieu, Parametres, Recherche, Reference,
-                     RemplirListe, Table, Valeur)
+                     ErreurDescription, Garde, Index, Indice, IndiceTableau, Lieu, ParDefaut, Parametres, Proprietaire,
+                     Proteges, Recherche, Reference, RemplirListe, Table, Valeur)
 from .types import CONNUS, Types, normaliser
 
 IDENTIFIANT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -495,7 +495,8 @@ class _LectureFichier:
 
     def table(self, t: object, ou: Lieu) -> tuple[Table, bool]:
         t = self.cles(t, ou, ("nom",), ("champs", "enregistrement", "classe", "entete", "gardes", "index",
-                                        "references", "defauts", "accesseurs", "remplir_liste", "secrets"))
+                                        "references", "defauts", "accesseurs", "remplir_liste", "secrets", "par_defaut",
+                                        "proteges", "proprietaire"))
         nom = self.identifiant_requis(t, "nom", ou)
         if ("champs" in t) == ("enregistrement" in t):
             raise ErreurDescription(f"{ou}: give the record either by 'champs' or by 'enregistrement'")
@@ -527,7 +528,8 @@ class _LectureFichier:
         remplir = self.remplir_liste(t, index, enregistrement, ou)
         secrets = self.secrets(t, enregistrement, ou)
         table = Table(nom, enregistrement, classe, entete, gardes, index, references, defauts, accesseurs, remplir,
-                      secrets)
+                      secrets, self.par_defaut(t, enregistrement, ou), self.proteges(t, ou),
+                      self.proprietaire(t, enregistrement, gardes, ou))
         self.noms_membres_uniques(table, ou)
         return table, declare
 
@@ -560,6 +562,52 @@ class _LectureFichier:
             raise ErreurDescription(f"{ou}: a field given twice")
         return [str(s) for s in secrets]
 
+    def par_defaut(self, t: Dict, enregistrement: Enregistrement, ou_table: Lieu) -> list[ParDefaut]:
+        resultat = []
+        for rang, d in enumerate(self.liste(t, "par_defaut", ou_table), 1):
+            ou = self.element(ou_table, designation("par_defaut", d, rang), "par_defaut", "nom",
+                              d.get("nom") if isinstance(d, dict) else None)
+            d = self.cles(d, ou, ("nom", "champ"))
+            nom = self.identifiant_requis(d, "nom", ou)
+            champ = self.identifiant_requis(d, "champ", ou)
+            self.verifier_champ(enregistrement, champ, ou)
+            if self.types.type_champ(enregistrement, champ) != "Boolean":
+                raise ErreurDescription(f"{ou}: the flag {champ!r} must be a Boolean")
+            resultat.append(ParDefaut(nom, champ))
+        return resultat
+
+    def proteges(self, t: Dict, ou_table: Lieu) -> Proteges | None:
+        if "proteges" not in t:
+            return None
+        ou = ou_table.sous("proteges")
+        p = self.cles(t["proteges"], ou, ("proteger",), ("modifiable", "supprimable"))
+        proteger = self.identifiant_requis(p, "proteger", ou)
+        # Which answers the protection gives: false to EstModifiable, to
+        # EstSupprimable, or both.
+        modifiable = self.booleen(p, "modifiable", ou, True)
+        supprimable = self.booleen(p, "supprimable", ou, True)
+        if not modifiable and not supprimable:
+            raise ErreurDescription(f"{ou}: protected articles refuse a change, a deletion or both")
+        return Proteges(proteger, modifiable, supprimable)
+
+    def proprietaire(self, t: Dict, enregistrement: Enregistrement, gardes: list[Garde],
+                     ou_table: Lieu) -> Proprietaire | None:
+        if "proprietaire" not in t:
+            return None
+        ou = ou_table.sous("proprietaire")
+        p = self.cles(t["proprietaire"], ou, ("champ", "copies"), ("groupe",))
+        champ = self.identifiant_requis(p, "champ", ou)
+        self.verifier_champ(enregistrement, champ, ou)
+        if self.types.type_champ(enregistrement, champ) != "Cardinal":
+            raise ErreurDescription(f"{ou}: the owner {champ!r} must be a Cardinal")
+        copies = self.identifiant_requis(p, "copies", ou)
+        if not any(g.nom == copies for g in gardes):
+            raise ErreurDescription(f"{ou}: {copies!r} is not a kept object")
+        groupe = p.get("groupe")
+        if groupe is not None and (not isinstance(groupe, str) or not IDENTIFIANT.match(groupe)):
+            raise ErreurDescription(f"{ou}: 'groupe' names the lookup by group")
+        return Proprietaire(champ, copies, groupe)
+
     def verifier_champ(self, enregistrement: Enregistrement, nom: str, ou: object) -> None:
         if not self.types.champ_existe(enregistrement, nom):
             raise ErreurDescription(f"{ou}: unknown field {nom!r} of {enregistrement.nom}")
@@ -567,7 +615,8 @@ class _LectureFichier:
     def index(self, i: object, rang: int, enregistrement: Enregistrement, ou_table: Lieu) -> Index:
         ou = self.element(ou_table, designation("index", i, rang), "index", "nom",
                           i.get("nom") if isinstance(i, dict) else None)
-        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "comparaison", "cherche", "liste"))
+        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "comparaison", "cherche", "liste",
+                                                        "compte", "projection"))
         nom = self.identifiant_requis(i, "nom", ou)
         champs = self.liste(i, "champs", ou)
         if not champs:
@@ -595,16 +644,24 @@ class _LectureFichier:
             if filtre or mode:
                 raise ErreurDescription(f"{ou}: 'comparaison' takes neither 'filtre' nor 'mode'")
         index = Index(nom, list(champs), unique, filtre, mode, comparaison)
-        for cle, liste in (("cherche", False), ("liste", True)):
+        for cle, liste in (("cherche", False), ("liste", True), ("compte", False), ("projection", True)):
             v = i.get(cle, [])
             for r in v if isinstance(v, list) else [v]:
-                index.recherches.append(self.recherche(r, liste, index, enregistrement, ou.sous(cle)))
+                index.recherches.append(self.recherche(r, liste, index, enregistrement, ou.sous(cle), cle))
         return index
 
-    def recherche(self, r: object, liste: bool, index: Index, enregistrement: Enregistrement, ou: Lieu) -> Recherche:
+    def recherche(self, r: object, liste: bool, index: Index, enregistrement: Enregistrement, ou: Lieu,
+                  genre: str = "cherche") -> Recherche:
         if isinstance(r, str):
             r = {"nom": r}
-        r = self.cles(r, ou, ("nom",), ("champs",))
+        projection = genre == "projection"
+        r = self.cles(r, ou, ("nom", "champ") if projection else ("nom",), ("champs", "ensemble") if projection else ("champs",))
+        champ: str | None = None
+        if projection:
+            champ = self.texte_requis(r, "champ", ou)
+            self.verifier_champ(enregistrement, champ, ou)
+            if self.types.type_champ(enregistrement, champ) is None:
+                raise ErreurDescription(f"{ou}: the type of {champ!r} is not known here")
         nom = self.identifiant_requis(r, "nom", ou)
         nb = r.get("champs", 0)
         if not isinstance(nb, int) or isinstance(nb, bool) or not 0 <= nb <= len(index.champs):
@@ -615,7 +672,7 @@ class _LectureFichier:
             if self.types.type_champ(enregistrement, nom_de_cle(c)) is None:
                 raise ErreurDescription(f"{ou} {nom}: the type of {nom_de_cle(c)!r} is not known here "
                                         f"(declare or import its record)")
-        return Recherche(nom, nb, liste)
+        return Recherche(nom, nb, liste, genre == "compte", champ, projection and self.booleen(r, "ensemble", ou, False))
 
     def reference(self, r: object, rang: int, enregistrement: Enregistrement, gardes: list[Garde],
                   ou_table: Lieu) -> Reference:
@@ -715,6 +772,11 @@ class _LectureFichier:
         membres += [(r.nom, "a lookup") for i in table.index for r in i.recherches]
         membres += [(a.nom, "an accessor") for a in table.accesseurs]
         membres += [(i.mode, "an index mode") for i in table.index if i.mode]
+        membres += [(d.nom, "a default lookup") for d in table.par_defaut]
+        if table.proteges:
+            membres += [(table.proteges.proteger, "the protection")]
+        if table.proprietaire and table.proprietaire.groupe:
+            membres += [(table.proprietaire.groupe, "the lookup by owner group")]
         for nom, quoi in membres:
             if nom in noms:
                 raise ErreurDescription(f"{ou}: {nom} is both {noms[nom]} and {quoi}")

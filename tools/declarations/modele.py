@@ -111,6 +111,11 @@ class Recherche:
     nom: str
     nb_champs: int
     liste: bool
+    # compte: the number of such articles; projection: the field of each,
+    # in index order, or with ensemble ascending and without repeats.
+    compte: bool = False
+    projection: str | None = None
+    ensemble: bool = False
 
 
 @dataclass
@@ -144,6 +149,32 @@ class Accesseur:
 
 
 @dataclass
+class ParDefaut:
+    """The lowest-numbered article whose Boolean field is true."""
+
+    nom: str
+    champ: str
+
+
+@dataclass
+class Proteges:
+    """Article numbers protected in memory, emptied with the table."""
+
+    proteger: str
+    modifiable: bool
+    supprimable: bool
+
+
+@dataclass
+class Proprietaire:
+    """A new article belongs to the connected user's copy."""
+
+    champ: str
+    copies: str
+    groupe: str | None
+
+
+@dataclass
 class RemplirListe:
     index: str
     texte: str
@@ -164,6 +195,9 @@ class Table:
     remplir_liste: RemplirListe | None
     # Fields the inspection viewer shows masked.
     secrets: list[str] = field(default_factory=list)
+    par_defaut: list[ParDefaut] = field(default_factory=list)
+    proteges: Proteges | None = None
+    proprietaire: Proprietaire | None = None
 
     @property
     def classe_base(self) -> str:

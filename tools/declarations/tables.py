@@ -23,7 +23,12 @@ def signature_recherche(table: Table, index: Index, recherche: Recherche, types:
     champs = champs_recherche(index, recherche)
     arguments = ", ".join(f"{types.argument(types.type_champ_connu(table.enregistrement, c))} {nom_argument(c, champs)}"
                           for c in champs)
-    resultat = "TCardinalDynArray" if recherche.liste else "Cardinal"
+    if recherche.projection:
+        resultat = f"QList<{types.type_champ_connu(table.enregistrement, recherche.projection)}>"
+    elif recherche.compte:
+        resultat = "Integer"
+    else:
+        resultat = "TCardinalDynArray" if recherche.liste else "Cardinal"
     nom = f"{table.classe_base}::{recherche.nom}" if qualifiee else recherche.nom
     return f"{resultat} {nom}({arguments}) const"
 
@@ -47,8 +52,9 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         h("void Initialiser() override;")
         if table.references:
             h("void DeclarerReferencements() override;")
-        if table.defauts:
-            h.commentaire("A cleared record with the defaults of a new article.")
+        if table.defauts or table.proprietaire:
+            h.commentaire("A cleared record with the defaults of a new article"
+                          + (", owned by the connected user's copy." if table.proprietaire else "."))
             h(f"void InitialiserEnregistrement({t}& AEnregistrement) override;")
         h.vide()
         for g in table.gardes:
@@ -58,8 +64,9 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         recherches = [(i, r) for i in table.index for r in i.recherches]
         if recherches:
             h.vide()
-            h.commentaire("Lookups on an index: the first article, or every article in index order, whose key\n"
-                          "equals the arguments; 0 or an empty list when none.")
+            h.commentaire("Lookups on an index: the first article, every article in index order, their count\n"
+                          "or one field of each, of the articles whose key equals the arguments; 0 or an empty\n"
+                          "list when none.")
             for i, r in recherches:
                 h(signature_recherche(table, i, r, types, False) + ";")
         if table.accesseurs:
@@ -71,6 +78,7 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
                 h(f"{type_} {a.nom}(Cardinal ANumero) const;")
         if table.remplir_liste:
             ecrire_remplir_liste(h, table)
+        ecrire_declarations_formes(h, table)
         modes = [i for i in table.index if i.mode]
         if modes:
             h.vide()
@@ -78,9 +86,11 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
             h.commentaire("Whether an article is indexed, and how; the default gives every article the same mode.")
             for i in modes:
                 h(f"virtual TypeModeIndexation {i.mode}(const {t}& AEnregistrement) const;")
-        if table.gardes or table.index:
+        if table.gardes or table.index or table.proteges:
             h.vide()
             h.acces("private")
+        if table.proteges:
+            h("TypeEnsembleCardinal FProteges;")
         for i in table.index:
             if i.comparaison:
                 h(f"Integer Comparer{i.nom}(const {t}& A, const {t}& B) {{ return {i.comparaison}(A.{types.acces_cpp(table.enregistrement, i.champs[0])}, B.{types.acces_cpp(table.enregistrement, i.champs[0])}); }}")
@@ -157,13 +167,19 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
                     fonction = "DeclarerReferencementParIdent" if r.par_ident else "DeclarerReferencement"
                     c(f"{fonction}({champ}, {destination}, {cpp_bool(r.zero)});")
         c.vide()
-    if table.defauts:
+    if table.defauts or table.proprietaire:
         with c.bloc(f"void {base}::InitialiserEnregistrement({t}& AEnregistrement)"):
             c(f"AEnregistrement = {t}();")
             for champ, valeur in table.defauts:
                 type_ = types.type_champ_connu(table.enregistrement, champ)
                 c(f"AEnregistrement.{types.acces_cpp(table.enregistrement, champ)} = {types.valeur(type_, valeur, champ)};")
+            if table.proprietaire:
+                p = table.proprietaire
+                c(f"if (F{p.copies})")
+                c(f"    AEnregistrement.{types.acces_cpp(table.enregistrement, p.champ)} = "
+                  f"F{p.copies}->NumeroCopieUtilisateurCourant();")
         c.vide()
+    ecrire_definitions_formes(c, table, types)
     for i in table.index:
         for recherche in i.recherches:
             cles = champs_recherche(i, recherche)
@@ -172,8 +188,20 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
                 for champ in cles:
                     c(f"cle.{types.acces_cpp(table.enregistrement, champ)} = {nom_argument(champ, cles)};")
                 niveau = f", {recherche.nb_champs}" if recherche.nb_champs else ""
-                operation = "GetNumerosArticles" if recherche.liste else "ChercherNumero"
-                c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
+                if recherche.projection:
+                    type_ = types.type_champ_connu(table.enregistrement, recherche.projection)
+                    c(f"QList<{type_}> valeurs;")
+                    c(f"for (Cardinal n : FIndex{i.nom}->GetNumerosArticles(cle{niveau}))")
+                    c(f"    valeurs.append(Contenu(n)->{types.acces_cpp(table.enregistrement, recherche.projection)});")
+                    if recherche.ensemble:
+                        c("std::sort(valeurs.begin(), valeurs.end());")
+                        c("valeurs.erase(std::unique(valeurs.begin(), valeurs.end()), valeurs.end());")
+                    c("return valeurs;")
+                elif recherche.compte:
+                    c(f"return Integer(FIndex{i.nom}->GetNumerosArticles(cle{niveau}).size());")
+                else:
+                    operation = "GetNumerosArticles" if recherche.liste else "ChercherNumero"
+                    c(f"return FIndex{i.nom}->{operation}(cle{niveau});")
             c.vide()
     for a in table.accesseurs:
         type_ = types.type_champ_connu(table.enregistrement, a.champ)
@@ -192,3 +220,66 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
 
 def cpp_bool(v: bool) -> str:
     return "true" if v else "false"
+
+
+def ecrire_declarations_formes(h: Code, table: Table) -> None:
+    for d in table.par_defaut:
+        h.vide()
+        h.commentaire(f"The lowest-numbered article whose {d.champ} is set; 0 when none.")
+        h(f"Cardinal {d.nom}() const;")
+    if table.proprietaire and table.proprietaire.groupe:
+        h.vide()
+        h.commentaire(f"In ascending number, the articles whose owner ({table.proprietaire.champ}) is a user copy of that\n"
+                      "group copy; an owner that cannot be read is skipped.")
+        h(f"TCardinalDynArray {table.proprietaire.groupe}(Cardinal ANoCopieGroupe) const;")
+    if table.proteges:
+        p = table.proteges
+        refus = " and ".join(x for x, oui in (("changed", p.modifiable), ("deleted", p.supprimable)) if oui)
+        h.vide()
+        h.commentaire(f"Protected articles are not {refus}. The protection is held in memory only: emptying the\n"
+                      "table drops it, and whoever protected the articles protects them again after a load.")
+        h(f"void {p.proteger}(Cardinal ANumero);")
+        h("bool EstProtege(Cardinal ANumero) const { return FProteges.Contains(ANumero); }")
+        if p.modifiable:
+            h("bool EstModifiable(Cardinal ANumero) override;")
+        if p.supprimable:
+            h("bool EstSupprimable(Cardinal ANumero) override;")
+        h("void Vider() override;")
+
+
+def ecrire_definitions_formes(c: Code, table: Table, types: Types) -> None:
+    base = table.classe_base
+    for d in table.par_defaut:
+        with c.bloc(f"Cardinal {base}::{d.nom}() const"):
+            with c.bloc("for (Cardinal n : GetNumerosArticles())"):
+                c(f"if (Contenu(n)->{types.acces_cpp(table.enregistrement, d.champ)})")
+                c("    return n;")
+            c("return 0;")
+        c.vide()
+    if table.proprietaire and table.proprietaire.groupe:
+        p = table.proprietaire
+        with c.bloc(f"TCardinalDynArray {base}::{p.groupe}(Cardinal ANoCopieGroupe) const"):
+            c("TCardinalDynArray resultat;")
+            c(f"if (!F{p.copies})")
+            c("    return resultat;")
+            with c.bloc("for (Cardinal n : GetNumerosArticles())"):
+                c(f"const auto* copie = F{p.copies}->Contenu(Contenu(n)->{types.acces_cpp(table.enregistrement, p.champ)});")
+                c("if (copie && copie->NoCopieGroupe == ANoCopieGroupe)")
+                c("    resultat.append(n);")
+            c("return resultat;")
+        c.vide()
+    if table.proteges:
+        q = table.proteges
+        with c.bloc(f"void {base}::{q.proteger}(Cardinal ANumero)"):
+            c("if (ANumero != 0)")
+            c("    FProteges.Add(ANumero);")
+        c.vide()
+        for oui, nom in ((q.modifiable, "EstModifiable"), (q.supprimable, "EstSupprimable")):
+            if oui:
+                with c.bloc(f"bool {base}::{nom}(Cardinal ANumero)"):
+                    c(f"return !FProteges.Contains(ANumero) && inherited::{nom}(ANumero);")
+                c.vide()
+        with c.bloc(f"void {base}::Vider()"):
+            c("inherited::Vider();")
+            c("FProteges = TypeEnsembleCardinal();")
+        c.vide()

@@ -298,3 +298,17 @@ TEST_F(Fiches, BoutonDAideDuTitre)
 }
 
 } // namespace
+
+TEST_F(Fiches, UneFicheSeTrouveParSonNomGlobalSansEgardALaCasse)
+{
+    TCVSkinForm* planning = Nouveau<TCVSkinForm>();
+    TCVSkinForm* autre = Nouveau<TCVSkinForm>();
+    planning->SetName(QStringLiteral("FichePlanning"));
+    autre->SetName(QStringLiteral("FicheAutre"));
+    EXPECT_EQ(FindGlobalComponent(QStringLiteral("ficheplanning")), planning);
+    EXPECT_EQ(FindGlobalComponent(QStringLiteral("FICHEAUTRE")), autre);
+    EXPECT_EQ(FindGlobalComponent(QStringLiteral("FicheAbsente")), nullptr);
+    Liberer(planning);
+    EXPECT_EQ(FindGlobalComponent(QStringLiteral("FichePlanning")), nullptr) << "a freed form leaves the screen's list";
+    Liberer(autre);
+}

@@ -117,6 +117,26 @@ TEST_F(Controles, RadiosGroupesParNumero)
     EXPECT_FALSE(b->Checked());
 }
 
+TEST_F(Controles, RendreUnRadioArretDeTabulationLeCoche)
+{
+    auto* a = Creer<TCVRadioButton>(FFiche);
+    auto* b = Creer<TCVRadioButton>(FFiche);
+    b->SetChecked(true);
+    a->SetTabStop(false);
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(b->Checked()) << "leaving the tab order unchecks nothing else";
+    a->OnClick = TNotifyEvent::De<&Evenements::Clic>(&FEvenements);
+    a->SetTabStop(true);
+    EXPECT_TRUE(a->Checked());
+    EXPECT_FALSE(b->Checked());
+    EXPECT_FALSE(b->TabStop());
+    EXPECT_EQ(FEvenements.Clics, 1);
+    a->SetTabStop(true);
+    EXPECT_EQ(FEvenements.Clics, 1) << "the same value changes nothing";
+    a->SetTabStop(false);
+    EXPECT_FALSE(a->Checked());
+}
+
 TEST_F(Controles, UnClicSurUnRadioLeCocheEtClicUneFois)
 {
     auto* a = Creer<TCVRadioButton>(FFiche);

@@ -83,6 +83,28 @@ TypeCoursTest Cours(const QString& ALibelle, Cardinal ASalle, Cardinal AParent =
     return c;
 }
 
+// Creates, from its own record, one more room when the first moved one is
+// placed; may refuse every creation.
+class THookSalleEnPlus : public THookXi
+{
+    CV_CLASSE(THookSalleEnPlus, THookXi)
+
+public:
+    explicit THookSalleEnPlus(TCustomXi* ATable) : THookXi(ATable) {}
+    bool AvantCreation(Cardinal, const void*) override { return !Refuser; }
+    void ApresCreation(Cardinal) override
+    {
+        if (!EnPlus.Nom.isEmpty() && Table()->NbArticles() == 4)
+            Numero = static_cast<TXiSallesTest*>(Table())->AppliquerCreation(EnPlus);
+    }
+    TObject* DebutTransaction() override { return nullptr; }
+    void AnnulationTransaction(TObject*, Integer) override {}
+    void ValidationTransaction(TObject*, Integer) override {}
+    bool Refuser = false;
+    TypeSalleTest EnPlus;
+    Cardinal Numero = 0;
+};
+
 // A small base: rooms, equipment, courses that refer to both.
 struct FixtureBase : ::testing::Test
 {
@@ -558,3 +580,40 @@ TEST_F(FixtureBase, InterfaceTypee)
 }
 
 } // namespace
+
+// A load moves each record into the table; only that creation moves: one a
+// hook makes meanwhile copies its own record, and a refused one leaves the
+// record as it was.
+TEST_F(FixtureBase, CreationParDeplacementSeulementPourLaCreationDemandee)
+{
+    auto* hook = new THookSalleEnPlus(salles.Xi);
+    salles->AjouterHook(hook);
+    hook->Refuser = true;
+    TypeSalleTest refusee = Salle(u"Z999"_s);
+    refusee.Ident = 20;
+    EXPECT_EQ(salles->AppliquerCreationParDeplacement(&refusee), 0u);
+    EXPECT_EQ(refusee.Nom, u"Z999"_s);
+
+    hook->Refuser = false;
+    hook->EnPlus = Salle(u"E505"_s);
+    hook->EnPlus.Ident = 21;
+    TypeSalleTest recue = Salle(u"D404"_s);
+    recue.Ident = 22;
+    EXPECT_EQ(salles->AppliquerCreationParDeplacement(&recue), 4u);
+    EXPECT_TRUE(recue.Nom.isEmpty()) << "déplacée dans la table";
+    EXPECT_EQ(salles->Lire(4).Nom, u"D404"_s);
+    EXPECT_EQ(hook->Numero, 5u);
+    EXPECT_EQ(hook->EnPlus.Nom, u"E505"_s) << "copiée";
+    EXPECT_EQ(salles->Lire(5).Nom, u"E505"_s);
+    EXPECT_EQ(salles->IndexUniqueSecondaire()->ChercherNumero(&recue), 0u);
+    TypeSalleTest cle = Salle(u"D404"_s);
+    EXPECT_EQ(salles->IndexUniqueSecondaire()->ChercherNumero(&cle), 4u);
+
+    // The next creation copies again.
+    TypeSalleTest copiee = Salle(u"F606"_s);
+    copiee.Ident = 23;
+    EXPECT_EQ(salles->AppliquerCreation(copiee), 6u);
+    EXPECT_EQ(copiee.Nom, u"F606"_s);
+    salles->RetirerHook(hook);
+    Liberer(hook);
+}

@@ -1,0 +1,6 @@
+#include "archive/zip/ErreursExtractionArchive.h"
+
+void InitialiserUnite_ErreursExtractionArchive()
+{
+    TObjetSerialisable::DeclarerMetaInfoClasse<TErreurExtracteurArchiveInconnu>();
+}

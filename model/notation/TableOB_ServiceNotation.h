@@ -3,6 +3,7 @@
 // report-card options, its ECTS settings and its absence penalty.
 
 #include "model/ParametresOB_Notation.h"
+#include "model/TableOB_Matiere.h"
 #include "model/notation/TableOB_ServiceNotation.decl.h"
 
 // Every report-card option set to the flag.
@@ -29,4 +30,6 @@ class TXiServiceNotation : public TXiServiceNotation_Base
         if (ParametresNotation())
             AService.MoyenneSeuilECTS = ParametresNotation()->GetSeuilNotation();
     }
+    // The label of the service's subject; empty when either is absent.
+    QString LibelleMatiere(Cardinal ANumero) const { return Matieres()->GetLibelle(GetNumeroMatiere(ANumero)); }
 };

@@ -98,6 +98,16 @@ class DescriptionsRefusees(unittest.TestCase):
         ("compared key with a mode",
          TABLE + 'index = [{ nom = "N", champs = ["Nom"], mode = "ModeN", comparaison = "ComparerNoms" }]\n',
          "'comparaison' takes neither 'filtre' nor 'mode'"),
+        ("records compared by a method and by fields",
+         TABLE + 'classe = "TXiPays"\nindex = [{ nom = "V", champs = ["Nom"], methode = "ComparerV", unique = false }]\n',
+         "index V: 'methode' compares whole records: give no 'champs'"),
+        ("records compared by a method, with lookups",
+         TABLE + 'classe = "TXiPays"\nindex = [{ nom = "V", methode = "ComparerV", unique = false, cherche = "ParV" }]\n',
+         "'methode' takes neither"),
+        ("records compared by a method of no hand-written class",
+         TABLE + 'classe = "TXiPays_Base"\nindex = [{ nom = "V", methode = "ComparerV", unique = false }]\n',
+         "index V: 'methode' is written by hand in a class over TXiPays_Base"),
+        ("index without fields", TABLE + 'index = [{ nom = "N", unique = true }]\n', "index N: missing 'champs'"),
         ("filter not Boolean", TABLE + 'index = [{ nom = "N", champs = ["Nom"], unique = true, filtre = "Nom" }]\n',
          "is not a Boolean field"),
         ("lookup on too many fields",
@@ -513,6 +523,40 @@ class Generation(unittest.TestCase):
                       source)
         # The lookups search the same index.
         self.assertIn("return FIndexNom->ChercherNumero(cle);", source)
+
+    def test_index_ordonne_par_une_methode_de_la_table(self) -> None:
+        d = self.dossier.lire("model/T.decl.toml", TABLE + """
+            index = [{ nom = "Valeur", methode = "ComparerValeurs", unique = false }]
+            """)
+        entete = ecrire_entete(d)
+        source = ecrire_source(d)
+        # The hand-written class gives the order; the base forwards to it.
+        self.assertIn("virtual Integer ComparerValeurs(const TypePays& A, const TypePays& B) const = 0;", entete)
+        self.assertIn("Integer ComparerValeursArticles(const TypePays& A, const TypePays& B) "
+                      "{ return ComparerValeurs(A, B); }", entete)
+        self.assertIn("FIndexValeur = CreerIndexParComparateur(false,\n"
+                      "        TMethode<Integer(const TypePays&, const TypePays&)>::De<&TXiPays_Base::ComparerValeursArticles>(this));",
+                      source)
+
+    def test_cle_enregistrement_entier(self) -> None:
+        # A record field named whole is one key, compared by its type's
+        # registered comparer; the lookups take the record.
+        d = self.dossier.lire("model/T.decl.toml", """
+            [[enregistrement]]
+            nom = "TypeQui"
+            champs = [{ nom = "Genre", type = "Byte" }, { nom = "Numero", type = "Cardinal" }]
+
+            [[table]]
+            nom = "Acces"
+            champs = [{ nom = "Ident", type = "Cardinal" }, { nom = "Qui", type = "TypeQui" }, { nom = "Cours", type = "Cardinal" }]
+            index = [{ nom = "QuiCours", champs = ["Qui", "Cours"], unique = true, cherche = "Chercher", liste = [{ nom = "ListeParQui", champs = 1 }] }]
+            """)
+        entete = ecrire_entete(d)
+        source = ecrire_source(d)
+        self.assertIn("Cardinal Chercher(const TypeQui& AQui, Cardinal ACours) const;", entete)
+        self.assertIn("TCardinalDynArray ListeParQui(const TypeQui& AQui) const;", entete)
+        self.assertIn('FIndexQuiCours = CreerIndex(true, {u"Qui"_s, u"Cours"_s});', source)
+        self.assertIn("cle.Qui = AQui;", source)
 
     def test_texte_et_valeurs_ecrits_en_cpp(self) -> None:
         d = self.dossier.lire("model/T.decl.toml", TABLE + """

@@ -526,6 +526,11 @@ class _LectureFichier:
         accesseurs = [self.accesseur(a, rang, enregistrement, ou)
                       for rang, a in enumerate(self.liste(t, "accesseurs", ou), 1)]
         remplir = self.remplir_liste(t, index, enregistrement, ou)
+        if classe == f"TXi{nom}_Base":
+            for x in index:
+                if x.methode:
+                    raise ErreurDescription(f"{ou}: index {x.nom}: 'methode' is written by hand in a class over "
+                                            f"TXi{nom}_Base: name it with 'classe'")
         secrets = self.secrets(t, enregistrement, ou)
         table = Table(nom, enregistrement, classe, entete, gardes, index, references, defauts, accesseurs, remplir,
                       secrets, self.par_defaut(t, enregistrement, ou), self.proteges(t, ou),
@@ -615,9 +620,20 @@ class _LectureFichier:
     def index(self, i: object, rang: int, enregistrement: Enregistrement, ou_table: Lieu) -> Index:
         ou = self.element(ou_table, designation("index", i, rang), "index", "nom",
                           i.get("nom") if isinstance(i, dict) else None)
-        i = self.cles(i, ou, ("nom", "champs"), ("unique", "filtre", "mode", "comparaison", "cherche", "liste",
-                                                        "compte", "projection"))
+        i = self.cles(i, ou, ("nom",), ("champs", "unique", "filtre", "mode", "comparaison", "methode", "cherche", "liste",
+                                        "compte", "projection"))
         nom = self.identifiant_requis(i, "nom", ou)
+        methode = self.identifiant(i, "methode", ou)
+        if methode:
+            if "champs" in i:
+                raise ErreurDescription(f"{ou}: 'methode' compares whole records: give no 'champs'")
+            if any(k in i for k in ("filtre", "mode", "comparaison", "cherche", "liste", "compte", "projection")):
+                raise ErreurDescription(f"{ou}: 'methode' takes neither 'filtre', 'mode', 'comparaison' nor lookups")
+            if "unique" not in i:
+                raise ErreurDescription(f"{ou}: say whether it is unique ('unique')")
+            return Index(nom, [], self.booleen(i, "unique", ou, False), methode=methode)
+        if "champs" not in i:
+            raise ErreurDescription(f"{ou}: missing 'champs'")
         champs = self.liste(i, "champs", ou)
         if not champs:
             raise ErreurDescription(f"{ou}: no field")

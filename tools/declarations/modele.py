@@ -127,6 +127,8 @@ class Index:
     mode: str | None = None
     # A function over the one key field's type that orders the index in place of the field's comparer.
     comparaison: str | None = None
+    # A method of the table comparing two whole records: the index has no key fields.
+    methode: str | None = None
     recherches: list[Recherche] = field(default_factory=list)
 
 

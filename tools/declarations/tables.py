@@ -80,12 +80,18 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
             ecrire_remplir_liste(h, table)
         ecrire_declarations_formes(h, table)
         modes = [i for i in table.index if i.mode]
-        if modes:
+        methodes = [i for i in table.index if i.methode]
+        if modes or methodes:
             h.vide()
             h.acces("protected")
+        if modes:
             h.commentaire("Whether an article is indexed, and how; the default gives every article the same mode.")
             for i in modes:
                 h(f"virtual TypeModeIndexation {i.mode}(const {t}& AEnregistrement) const;")
+        if methodes:
+            h.commentaire("The orders of the indexes on whole records (negative, 0, positive), written by hand.")
+            for i in methodes:
+                h(f"virtual Integer {i.methode}(const {t}& A, const {t}& B) const = 0;")
         if table.gardes or table.index or table.proteges:
             h.vide()
             h.acces("private")
@@ -94,6 +100,8 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         for i in table.index:
             if i.comparaison:
                 h(f"Integer Comparer{i.nom}(const {t}& A, const {t}& B) {{ return {i.comparaison}(A.{types.acces_cpp(table.enregistrement, i.champs[0])}, B.{types.acces_cpp(table.enregistrement, i.champs[0])}); }}")
+        for i in methodes:
+            h(f"Integer {i.methode}Articles(const {t}& A, const {t}& B) {{ return {i.methode}(A, B); }}")
         for i in modes:
             h(f"TypeModeIndexation {i.mode}Article(const void* AEnregistrement)")
             h("{")
@@ -143,7 +151,10 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
             c(f"DeclarerChampSecret({chaine_cpp(secret)});")
         for i in table.index:
             champs = liste_chaines(i.champs)
-            if i.comparaison:
+            if i.methode:
+                c(f"FIndex{i.nom} = CreerIndexParComparateur({cpp_bool(i.unique)},")
+                c(f"    TMethode<Integer(const {t}&, const {t}&)>::De<&{base}::{i.methode}Articles>(this));")
+            elif i.comparaison:
                 c(f"FIndex{i.nom} = CreerIndexParComparateur({cpp_bool(i.unique)},")
                 c(f"    TMethode<Integer(const {t}&, const {t}&)>::De<&{base}::Comparer{i.nom}>(this));")
             elif i.mode:

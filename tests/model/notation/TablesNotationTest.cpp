@@ -35,7 +35,7 @@ struct Notation : BaseNotation
     Cardinal Semestres = 0, Trimestres = 0;
     Cardinal S1 = 0, S2 = 0, S3 = 0, T1 = 0, T2 = 0, T3 = 0, HorsCalendrier = 0;
     Cardinal Promo = 0, Groupe = 0, TD = 0, Prof = 0, Prof2 = 0;
-    Cardinal CC = 0, PT = 0;
+    Cardinal CC = 0, PT = 0, Matiere = 0;
     TListe Services, Devoirs, Eleves;
 
     Notation()
@@ -75,8 +75,9 @@ struct Notation : BaseNotation
             g.Abreviation = u"PT"_s;
         });
 
+        Matiere = Ajouter<TXiMatiere>([](TypeMatiere& m) { m.Libelle = u"Mathématiques"_s; });
         for (int i = 0; i < 6; ++i)
-            Services.append(Ajouter<TXiServiceNotation>([](auto&) {}));
+            Services.append(Ajouter<TXiServiceNotation>([this](TypeServiceNotation& s) { s.NumeroMatiere = Matiere; }));
         // Services 0 and 2 have sub-services: 1 under 0, 3 and 4 under 2.
         for (const auto& c : {std::pair{0, 1}, {2, 3}, {2, 4}})
             Ajouter<TXiRelationServicesNotation>([&](TypeRelationServicesNotation& r) {
@@ -212,6 +213,12 @@ TEST_F(Notation, ValeursDesNouveauxArticlesEtDesAbsents)
     EXPECT_FALSE(s.ParametresMalusDAbsences.AvecAbsencesJustifiees);
 
     auto* services = Table<TXiServiceNotation>();
+    EXPECT_EQ(services->LibelleMatiere(Services[0]), u"Mathématiques"_s);
+    EXPECT_EQ(services->LibelleMatiere(999), QString());
+    EXPECT_EQ(services->ListeParMatiere(Matiere).size(), 6);
+    // A service names an existing subject.
+    s.NumeroMatiere = 0;
+    EXPECT_ANY_THROW(services->Creer(s));
     EXPECT_EQ(Bits(services->GetMoyenneEliminatoireECTS(999)), Bits(NoteVide));
     EXPECT_EQ(Bits(services->GetMoyenneSeuilECTS(999)), Bits(0.0));
     EXPECT_FALSE(services->GetOptionsBulletin(999).AfficherSousServices);

@@ -658,6 +658,29 @@ TEST_F(Notation, DecisionsEtBonusDesEleves)
     EXPECT_EQ(appreciations->NumeroAppreciation(Eleves[0], Services[5], S1), 0u);
 }
 
+TEST_F(Notation, ListeDesDecisions)
+{
+    auto* decisions = Table<TXiDecision_Base>();
+    TListeTextesNumeros liste;
+    EXPECT_EQ(decisions->RemplirListe(&liste, 0), 0);
+    EXPECT_EQ(liste.Textes(), QStringList{QString()});
+
+    const Cardinal b = Ajouter<TXiDecision_Base>([](TypeDecision& d) { d.Libelle = u"B"_s; });
+    const Cardinal a = Ajouter<TXiDecision_Base>([](TypeDecision& d) { d.Libelle = u"A"_s; });
+    const std::pair<Cardinal, Integer> cas[] = {{b, 2}, {a, 1}, {0, 0}, {99, 0}};
+    for (const auto& [selection, position] : cas) {
+        EXPECT_EQ(decisions->RemplirListe(&liste, selection), position) << selection;
+        EXPECT_EQ(liste.Textes(), (QStringList{QString(), u"A"_s, u"B"_s}));
+        EXPECT_EQ(liste.Numeros(), (TListe{0, a, b}));
+        EXPECT_EQ(liste.MisesAJourEnCours(), 0);
+    }
+    // A decision labelled with the empty text is found at the empty entry.
+    const Cardinal vide = Ajouter<TXiDecision_Base>([](TypeDecision&) {});
+    EXPECT_EQ(decisions->RemplirListe(&liste, vide), 0);
+    EXPECT_EQ(decisions->NumeroDecision(u"A"_s), a);
+    EXPECT_EQ(decisions->GetLibelle(999), QString());
+}
+
 // The default levels over every letter, both scales and the inverse
 // precisions, the odd one (7) included.
 TEST(NiveauxMention, ValeursParDefaut)

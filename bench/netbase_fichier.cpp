@@ -1,13 +1,14 @@
 // Base file throughput: a base of 100,000 articles over 20 tables of mixed
 // records (integers, double, date, short accented string, week domain)
 // written to its file and read back, against reading the file's bytes raw
-// and against the binary formatter reading the same records into memory,
-// all in the same run.
+// and against the binary formatter reading the same records into memory
+// (once into records kept from one read to the next, once into fresh ones
+// as the base reads), all in the same run.
 //
 //   bench_netbase_fichier [--benchmark_repetitions=N ...]
 //
 // The summary gives MB/s of file bytes and each time as a multiple of the
-// raw read and of the formatter's read.
+// raw read and of the two formatter reads.
 
 #include "netbase/base/ContexteNetBase.h"
 #include "netbase/base/NetXi.h"
@@ -227,6 +228,33 @@ void BM_FormateurLecture(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * TailleFichier());
 }
 
+// The same, each read producing its records in fresh storage, as the base
+// does: the records and their strings are made by the read and freed
+// outside the timing, as the base's reader frees its tables.
+void BM_FormateurLectureFraiche(benchmark::State& state)
+{
+    Source();
+    const QByteArray& source = Enregistrements();
+    TMemoryStream flux;
+    flux.WriteBuffer(source.constData(), source.size());
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
+    QString dernier;
+    for (auto _ : state) {
+        flux.SetPosition(0);
+        auto* cible = new std::vector<TypeArticleBanc>(std::size_t(NombreTables * ArticlesParTable));
+        for (TypeArticleBanc& a : *cible)
+            LireEnregistrement(f.Get(), a);
+        benchmark::DoNotOptimize(cible->data());
+        state.PauseTiming();
+        dernier = cible->back().Libelle;
+        delete cible;
+        state.ResumeTiming();
+    }
+    if (dernier != Article(NombreTables - 1, ArticlesParTable - 1).Libelle)
+        state.SkipWithError("valeurs relues différentes");
+    state.SetBytesProcessed(int64_t(state.iterations()) * TailleFichier());
+}
+
 void BM_EcritureFichier(benchmark::State& state)
 {
     Base& source = Source();
@@ -253,6 +281,7 @@ void BM_LectureFichier(benchmark::State& state)
 
 BENCHMARK(BM_LectureBrute)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormateurLecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormateurLectureFraiche)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EcritureFichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LectureFichier)->Unit(benchmark::kMillisecond);
 
@@ -263,12 +292,14 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nFichier : %lld octets\n", static_cast<long long>(TailleFichier()));
-        std::printf("%-24s %10s %12s %14s\n", "Mesure", "Mo/s", "x brute", "x formateur");
-        for (const char* nom : {"BM_LectureBrute", "BM_FormateurLecture", "BM_EcritureFichier", "BM_LectureFichier"}) {
-            if (!FTemps.count(nom) || !FTemps.count("BM_LectureBrute") || !FTemps.count("BM_FormateurLecture"))
+        std::printf("%-28s %10s %10s %14s %14s\n", "Mesure", "Mo/s", "x brute", "x formateur", "x frais");
+        for (const char* nom :
+             {"BM_LectureBrute", "BM_FormateurLecture", "BM_FormateurLectureFraiche", "BM_EcritureFichier", "BM_LectureFichier"}) {
+            if (!FTemps.count(nom) || !FTemps.count("BM_LectureBrute") || !FTemps.count("BM_FormateurLecture") ||
+                !FTemps.count("BM_FormateurLectureFraiche"))
                 continue;
-            std::printf("%-24s %10.0f %12.1f %14.2f\n", nom, FDebit[nom], FTemps[nom] / FTemps["BM_LectureBrute"],
-                        FTemps[nom] / FTemps["BM_FormateurLecture"]);
+            std::printf("%-28s %10.0f %10.1f %14.2f %14.2f\n", nom, FDebit[nom], FTemps[nom] / FTemps["BM_LectureBrute"],
+                        FTemps[nom] / FTemps["BM_FormateurLecture"], FTemps[nom] / FTemps["BM_FormateurLectureFraiche"]);
         }
         std::fflush(stdout);
     }

@@ -1,125 +1,99 @@
 #pragma once
-// The client's stream-transfer manager as its users see it: whole bases,
-// archives and user parameters travel as byte streams described by a
-// stream description. Declared here for its users; the manager itself and
-// the wire forms of the descriptions come with the client runtime services
-// of the data connection.
+// The client side of stream transfers with the data server: downloads a
+// stream into memory or uploads one, in packets of the configured size,
+// compressed with zlib unless the description asks for the bytes as they
+// are, and reports progress. Whatever fails after the server has opened a
+// transfer, the server is told that it failed before the failure goes on
+// to the caller.
+//
+// What the server announces is not trusted: a stream larger than the
+// configured limit is refused before anything is allocated, every packet
+// must have exactly the length asked for, and inflation stops at the limit.
+
+#include "app/client/InfosFluxTransfert.h"
 
 #include "transport/client/PatienceInterlocuteur.h"
 
-#include "core/object/ObjetInterfacable.h"
-#include "core/serialization/TypesApplication.h"
-#include "core/xi/XiClientIP.h"
-
 #include "compat/rtl/Classes.h"
+#include "compat/rtl/Exceptions.h"
 
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
-// What is asked for or sent. Raw: the bytes travel uncompressed.
-class TInfosFlux : public TObject
+#include <functional>
+
+namespace RS_GestionnaireTransfertFluxClient {
+CV_RESOURCESTRING(GestionnaireTransfertFluxClient, STailleFluxRefusee,
+                  "Le serveur annonce un flux de %d octets, au-delà de la limite de %d octets : le transfert est abandonné.")
+CV_RESOURCESTRING(GestionnaireTransfertFluxClient, SPaquetIncorrect,
+                  "Le serveur a envoyé un paquet de %d octets au lieu des %d octets demandés : le transfert est abandonné.")
+CV_RESOURCESTRING(GestionnaireTransfertFluxClient, SFluxEndommage,
+                  "Le flux reçu du serveur est endommagé ou dépasse la limite de %d octets une fois décompressé.")
+CV_RESOURCESTRING(GestionnaireTransfertFluxClient, SCompressionImpossible, "Le flux à envoyer n'a pas pu être compressé.")
+CV_RESOURCESTRING(GestionnaireTransfertFluxClient, SServiceTransfertAbsent,
+                  "Le serveur ne propose pas le service de transfert des flux.")
+} // namespace RS_GestionnaireTransfertFluxClient
+
+class ETransfertFlux : public Exception { CV_EXCEPTION(ETransfertFlux, Exception) };
+
+// The values of a progress window that shows figures (a window that does
+// not offer them only shows and hides).
+struct IValeursProgression : virtual IInterface
 {
-    CV_CLASSE(TInfosFlux, TObject)
-    TInfosFlux() = default;
-    explicit TInfosFlux(bool AEnClair) : FEnClair(AEnClair) {}
-    bool EnClair() const { return FEnClair; }
-
-private:
-    bool FEnClair = false;
-};
-
-// An archive or a backup of the server, by its path.
-class TInfosProductionFluxBaseArchivee : public TInfosFlux
-{
-    CV_CLASSE(TInfosProductionFluxBaseArchivee, TInfosFlux)
-    TInfosProductionFluxBaseArchivee() = default;
-    TInfosProductionFluxBaseArchivee(const QString& ATexte, TypeGenreBaseDemandee AGenre) : FTexte(ATexte), FGenre(AGenre) {}
-    const QString& Texte() const { return FTexte; }
-    TypeGenreBaseDemandee Genre() const { return FGenre; }
-
-private:
-    QString FTexte;
-    TypeGenreBaseDemandee FGenre = TypeGenreBaseDemandee::GBD_Nul;
-};
-
-// The server's answer: the base name, then two texts (the second names the
-// archive or backup to the user).
-class TInfosFluxBaseArchiveProduit : public TInfosFlux
-{
-    CV_CLASSE(TInfosFluxBaseArchiveProduit, TInfosFlux)
-    TInfosFluxBaseArchiveProduit() = default;
-    TInfosFluxBaseArchiveProduit(const QString& ANomBase, const QString& ATexte2, const QString& ATexte3)
-        : FNomBase(ANomBase), FTexte2(ATexte2), FTexte3(ATexte3)
-    {
-    }
-    const QString& NomBase() const { return FNomBase; }
-    const QString& Texte2() const { return FTexte2; }
-    const QString& Texte3() const { return FTexte3; }
-
-private:
-    QString FNomBase;
-    QString FTexte2;
-    QString FTexte3;
-};
-
-// The published base, with the fingerprints of the client's cached copy
-// (empty without one) and the filtered data.
-class TInfosProductionFluxNetBase : public TInfosFlux
-{
-    CV_CLASSE(TInfosProductionFluxNetBase, TInfosFlux)
-    TInfosProductionFluxNetBase() = default;
-    TInfosProductionFluxNetBase(const QByteArray& AOctets, const QStringList& AValeurs) : FOctets(AOctets), FValeurs(AValeurs) {}
-    const QByteArray& Octets() const { return FOctets; }
-    const QStringList& Valeurs() const { return FValeurs; }
-
-private:
-    QByteArray FOctets;
-    QStringList FValeurs;
-};
-
-// The server's answer: the base name, and whether the bytes are a minimal
-// stream to combine with the cached copy.
-class TInfosFluxNetBaseProduit : public TInfosFlux
-{
-    CV_CLASSE(TInfosFluxNetBaseProduit, TInfosFlux)
-    TInfosFluxNetBaseProduit() = default;
-    TInfosFluxNetBaseProduit(const QString& ANomBase, bool AFluxMinimal) : FNomBase(ANomBase), FFluxMinimal(AFluxMinimal) {}
-    const QString& NomBase() const { return FNomBase; }
-    bool FluxMinimal() const { return FFluxMinimal; }
-
-private:
-    QString FNomBase;
-    bool FFluxMinimal = false;
-};
-
-// The parameters of a user for a base.
-class TInfosFluxParametresUtilisateur : public TInfosFlux
-{
-    CV_CLASSE(TInfosFluxParametresUtilisateur, TInfosFlux)
-    TInfosFluxParametresUtilisateur() = default;
-    TInfosFluxParametresUtilisateur(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur, Cardinal AIdentUtilisateurEtendu,
-                                    TypeProduitCalvernSystems AGenreClient, TypeGenreBaseDemandee AGenreBase, const QString& AIdentifiantBase)
-        : GenreUtilisateur(AGenreUtilisateur), IdentUtilisateur(AIdentUtilisateur), IdentUtilisateurEtendu(AIdentUtilisateurEtendu),
-          GenreClient(AGenreClient), GenreBase(AGenreBase), IdentifiantBase(AIdentifiantBase)
-    {
-    }
-    Byte GenreUtilisateur = 0;
-    Cardinal IdentUtilisateur = 0;
-    Cardinal IdentUtilisateurEtendu = 0;
-    TypeProduitCalvernSystems GenreClient{};
-    TypeGenreBaseDemandee GenreBase = TypeGenreBaseDemandee::GBD_Nul;
-    QString IdentifiantBase;
+    CV_INTERFACE(IValeursProgression, IInterface, "{DF9BC14B-73D0-4BE0-9444-BAAF7CD6E7E1}")
+    virtual void SetTexteInfoProgression(const QString& ATexte) = 0;
+    virtual void SetValeurMax(Int64 AValeur) = 0;
+    virtual void SetValeur(Int64 AValeur) = 0;
 };
 
 struct IGestionnaireTransfertFluxClient : virtual IInterface
 {
     CV_INTERFACE(IGestionnaireTransfertFluxClient, IInterface, "{5E3A9C17-2B64-4D08-A3F1-8C7D0E6B2F49}")
-    // Downloads what the description asks for, from interlocutor AInterlocuteur
-    // (else AInterlocuteurRepli); the answer's description belongs to the caller.
-    virtual void RecevoirFlux(QByteArray& AOctets, TInfosFlux* AInfosProductionFlux, Integer AInterlocuteur, Integer AInterlocuteurRepli,
-                              const Ref<IProgression>& AProgression, TInfosFlux*& AInfosFluxProduit) = 0;
-    // Uploads the stream; the answer belongs to the caller.
+    // The stream described by AInfosProductionFlux; AInfosFluxProduit gets
+    // the server's description of what it produced (the caller owns it).
+    virtual void RecevoirFlux(QByteArray& AOctets, TInfosFlux* AInfosProductionFlux, Integer AInterlocuteur,
+                              Integer AInterlocuteurRepli, const Ref<IProgression>& AProgression,
+                              TInfosFlux*& AInfosFluxProduit) = 0;
+    // Sends the whole of AFlux; answers the server's final description (the
+    // caller owns it).
     virtual TInfosFlux* TransmettreFlux(TInfosFlux* AInfosFluxProduit, Integer AInterlocuteur, Integer AInterlocuteurRepli,
                                         const Ref<IProgression>& AProgression, TStream* AFlux) = 0;
 };
+
+// Defaults of the limits.
+inline constexpr Int64 TAILLE_MAX_FLUX_DEFAUT = Int64(1) << 30;
+
+class TGestionnaireTransfertFluxClient : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxClient
+{
+    CV_CLASSE(TGestionnaireTransfertFluxClient, TObjetInterfacable)
+    CV_INTERFACES(TGestionnaireTransfertFluxClient, IGestionnaireTransfertFluxClient)
+
+    // The packet size comes from the library options (KiB).
+    TGestionnaireTransfertFluxClient();
+    explicit TGestionnaireTransfertFluxClient(Int64 ATaillePaquet);
+
+    void RecevoirFlux(QByteArray& AOctets, TInfosFlux* AInfosProductionFlux, Integer AInterlocuteur, Integer AInterlocuteurRepli,
+                      const Ref<IProgression>& AProgression, TInfosFlux*& AInfosFluxProduit) override;
+    TInfosFlux* TransmettreFlux(TInfosFlux* AInfosFluxProduit, Integer AInterlocuteur, Integer AInterlocuteurRepli,
+                                const Ref<IProgression>& AProgression, TStream* AFlux) override;
+
+    Int64 TaillePaquet() const { return FTaillePaquet; }
+    // The largest stream accepted as announced, and as inflated.
+    Int64 TailleMaxFlux() const { return FTailleMaxFlux; }
+    void SetTailleMaxFlux(Int64 ATaille) { FTailleMaxFlux = ATaille; }
+    // In place of the data link's own identifier.
+    void SetIdentConnexion(std::function<Cardinal()> AIdentConnexion) { FIdentConnexion = std::move(AIdentConnexion); }
+
+private:
+    // The given provider, else the identifier the server gave the data link
+    // (interlocutor 1) while it is connected, else 0.
+    Cardinal IdentConnexion() const;
+
+    Int64 FTaillePaquet;
+    Int64 FTailleMaxFlux = TAILLE_MAX_FLUX_DEFAUT;
+    std::function<Cardinal()> FIdentConnexion;
+};
+
+// zlib streams of a whole buffer; Inflate answers false for damaged bytes
+// or beyond ATailleMax.
+QByteArray DeflaterFlux(const QByteArray& AOctets);
+bool InflaterFlux(const QByteArray& AOctets, Int64 ATailleMax, QByteArray& ASortie);

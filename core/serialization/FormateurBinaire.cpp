@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -69,13 +70,30 @@ bool DecoderUtf8Valide(const uchar* p, qsizetype taille, char16_t* out, qsizetyp
 
 // Decodes into the target's own storage when it has room (a reader that
 // reuses its records allocates nothing); UTF-8 never gives more code units
-// than bytes.
+// than bytes. A fresh target of a short text is decoded on the stack first
+// and allocated at its exact length: records read by the thousand keep no
+// slack, and the string is made in one step.
 void DecoderUtf8(QString& cible, const char* debut, qsizetype taille)
 {
-    if (cible.isDetached() && cible.capacity() >= taille)
+    if (cible.isDetached() && cible.capacity() >= taille) {
         cible.resize(taille);
-    else
+    } else {
+        constexpr qsizetype MaxPile = 256;
+        if (taille <= MaxPile) {
+            char16_t tampon[MaxPile];
+            qsizetype unites = 0;
+            if (DecoderUtf8Valide(reinterpret_cast<const uchar*>(debut), taille, tampon, unites)) {
+                if (cible.isDetached() && cible.capacity() >= unites) {
+                    cible.resize(unites);
+                    std::memcpy(cible.data(), tampon, std::size_t(unites) * sizeof(char16_t));
+                } else {
+                    cible = QString(reinterpret_cast<const QChar*>(tampon), unites);
+                }
+                return;
+            }
+        }
         cible = QString(taille, Qt::Uninitialized);
+    }
     qsizetype unites = 0;
     if (!DecoderUtf8Valide(reinterpret_cast<const uchar*>(debut), taille, reinterpret_cast<char16_t*>(cible.data()), unites)) {
         QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);

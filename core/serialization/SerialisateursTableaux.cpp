@@ -1,5 +1,6 @@
 #include "core/serialization/SerialisateursTableaux.h"
 
+#include "core/serialization/FormateurBinaire.h"
 #include "core/serialization/SerialisateurParametreOutils.h"
 
 #include <algorithm>
@@ -188,7 +189,8 @@ TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(con
 
 void TSerialisateurParametreTableauDynamique::Relacher(void* AValeur, bool ALiberer)
 {
-    if (ALiberer && !TableauPartage(AValeur)) {
+    // Bytes hold nothing of their own to release.
+    if (ALiberer && FAcces != cv_detail::AccesOctets() && !TableauPartage(AValeur)) {
         const Integer nombre = LongueurTableau(AValeur);
         for (Integer i = 0; i < nombre; ++i)
             Element()->ViderValeur(ElementTableau(AValeur, i), true);
@@ -218,9 +220,33 @@ void TSerialisateurParametreTableauDynamique::ViderValeur(void* AValeur, bool AL
         Relacher(AValeur, ALiberer);
 }
 
+namespace {
+
+// A byte array through the plain binary formatter: its bytes one after the
+// other are the bytes themselves, written and read at once rather than one
+// element at a time (packets of streams are such arrays).
+bool OctetsDirects(const TAccesTableauDynamique* AAcces, IFormatter* AFormateur)
+{
+    if (AAcces != cv_detail::AccesOctets())
+        return false;
+    const TObject* formateur = ObjetDe(AFormateur);
+    return formateur && formateur->ClassType() == TBinaryFormatter::Classe();
+}
+
+} // namespace
+
 void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                                                                TypeClasseFormatSerialisation AFormat, bool AContenuSeulement)
 {
+    if (OctetsDirects(FAcces, AFormateur)) {
+        const QByteArray& octets = *static_cast<const QByteArray*>(AConteneur->FAdresseValeur);
+        if (octets.size() > std::numeric_limits<Integer>::max())
+            throw EWriteError();
+        AFormateur->EcrireEntier(Integer(octets.size()));
+        if (!octets.isEmpty())
+            AFormateur->EcrireOctets(octets.constData(), Integer(octets.size()));
+        return;
+    }
     const void* tableau = AConteneur->FAdresseValeur;
     TConteneurParametre* element = ConteneurElement(AConteneur);
     const Integer nombre = LongueurTableau(tableau);
@@ -241,6 +267,13 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParam
         return;
     // An element of no stored size still costs memory here: count it as one byte.
     VerifierLongueurTableau(AFormateur, Int64(nombre) * std::max<Int64>(TailleElement(), 1));
+    if (OctetsDirects(FAcces, AFormateur) && nombre > 0) {
+        QByteArray& octets = *static_cast<QByteArray*>(tableau);
+        octets.resize(nombre);
+        if (AFormateur->LireOctets(octets.data(), nombre) < 0)
+            octets.clear();
+        return;
+    }
     AllouerTableau(tableau, nombre);
     TConteneurParametre* element = ConteneurElement(AConteneur);
     for (Integer i = 0; i < nombre; ++i) {

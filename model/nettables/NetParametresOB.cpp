@@ -6,6 +6,8 @@
 
 #include "compat/rtl/Format.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -733,6 +735,18 @@ void TNetParametresProprietes::Ecrire(IFormatter* AFormateur)
     Ecrit(AFormateur->EcrireCardinal(TMethodesOptionsVS::EnsembleEnCardinal(p->GetOptionsVS())));
     Ecrit(AFormateur->EcrireBooleen(p->GetVerificationBaseNecessaire()));
     Ecrit(AFormateur->EcrireCardinal(p->GetIdentificateurBase()));
+}
+
+void TNetParametresProprietes::ActualiserAvantEcriture()
+{
+    TParametresProprietes* p = ParametresOB();
+    TNetBase* base = NetBase();
+    if (!p || !base)
+        return;
+    const bool sansIdentifiant = (base->GetEtats() >> EtatNetBase::SansIdentifiant) & 1u;
+    p->SetDateDerniereModification(sansIdentifiant ? TDateTime(0.0) : (FHorloge ? FHorloge() : Maintenant()));
+    if (FFabrique)
+        p->SetCarteIdentite(FFabrique->CarteIdentiteEnTexte(QFileInfo(base->NomBase()).completeBaseName(), sansIdentifiant));
 }
 
 void TNetParametresProprietes::Lire(IFormatter* AFormateur)

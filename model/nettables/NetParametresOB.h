@@ -8,6 +8,8 @@
 
 #include "netbase/commandes/ParametresNet.h"
 
+#include "compat/win/Temps.h"
+
 #include "model/ParametresOB_Configuration.h"
 #include "model/ParametresOB_Archivage.h"
 #include "model/ParametresOB_DemiPension.h"
@@ -326,6 +328,15 @@ class TNetParametresSauvegardeMonoposte : public TNetParametresSauvegardeArchiva
     }
 };
 
+// The base's identity card in its text form, as the application makes it
+// from the base's name (without folder nor extension) and whether the base
+// is written without its identifier.
+struct IFabriqueCarteIdentiteBase : virtual IInterface
+{
+    CV_INTERFACE(IFabriqueCarteIdentiteBase, IInterface, "{C1D8DA9A-E74A-4859-9FED-7DFFC2E35C05}")
+    virtual QString CarteIdentiteEnTexte(const QString& ANomBase, bool ASansIdentifiant) = 0;
+};
+
 // "PROPRIETES": with the settings canary after the date.
 class TNetParametresProprietes : public TNetParametresOB<TParametresProprietes>
 {
@@ -339,4 +350,17 @@ class TNetParametresProprietes : public TNetParametresOB<TParametresProprietes>
     // A file older than the application, or of 14.0.2.1 or 14.0.2.2, needs
     // its base verified.
     void Lire(IFormatter* AFormateur) override;
+
+    // Called by the product's net base before each write: the date of the
+    // write (0 when the base is written without its identifier, so that
+    // such a copy tells nothing of when it was made) and the identity card
+    // made again. Without a maker the card read is kept.
+    void ActualiserAvantEcriture();
+    // Nil: the process's clock.
+    void SetHorloge(TSourceMaintenant AHorloge) { FHorloge = std::move(AHorloge); }
+    void SetFabriqueCarteIdentite(const Ref<IFabriqueCarteIdentiteBase>& AFabrique) { FFabrique = AFabrique; }
+
+private:
+    TSourceMaintenant FHorloge;
+    Ref<IFabriqueCarteIdentiteBase> FFabrique;
 };

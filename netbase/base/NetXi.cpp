@@ -26,6 +26,8 @@ CV_RESOURCESTRING(NetXi, SErreurPostTable, "Erreur convertisseurs PostTable %s")
 CV_RESOURCESTRING(NetXi, SExceptionAction, "Exception TActionPostLectureArticle.DoExecuter")
 CV_RESOURCESTRING(NetXi, SModificationImpossible, "Impossible de modifier un article (%s) - Erreur = %d")
 CV_RESOURCESTRING(NetXi, SCreationImpossible, "Impossible de créer un article (%s) - Erreur = %d")
+CV_RESOURCESTRING(NetXi, SSuppressionImpossible, "Impossible de supprimer un article (%s) - Erreur = %d")
+CV_RESOURCESTRING(NetXi, SSuppressionsImpossibles, "Impossible de supprimer des articles (%s) - Erreur = %d")
 CV_RESOURCESTRING(NetXi, SNombreArticlesLu, "%s : nombre d'articles incohérent (décalage ?)")
 } // namespace RS_NetXi
 
@@ -276,12 +278,28 @@ Ref<IResultat> TNetXi::ExecuterSuppressionArticles(const TCardinalDynArray& AIde
 {
     if (!FXi)
         return {};
+    // While the base is read, received deletions are part of the load and
+    // announce nothing; otherwise the hooks publish them as the program's own.
+    const bool lecture = InfosNetBase() && (InfosNetBase()->GetEtats() & (1u << EtatNetBase::LectureDonnees));
+    if (!lecture) {
+        try {
+            AvantSuppression(AIdents);
+        } catch (const Exception&) {
+        }
+    }
     TCardinalDynArray numeros;
     for (Cardinal ident : AIdents)
         if (const Cardinal n = FXi->ChercherParIdent(ident))
             numeros.append(n);
     if (!numeros.isEmpty() && !FXi->AppliquerSuppression(numeros))
-        return Ref<IResultat>(Nouveau<TResultatBaseSuppressionImpossible>(Nom()));
+        return Erreur(Format(AIdents.size() == 1 ? RS_NetXi::SSuppressionImpossible.Texte() : RS_NetXi::SSuppressionsImpossibles.Texte(),
+                             {Nom(), -DerniereErreurXiThread}));
+    if (!lecture) {
+        try {
+            ApresSuppression(AIdents);
+        } catch (const Exception&) {
+        }
+    }
     return {};
 }
 

@@ -193,6 +193,11 @@ TNetBaseTrans::~TNetBaseTrans()
     if (BaseXi() && !(GetOptions() & 1) && BaseXi()->Transactions().Get() == static_cast<IBaseTrans*>(static_cast<INetBaseTrans*>(this)))
         TSetupBaseXi::SetTransactions(BaseXi(), nullptr);
     DesabonnerEvenements(TEvenementNetBase::De<&TNetBaseTrans::SurEvenement>(this));
+    if (FInterlocuteurPropre || FInterlocuteurServeur) {
+        FInterlocuteurPropre = nullptr;
+        FInterlocuteurServeur = nullptr;
+        RouterServices();
+    }
     Liberer(FSession);
     Liberer(FLecteur);
     Liberer(FGestionnaireLocal);
@@ -242,18 +247,37 @@ bool TNetBaseTrans::EnSimulation()
 void TNetBaseTrans::DebuterExecutionLocale()
 {
     ++FSuspensions;
+    RouterServices();
 }
 
 void TNetBaseTrans::TerminerExecutionLocale()
 {
     if (FSuspensions > 0)
         --FSuspensions;
+    RouterServices();
 }
 
 void TNetBaseTrans::SetInterlocuteurs(const Ref<IInterlocuteur>& APropre, const Ref<IInterlocuteur>& AServeur)
 {
     FInterlocuteurPropre = APropre;
     FInterlocuteurServeur = AServeur;
+    RouterServices();
+}
+
+void TNetBaseTrans::RouterServices()
+{
+    if (!BaseXi() || (GetOptions() & 1))
+        return;
+    const Ref<IInterlocuteur> courant = InterlocuteurCourant();
+    if (!courant) {
+        TSetupBaseXi::SetServices(BaseXi(), nullptr, nullptr);
+        return;
+    }
+    // The server's proxies are subscribed to the own interlocutor's
+    // manager, so that the base's subscribers hear both sides.
+    const Ref<IInterlocuteur>& gestion = FInterlocuteurPropre ? FInterlocuteurPropre : courant;
+    TSetupBaseXi::SetServices(BaseXi(), NouveauRef<ICanalServices, TCanalServicesInterlocuteur>(courant),
+                              gestion->GetGestionnaireInvocateursMultiples());
 }
 
 Ref<IInterlocuteur> TNetBaseTrans::InterlocuteurCourant() const

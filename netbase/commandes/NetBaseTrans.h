@@ -124,6 +124,24 @@ private:
     bool FTerminee = false;
 };
 
+// The service channel handed to the in-memory base: the proxy list of one
+// interlocutor, which it keeps alive.
+class TCanalServicesInterlocuteur : public TObjetInterfacable, public virtual ICanalServices
+{
+    CV_CLASSE(TCanalServicesInterlocuteur, TObjetInterfacable)
+    CV_INTERFACES(TCanalServicesInterlocuteur, ICanalServices)
+
+    explicit TCanalServicesInterlocuteur(const Ref<IInterlocuteur>& AInterlocuteur)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FInterlocuteur(AInterlocuteur)
+    {
+    }
+    TListeProxiesServicesInvocables* GetListeProxies() override { return FInterlocuteur->GetListeProxies(); }
+    const Ref<IInterlocuteur>& Interlocuteur() const { return FInterlocuteur; }
+
+private:
+    Ref<IInterlocuteur> FInterlocuteur;
+};
+
 class TNetBaseTrans : public TNetBase,
                       public virtual INetBaseTrans,
                       public virtual IGestionNetModifParametreBase,
@@ -172,6 +190,9 @@ class TNetBaseTrans : public TNetBase,
 
     // --- Service calls ---
     // The base's own interlocutor, and the server's one (nil on the server).
+    // After each change of these or of the suspension count, the in-memory
+    // base is given the current one with the own one's invoker manager
+    // (nothing for a detached copy).
     void SetInterlocuteurs(const Ref<IInterlocuteur>& APropre, const Ref<IInterlocuteur>& AServeur);
     // Where the service calls of the base go now.
     Ref<IInterlocuteur> InterlocuteurCourant() const;
@@ -190,6 +211,7 @@ private:
 
     void CommitCommandesInterne(const QList<TypeCommandeSerialisee>& ACommandes, bool ARetenter, bool AForcer);
     void SurEvenement(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+    void RouterServices();
 
     Ref<ITransactionBase> FTransactionCourante;
     Integer FSuspensions = 0;

@@ -9,6 +9,9 @@
 
 #include "support/Octets.h"
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace essai;
@@ -35,6 +38,9 @@ T Relire(const QByteArray& AOctets)
 {
     const Ref<ISerialisateurParametre> serialisateur = SerialisateurPour<T>();
     TConteneurParametre* conteneur = serialisateur->CreerConteneur(QStringLiteral("P"));
+    // Hostile bytes make the read raise: the container goes all the same.
+    const std::unique_ptr<TConteneurParametre, std::function<void(TConteneurParametre*)>> garde(
+        conteneur, [&serialisateur](TConteneurParametre* c) { serialisateur->LibererConteneur(c, true); });
     TMemoryStream flux;
     flux.WriteBuffer(AOctets.constData(), AOctets.size());
     flux.SetPosition(0);
@@ -43,7 +49,6 @@ T Relire(const QByteArray& AOctets)
     EXPECT_EQ(flux.Position(), flux.Size());
     T resultat{};
     serialisateur->CopierValeur(conteneur->FAdresseValeur, &resultat, false);
-    serialisateur->LibererConteneur(conteneur, true);
     return resultat;
 }
 

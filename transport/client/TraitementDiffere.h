@@ -17,8 +17,8 @@
 
 #include <QString>
 
-class QMenu;
-class QAction;
+class TMenu;
+class TMenuItem;
 
 struct ITraitementDiffere : virtual IInterface
 {
@@ -40,8 +40,9 @@ using TMethodeSansParametre = TMethode<void()>;
 struct IGestionTraitementDiffere : virtual IInterface
 {
     CV_INTERFACE(IGestionTraitementDiffere, IInterface, "{E8540033-B8D2-47A6-96C8-0DF357408A50}")
-    virtual void EnregistrerMenu(QMenu* AMenu) = 0;
-    virtual void EnregistrerElementMenu(QAction* AElement) = 0;
+    // Every item of the menu's tree under its component name.
+    virtual void EnregistrerMenu(TMenu* AMenu) = 0;
+    virtual void EnregistrerElementMenu(TMenuItem* AElement) = 0;
     // AFileBouclePrincipale: false the idle queue, true the main-loop queue.
     virtual bool DiffererNotifyEvent(const TNotifyEvent& AEvenement, TObject* AEmetteur, bool ALibererEmetteur,
                                      bool AFileBouclePrincipale) = 0;

@@ -194,6 +194,7 @@ void TProxyGeneriqueServiceInvocable::InstallerDescription(const Ref<IInfoServic
         FRelais = nullptr;
     }
     FDescription = ADescription;
+    FDescriptionLocale = nullptr;
     FInterface = nullptr;
     FMotifRefus.clear();
     FLiaison = TypeLiaisonProxy::lpSansInterface;
@@ -209,10 +210,12 @@ void TProxyGeneriqueServiceInvocable::InstallerDescription(const Ref<IInfoServic
     const TypeInterfaceDistante* type = TRegistreInterfacesDistantes::Chercher(FGuidService);
     if (!type)
         return;
-    if (!DescriptionConforme(ADescription.Get(), type->Description().Get(), &FMotifRefus)) {
+    Ref<IInfoServiceInvocable> locale = type->Description();
+    if (!DescriptionConforme(ADescription.Get(), locale.Get(), &FMotifRefus)) {
         FLiaison = TypeLiaisonProxy::lpRefuse;
         return;
     }
+    FDescriptionLocale = locale;
     FInterface = type;
     FRelais = type->CreerRelais();
     FRelais->DefinirRecepteur(this);
@@ -312,7 +315,10 @@ void TProxyGeneriqueServiceInvocable::RecevoirAppel(Integer AIndice, TypeCadreAp
 
 void TProxyGeneriqueServiceInvocable::InvoquerADistance(Integer AIndice, TypeCadreAppel ACadre)
 {
-    TInfoMethodeServiceInvocable* methode = FDescription->GetMethode(AIndice);
+    // The peer's description says which special authorisations a call
+    // needs; the frame is read through this program's own.
+    TInfoMethodeServiceInvocable* recue = FDescription->GetMethode(AIndice);
+    TInfoMethodeServiceInvocable* methode = FDescriptionLocale ? FDescriptionLocale->GetMethode(AIndice) : recue;
     const Ref<IInvocateurService> invocateur = FInvocateur;
     if (!invocateur)
         throw Exception(RS_ProxiesServices::SServiceNonAppelable, {FGuidService.ToString(), QStringLiteral("sans invocateur")});
@@ -336,7 +342,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(Integer AIndice, TypeCad
     }
 
     const QByteArray reponse =
-        invocateur->Invoquer(FGuidService, AIndice, parametres, Cardinal(methode->AutorisationsSpeciales), FAsynchronePossible);
+        invocateur->Invoquer(FGuidService, AIndice, parametres, Cardinal(recue->AutorisationsSpeciales), FAsynchronePossible);
     if (FAsynchronePossible && reponse.isEmpty())
         return; // a one-way call brings nothing back
 

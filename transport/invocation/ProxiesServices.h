@@ -160,6 +160,10 @@ private:
     void InvoquerADistance(Integer AIndice, TypeCadreAppel ACadre);
 
     Ref<IInfoServiceInvocable> FDescription;
+    // The compiled description of the bound interface: the call frames are
+    // laid out from this program's signatures, whose C++ forms (byte arrays,
+    // lists) a description read from the peer does not know.
+    Ref<IInfoServiceInvocable> FDescriptionLocale;
     TRelaisAppels* FRelais = nullptr;
     const TypeInterfaceDistante* FInterface = nullptr;
     TypeLiaisonProxy FLiaison = TypeLiaisonProxy::lpSansInterface;

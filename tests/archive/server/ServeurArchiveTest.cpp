@@ -272,8 +272,8 @@ class TGestionDiffereEssai : public TObjetInterfacable, public virtual IGestionT
 public:
     TGestionDiffereEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
     QList<Ref<ITraitementDiffere>> File;
-    void EnregistrerMenu(QMenu*) override {}
-    void EnregistrerElementMenu(QAction*) override {}
+    void EnregistrerMenu(TMenu*) override {}
+    void EnregistrerElementMenu(TMenuItem*) override {}
     bool DiffererNotifyEvent(const TNotifyEvent&, TObject*, bool, bool) override { return false; }
     bool DeclencherElementMenu(const QString&, TObject*, bool, bool) override { return false; }
     bool DiffererTraitement(const Ref<ITraitementDiffere>& ATraitement, bool AFileBouclePrincipale) override

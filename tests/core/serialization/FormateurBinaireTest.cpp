@@ -754,6 +754,36 @@ TEST(FormateurBinaireFlux, ChainesUtf8)
     }
 }
 
+// Whatever the target held before, a text read is the text written, and a
+// string sharing the target's former value keeps it.
+TEST(FormateurBinaireFlux, ChainesRelues)
+{
+    const QString textes[] = {QString(128, QChar(0xE9)), QString(129, QChar(0xE9)), QString(256, u'a'), QString(257, u'a'),
+                              QStringLiteral("Noël 12")};
+    for (const QString& texte : textes) {
+        TMemoryStream m;
+        Ref<IBinaryFormatter> f = CreerFormateur(Genre::Simple, &m);
+        f->EcrireString(texte);
+        const auto relire = [&](QString& ACible) {
+            m.SetPosition(0);
+            f->LireString(ACible);
+            EXPECT_EQ(ACible, texte) << texte.size();
+        };
+        QString vide;
+        relire(vide);
+        const QString ancienne = QStringLiteral("ancienne valeur");
+        QString partagee = ancienne;
+        relire(partagee);
+        EXPECT_EQ(ancienne, QStringLiteral("ancienne valeur"));
+        // Room for the code units but not for the bytes.
+        QString etroite;
+        etroite.reserve(texte.size());
+        etroite = QString(texte.size(), u'x');
+        relire(etroite);
+        relire(etroite);
+    }
+}
+
 TEST(FormateurBinaireFlux, FormateurSurLeFluxDUnAppelant)
 {
     // Writes start at the caller's position and leave it after the last byte.

@@ -127,6 +127,13 @@ public:
         d->AjouterNetParametresBase(Nouveau<TNetParametresProprietes>(this, FXi->Proprietes));
         AjouterNetDonnee(d);
     }
+    // As the product's net base does before each write.
+    void AvantEcritureBase(bool AVersFormateur) override
+    {
+        TNetBaseTrans::AvantEcritureBase(AVersFormateur);
+        Proprietes()->ActualiserAvantEcriture();
+    }
+    TNetParametresProprietes* Proprietes() const { return static_cast<TNetParametresProprietes*>(Rang(u"PROPRIETES"_s)); }
     TNetParametresBase* Rang(const QString& ANom) const
     {
         return static_cast<TNetDonneeParametresBase*>(NetDonneeDeNom(u"PARAMBASE"_s))->GetParametre(ANom);
@@ -622,6 +629,60 @@ TEST(NetParametresOB, PropertiesSayWhenTheBaseMustBeVerified)
 
 // While the application asks for it, the backup settings go back as they
 // came.
+class TFabriqueCarteEssai : public TObjetInterfacable, public virtual IFabriqueCarteIdentiteBase
+{
+    CV_CLASSE(TFabriqueCarteEssai, TObjetInterfacable)
+    CV_INTERFACES(TFabriqueCarteEssai, IFabriqueCarteIdentiteBase)
+
+    TFabriqueCarteEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    QString CarteIdentiteEnTexte(const QString& ANomBase, bool ASansIdentifiant) override
+    {
+        return ANomBase + (ASansIdentifiant ? u"|anonyme"_s : u"|nommée"_s);
+    }
+};
+
+// Each write carries its own date and a fresh identity card; a copy written
+// without the base's identifier carries no date.
+TEST(NetParametresOB, PropertiesAreRefreshedBeforeEachWrite)
+{
+    struct Cas
+    {
+        const char* Nom;
+        Byte Options;
+        double Date;
+        QString Carte;
+    };
+    const Cas cas[] = {
+        {"plain write", 0, 46000.5, u"Lycée.Nord|nommée"_s},
+        {"without identifier", 2, 0.0, u"Lycée.Nord|anonyme"_s},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Base a;
+        a.Net->SetNomAffiche(u"Lycée.Nord.orb"_s);
+        a.Xi->Proprietes->SetCarteIdentite(u"ancienne"_s);
+        a.Net->Proprietes()->SetHorloge([] { return TDateTime(46000.5); });
+        a.Net->Proprietes()->SetFabriqueCarteIdentite(NouveauRef<IFabriqueCarteIdentiteBase, TFabriqueCarteEssai>());
+        TMemoryStream m;
+        ASSERT_FALSE(a.Net->EcrireBaseDansStream(&m, c.Options));
+        m.SetPosition(0);
+        Base b;
+        Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &m));
+        const Ref<IResultat> r = b.Net->LireBaseDepuisStream(f.Get(), 1);
+        ASSERT_FALSE(r) << r->GetMessage().toStdString();
+        EXPECT_DOUBLE_EQ(b.Xi->Proprietes->GetDateDerniereModification().Valeur(), c.Date);
+        EXPECT_EQ(b.Xi->Proprietes->GetCarteIdentite(), c.Carte);
+    }
+
+    // Without a maker the card read is kept; the date still follows the clock.
+    Base a;
+    a.Xi->Proprietes->SetCarteIdentite(u"lue"_s);
+    a.Net->Proprietes()->SetHorloge([] { return TDateTime(46001.25); });
+    a.Net->Proprietes()->ActualiserAvantEcriture();
+    EXPECT_EQ(a.Xi->Proprietes->GetCarteIdentite(), u"lue"_s);
+    EXPECT_DOUBLE_EQ(a.Xi->Proprietes->GetDateDerniereModification().Valeur(), 46001.25);
+}
+
 TEST(NetParametresOB, BackupBytesKeptWhenAsked)
 {
     Base a;

@@ -150,6 +150,60 @@ TEST(LectureCommandes, SubscribersNeverDisturbTheBatch)
     EXPECT_EQ(client.B.Noms(), QStringList{u"A"_s});
 }
 
+// A received deletion is announced as the program's own deletions are,
+// except while the base is being read, when it is part of the load.
+TEST(LectureCommandes, AReceivedDeletionPublishesItsEvents)
+{
+    struct TJournalTable : TObject
+    {
+        QStringList Lignes;
+        void Appeler(const TypeOperationXi& A)
+        {
+            QStringList numeros;
+            for (Cardinal n : A.Numeros)
+                numeros << QString::number(n);
+            Lignes << NomValeur(A.Operation) + u':' + numeros.join(u',');
+        }
+    };
+    struct Cas
+    {
+        const char* Nom;
+        bool Lecture;
+        TCardinalDynArray Idents;
+        QStringList Evenements;
+        QStringList Restants;
+    };
+    const Cas cas[] = {
+        {"two of three", false, {30, 10},
+         {u"cNotifAvantSuppression:30,10"_s, u"cNotifApresSuppression:30,10"_s}, {u"B"_s}},
+        {"count 0", false, {}, {u"cNotifAvantSuppression:"_s, u"cNotifApresSuppression:"_s}, {u"A"_s, u"B"_s, u"C"_s}},
+        {"while the base is read", true, {20}, {}, {u"A"_s, u"C"_s}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Base serveur;
+        serveur.Charger(10, u"A"_s, 0);
+        serveur.Charger(20, u"B"_s, 0);
+        serveur.Charger(30, u"C"_s, 0);
+        Client client;
+        client.B.Charger(10, u"A"_s, 0);
+        client.B.Charger(20, u"B"_s, 0);
+        client.B.Charger(30, u"C"_s, 0);
+        TJournalTable journal;
+        const auto rappel = TypeCallbackNotificationXi::De<&TJournalTable::Appeler>(&journal);
+        client.B.Xi->Publisher()->AbonnerTable(rappel, nullptr);
+        if (c.Lecture)
+            client.B.Net->DefinirEtat(EtatNetBase::LectureDonnees);
+        TCommandeSuppressionArticles sb(serveur.Net->Table(), c.Idents);
+        client.B.Net->LireCommandes(TFluxCommandes::Section(&sb), false);
+        EXPECT_EQ(journal.Lignes, c.Evenements);
+        EXPECT_EQ(client.B.Noms(), c.Restants);
+        EXPECT_EQ(client.Journal, (QStringList{u"avant"_s, u"après"_s}));
+        client.B.Net->EffacerEtat(EtatNetBase::LectureDonnees);
+        client.B.Xi->Publisher()->DesabonnerTable(rappel, nullptr);
+    }
+}
+
 // A notification for a service or an operation this client does not know
 // is skipped; the rest of the batch goes on.
 TEST(LectureCommandes, NotificationsReachTheMulticastProxiesOrAreSkipped)

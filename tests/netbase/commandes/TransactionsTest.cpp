@@ -164,6 +164,66 @@ TEST(Transactions, AClientOfARemoteServerOpensOnlySimulations)
     serveur->SetConnecte(false);
 }
 
+struct IServiceEssai : virtual IInterface
+{
+    CV_INTERFACE(IServiceEssai, IInterface, "{5D0E7A41-93C2-4F18-B6AE-27C8D1F04E93}")
+    virtual QString Qui() = 0;
+};
+
+class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai
+{
+    CV_CLASSE(TServiceEssai, TObjetInterfacable)
+    CV_INTERFACES(TServiceEssai, IServiceEssai)
+
+    explicit TServiceEssai(const QString& AQui) : TObjetInterfacable(TLiberation::ALaDerniereReference), FQui(AQui) {}
+    QString Qui() override { return FQui; }
+
+private:
+    QString FQui;
+};
+
+// The in-memory base reaches the services of the server while nothing runs
+// locally, and its own ones for as long as a simulation is open; its invoker
+// manager stays the own interlocutor's throughout.
+TEST(Transactions, TheInMemoryBaseCallsTheServicesWhereTheyRunNow)
+{
+    Base b;
+    const Ref<IInterlocuteur> propre = NouveauRef<IInterlocuteur, TInterlocuteur>(1, nullptr, false);
+    const Ref<IInterlocuteur> serveur = NouveauRef<IInterlocuteur, TInterlocuteur>(2, nullptr, false);
+    propre->GetListeProxies()->SetProxy(IServiceEssai::IID, NouveauRef<IServiceEssai, TServiceEssai>(u"local"_s));
+    serveur->GetListeProxies()->SetProxy(IServiceEssai::IID, NouveauRef<IServiceEssai, TServiceEssai>(u"serveur"_s));
+    auto qui = [&b]() -> QString {
+        Ref<IServiceEssai> service;
+        return b.Xi->TryGetServiceDeGuid(service) ? service->Qui() : u"aucun"_s;
+    };
+    EXPECT_EQ(qui(), u"aucun"_s);
+    EXPECT_EQ(b.Xi->GestionnaireEvenements(), nullptr);
+
+    b.Net->SetInterlocuteurs(propre, nullptr);
+    EXPECT_EQ(qui(), u"local"_s);
+    b.Net->SetInterlocuteurs(propre, serveur);
+    EXPECT_EQ(qui(), u"serveur"_s);
+    EXPECT_EQ(b.Xi->GestionnaireEvenements(), propre->GetGestionnaireInvocateursMultiples());
+    EXPECT_EQ(b.Net->GestionnaireEvenements(), propre->GetGestionnaireInvocateursMultiples());
+
+    const Ref<ITransactionBase> externe = b.Net->DemarrerTransaction(true);
+    EXPECT_EQ(qui(), u"local"_s);
+    const Ref<ITransactionBase> interne = b.Net->DemarrerTransaction(true);
+    interne->Commit();
+    // One suspension is still counted: the calls stay local.
+    EXPECT_EQ(b.Net->Suspensions(), 1);
+    EXPECT_EQ(qui(), u"local"_s);
+    EXPECT_EQ(b.Xi->GestionnaireEvenements(), propre->GetGestionnaireInvocateursMultiples());
+    externe->Rollback();
+    EXPECT_EQ(qui(), u"serveur"_s);
+
+    b.Net->SetInterlocuteurs(nullptr, nullptr);
+    EXPECT_EQ(qui(), u"aucun"_s);
+    EXPECT_EQ(b.Xi->GestionnaireEvenements(), nullptr);
+    propre->SetConnecte(false);
+    serveur->SetConnecte(false);
+}
+
 TEST(Transactions, AReceivedCommandDuringATransactionStopsTheBatch)
 {
     Base serveur;

@@ -1,0 +1,3 @@
+// Start-up of the server's relay: nothing of its own to register.
+
+void InitialiserUnites_serveur_relais() {}

@@ -1,0 +1,3 @@
+#include "transport/connection/IntermediaireReseau.h"
+
+void InitialiserUnites_transport_connection() { InitialiserUnite_IntermediaireReseau(); }

@@ -187,38 +187,41 @@ private:
     TCardinalDynArray FNumerosAEcrire;
 };
 
-// The generic net table: TNet the net record, T the table's record.
-template <class TNet, class T>
-class TNetTableTypee : public TNetXi
+// What a typed net table adds to its base class (TNetXi or a descendant):
+// the net record TNet and the table's record T, converted both ways and
+// written by the given functions.
+template <class TBase, class TNet, class T>
+class TNetDonneesTypees : public TBase
 {
-    CV_CLASSE_NOMMEE(TNetTableTypee, NomClasseGenerique<T>(u"TNetTableTypee"), TNetXi)
-
+public:
     using TEcriture = std::function<void(IFormatter*, const TNet&)>;
     using TLecture = std::function<void(IFormatter*, TNet&)>;
     using TNetVersArticle = std::function<Ref<IResultat>(const TNet&, T&)>;
     using TArticleVersNet = std::function<Ref<IResultat>(const T&, TNet&)>;
+    struct TFonctions
+    {
+        TEcriture Ecriture;
+        TLecture Lecture;
+        TNetVersArticle NetVersArticle;
+        TArticleVersNet ArticleVersNet;
+    };
 
-    TNetTableTypee(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
-                   TEcriture AEcriture, TLecture ALecture, TNetVersArticle ANetVersArticle, TArticleVersNet AArticleVersNet,
-                   Cardinal ATailleMoyenne = 32, const Ref<IChiffreur>& AChiffreur = {}, const TBytes& AVecteur = {})
-        : TNetXi(ANetBase, AXi, ANom, AVersion, ATailleMoyenne, 0, AChiffreur, AVecteur),
-          FEcriture(std::move(AEcriture)),
-          FLecture(std::move(ALecture)),
-          FNetVersArticle(std::move(ANetVersArticle)),
-          FArticleVersNet(std::move(AArticleVersNet))
+    template <class... TArgumentsBase>
+    explicit TNetDonneesTypees(TFonctions AFonctions, TArgumentsBase&&... AArguments)
+        : TBase(std::forward<TArgumentsBase>(AArguments)...), FFonctions(std::move(AFonctions))
     {
     }
 
-    void EcrireEnregistrement(IFormatter* AFormateur) override { FEcriture(AFormateur, FEnregistrement); }
-    void LireEnregistrement(IFormatter* AFormateur) override { FLecture(AFormateur, FEnregistrement); }
+    void EcrireEnregistrement(IFormatter* AFormateur) override { FFonctions.Ecriture(AFormateur, FEnregistrement); }
+    void LireEnregistrement(IFormatter* AFormateur) override { FFonctions.Lecture(AFormateur, FEnregistrement); }
     void ViderEnregistrement() override { FEnregistrement = TNet{}; }
     void NetVersArticle(Ref<IResultat>& AResultat, void* AArticle, bool) override
     {
-        AResultat = FNetVersArticle(FEnregistrement, *static_cast<T*>(AArticle));
+        AResultat = FFonctions.NetVersArticle(FEnregistrement, *static_cast<T*>(AArticle));
     }
     void ArticleVersNet(Ref<IResultat>& AResultat, const void* AArticle, Cardinal) override
     {
-        AResultat = FArticleVersNet(*static_cast<const T*>(AArticle), FEnregistrement);
+        AResultat = FFonctions.ArticleVersNet(*static_cast<const T*>(AArticle), FEnregistrement);
     }
 
 protected:
@@ -226,10 +229,25 @@ protected:
     void InitialiserArticleDeTravail() override { FArticle = T{}; }
 
 private:
-    TEcriture FEcriture;
-    TLecture FLecture;
-    TNetVersArticle FNetVersArticle;
-    TArticleVersNet FArticleVersNet;
+    TFonctions FFonctions;
     TNet FEnregistrement{};
     T FArticle{};
+};
+
+// The generic net table: TNet the net record, T the table's record.
+template <class TNet, class T>
+class TNetTableTypee : public TNetDonneesTypees<TNetXi, TNet, T>
+{
+    CV_CLASSE_NOMMEE(TNetTableTypee, NomClasseGenerique<T>(u"TNetTableTypee"), TNetXi)
+
+    using TDonnees = TNetDonneesTypees<TNetXi, TNet, T>;
+
+    TNetTableTypee(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
+                   typename TDonnees::TEcriture AEcriture, typename TDonnees::TLecture ALecture,
+                   typename TDonnees::TNetVersArticle ANetVersArticle, typename TDonnees::TArticleVersNet AArticleVersNet,
+                   Cardinal ATailleMoyenne = 32, const Ref<IChiffreur>& AChiffreur = {}, const TBytes& AVecteur = {})
+        : TDonnees({std::move(AEcriture), std::move(ALecture), std::move(ANetVersArticle), std::move(AArticleVersNet)}, ANetBase,
+                   AXi, ANom, AVersion, ATailleMoyenne, 0, AChiffreur, AVecteur)
+    {
+    }
 };

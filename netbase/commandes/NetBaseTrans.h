@@ -253,48 +253,19 @@ private:
 
 // The generic transactional net table: TNet the net record, T the table's record.
 template <class TNet, class T>
-class TNetXiTransTypee : public TNetXiTrans
+class TNetXiTransTypee : public TNetDonneesTypees<TNetXiTrans, TNet, T>
 {
     CV_CLASSE_NOMMEE(TNetXiTransTypee, NomClasseGenerique<T>(u"TNetXiTransTypee"), TNetXiTrans)
 
-    using TEcriture = std::function<void(IFormatter*, const TNet&)>;
-    using TLecture = std::function<void(IFormatter*, TNet&)>;
-    using TNetVersArticle = std::function<Ref<IResultat>(const TNet&, T&)>;
-    using TArticleVersNet = std::function<Ref<IResultat>(const T&, TNet&)>;
+    using TDonnees = TNetDonneesTypees<TNetXiTrans, TNet, T>;
 
     TNetXiTransTypee(TNetBase* ANetBase, TXiClientServeur_* AXi, const QString& ANom, const TypeVersion& AVersion,
-                     TEcriture AEcriture, TLecture ALecture, TNetVersArticle ANetVersArticle, TArticleVersNet AArticleVersNet)
-        : TNetXiTrans(ANetBase, AXi, ANom, AVersion, 32, 0),
-          FEcriture(std::move(AEcriture)),
-          FLecture(std::move(ALecture)),
-          FNetVersArticle(std::move(ANetVersArticle)),
-          FArticleVersNet(std::move(AArticleVersNet))
+                     typename TDonnees::TEcriture AEcriture, typename TDonnees::TLecture ALecture,
+                     typename TDonnees::TNetVersArticle ANetVersArticle, typename TDonnees::TArticleVersNet AArticleVersNet)
+        : TDonnees({std::move(AEcriture), std::move(ALecture), std::move(ANetVersArticle), std::move(AArticleVersNet)}, ANetBase,
+                   AXi, ANom, AVersion, 32, 0)
     {
     }
-
-    void EcrireEnregistrement(IFormatter* AFormateur) override { FEcriture(AFormateur, FEnregistrement); }
-    void LireEnregistrement(IFormatter* AFormateur) override { FLecture(AFormateur, FEnregistrement); }
-    void ViderEnregistrement() override { FEnregistrement = TNet{}; }
-    void NetVersArticle(Ref<IResultat>& AResultat, void* AArticle, bool) override
-    {
-        AResultat = FNetVersArticle(FEnregistrement, *static_cast<T*>(AArticle));
-    }
-    void ArticleVersNet(Ref<IResultat>& AResultat, const void* AArticle, Cardinal) override
-    {
-        AResultat = FArticleVersNet(*static_cast<const T*>(AArticle), FEnregistrement);
-    }
-
-protected:
-    void* ArticleDeTravail() override { return &FArticle; }
-    void InitialiserArticleDeTravail() override { FArticle = T{}; }
-
-private:
-    TEcriture FEcriture;
-    TLecture FLecture;
-    TNetVersArticle FNetVersArticle;
-    TArticleVersNet FArticleVersNet;
-    TNet FEnregistrement{};
-    T FArticle{};
 };
 
 void InitialiserUnite_NetBaseTrans();

@@ -336,14 +336,20 @@ bool TCVZipper::AjouterSource(const QString& ANom, zip_source* ASource, TEntreeA
     return true;
 }
 
-void TCVZipper::AjouterFlux(const QString& ANom, TStream* AStream)
+// The first entry of a name stays: a later one is left out.
+bool TCVZipper::FluxAAjouter(const QString& ANom, TStream* AStream) const
 {
     VerifierOuvert();
     if (ANom.isEmpty())
         throw EZipException(RS_Zip::SNomFichierVide);
     if (!AStream)
         throw EZipException(RS_Zip::SArgumentNonValide);
-    if (FNoms.contains(CleNomZip(ANom)))
+    return !FNoms.contains(CleNomZip(ANom));
+}
+
+void TCVZipper::AjouterFlux(const QString& ANom, TStream* AStream)
+{
+    if (!FluxAAjouter(ANom, AStream))
         return;
     TEntreeAjoutee entree;
     entree.Donnees = LireToutLeFlux(AStream, std::numeric_limits<qsizetype>::max() / 2);
@@ -426,12 +432,7 @@ TStream* TCVZipper::RecupererFluxCompresse(Integer AIndice)
 
 void TCVZipper::AjouterFluxCompresse(const QString& ANom, TStream* AStream)
 {
-    VerifierOuvert();
-    if (ANom.isEmpty())
-        throw EZipException(RS_Zip::SNomFichierVide);
-    if (!AStream)
-        throw EZipException(RS_Zip::SArgumentNonValide);
-    if (FNoms.contains(CleNomZip(ANom)))
+    if (!FluxAAjouter(ANom, AStream))
         return;
     FOctetsSourcesCompressees.push_back(LireToutLeFlux(AStream, std::numeric_limits<qsizetype>::max() / 2));
     const QByteArray& octets = FOctetsSourcesCompressees.back();

@@ -180,6 +180,8 @@ private:
     };
 
     void VerifierOuvert() const;
+    // Checks the arguments of a stream to add; false when the name is there.
+    bool FluxAAjouter(const QString& ANom, TStream* AStream) const;
     void VerifierIndice(Integer AIndice) const;
     // Adds the source under the name unless the name is there; false then
     // (and the source is freed).

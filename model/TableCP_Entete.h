@@ -11,18 +11,18 @@ class TXiEnteteCP : public TXiEnteteCP_Base
     TXiEnteteCP() = default;
 
     Cardinal NumeroEntetePrincipal() const { return FNumeroEntetePrincipal; }
-    void SetNumeroEntetePrincipal(Cardinal ANumero) { FNumeroEntetePrincipal = ANumero; }
+    // An open transaction keeps the former number, to give it back on
+    // rollback.
+    void SetNumeroEntetePrincipal(Cardinal ANumero);
     // The principal header as its index finds it; 0 when none.
     Cardinal ChercherEntetePrincipal() const { return NumeroParOrigineCreation(TypeOrigineCreationEntete::OCE_Pre_Principal); }
 
-    bool EstSupprimable(Cardinal ANumero) override { return ANumero != FNumeroEntetePrincipal; }
+    bool EstSupprimable(Cardinal ANumero) override;
     // Emptied, the table no longer knows its principal header until it is
     // found again.
-    void Vider() override
-    {
-        inherited::Vider();
-        FNumeroEntetePrincipal = 0;
-    }
+    void Vider() override;
+    // A rolled back level gives back the principal header it started with.
+    void CopierEtat(const TInstantaneXi& ASource) override;
 
 protected:
     TypeModeIndexation ModeIndexationOrigineCreation(const TypeEnteteCP& AEntete) const override
@@ -30,6 +30,8 @@ protected:
         return AEntete.OrigineCreation == TypeOrigineCreationEntete::OCE_Pre_Principal ? TypeModeIndexation::modeUnique
                                                                                          : TypeModeIndexation::modeNonIndexe;
     }
+    TInstantaneXi* NouvelInstantane() const override;
+    void SauverEtat(TInstantaneXi& ADestination) const override;
 
 private:
     Cardinal FNumeroEntetePrincipal = 0;

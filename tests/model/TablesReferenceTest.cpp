@@ -128,6 +128,58 @@ TEST_F(StatutsProfesseurs, LaProtectionSePerdQuandLaTableEstVidee)
     EXPECT_TRUE(Statuts->EstSupprimable(protege));
 }
 
+// The protected set follows the table's transactions: a rolled back level
+// takes its protections away and gives back those that emptying the table
+// dropped; a committed one keeps what it did, nested levels included.
+TEST_F(StatutsProfesseurs, LaProtectionSuitLesTransactions)
+{
+    const Cardinal ancien = Statut(u"Ancien"_s, 1, 1, 0);
+    Statuts->ProtegerStatut(ancien);
+
+    // Created and protected in a level that is rolled back: the number comes
+    // free again, and the article that takes it next is not protected.
+    Statuts->DebuterTransaction();
+    const Cardinal transitoire = Statut(u"Transitoire"_s, 1, 1, 0);
+    Statuts->ProtegerStatut(transitoire);
+    EXPECT_FALSE(Statuts->EstSupprimable(transitoire));
+    Statuts->AnnulerTransaction();
+    EXPECT_EQ(Statut(u"Suivant"_s, 1, 1, 0), transitoire) << "the freed number is taken again";
+    EXPECT_TRUE(Statuts->EstModifiable(transitoire));
+    EXPECT_TRUE(Statuts->EstSupprimable(transitoire));
+    EXPECT_FALSE(Statuts->EstSupprimable(ancien));
+
+    // Emptied in a level that is rolled back: the articles and their
+    // protection come back together.
+    Statuts->DebuterTransaction();
+    Statuts->Vider();
+    EXPECT_FALSE(Statuts->EstProtege(ancien));
+    Statuts->AnnulerTransaction();
+    EXPECT_TRUE(Statuts->ArticleExiste(ancien));
+    EXPECT_TRUE(Statuts->EstProtege(ancien));
+    EXPECT_FALSE(Statuts->EstModifiable(ancien));
+
+    // An inner level rolled back inside an outer one that is committed.
+    Statuts->DebuterTransaction();
+    Statuts->ProtegerStatut(transitoire);
+    Statuts->DebuterTransaction();
+    Statuts->Vider();
+    Statuts->AnnulerTransaction();
+    EXPECT_TRUE(Statuts->EstProtege(transitoire));
+    EXPECT_TRUE(Statuts->EstProtege(ancien));
+    Statuts->ValiderTransaction();
+    EXPECT_TRUE(Statuts->EstProtege(transitoire)) << "kept by the commit";
+
+    // A level that protects nothing new still gives back what it dropped.
+    Statuts->DebuterTransaction();
+    Statuts->DebuterTransaction();
+    Statuts->Vider();
+    Statuts->ValiderTransaction();
+    EXPECT_FALSE(Statuts->EstProtege(ancien));
+    Statuts->AnnulerTransaction();
+    EXPECT_TRUE(Statuts->EstProtege(ancien));
+    EXPECT_TRUE(Statuts->EstProtege(transitoire));
+}
+
 // ---------------------------------------------------------------------------
 // Hourly costs and trainings.
 
@@ -622,6 +674,47 @@ TEST(Entetes, PrincipalProtegeEtListe)
     Liberer(entetes);
 }
 
+// The principal header follows the table's transactions.
+TEST(Entetes, PrincipalSuitLesTransactions)
+{
+    auto* entetes = Nouveau<TXiEntete>();
+    TypeEnteteCP e;
+    entetes->ViderEnregistrement(e);
+    e.Libelle = u"Principal"_s;
+    e.OrigineCreation = TypeOrigineCreationEntete::OCE_Pre_Principal;
+    const Cardinal principal = entetes->Creer(e);
+    entetes->SetNumeroEntetePrincipal(principal);
+
+    // Emptied, then rolled back: the principal header is known and protected again.
+    entetes->DebuterTransaction();
+    entetes->Vider();
+    EXPECT_EQ(entetes->NumeroEntetePrincipal(), 0u);
+    entetes->AnnulerTransaction();
+    EXPECT_EQ(entetes->NumeroEntetePrincipal(), principal);
+    EXPECT_FALSE(entetes->EstSupprimable(principal));
+
+    // Found again in a level that is rolled back with its new header: the
+    // table no longer names a number that designates nothing.
+    entetes->Vider();
+    entetes->DebuterTransaction();
+    const Cardinal recree = entetes->Creer(e);
+    entetes->SetNumeroEntetePrincipal(recree);
+    entetes->AnnulerTransaction();
+    EXPECT_EQ(entetes->NumeroEntetePrincipal(), 0u);
+    entetes->ViderEnregistrement(e);
+    e.Libelle = u"Utilisateur"_s;
+    const Cardinal utilisateur = entetes->Creer(e);
+    EXPECT_EQ(utilisateur, recree) << "the freed number is taken again";
+    EXPECT_TRUE(entetes->EstSupprimable(utilisateur));
+
+    // Committed, the change stays.
+    entetes->DebuterTransaction();
+    entetes->SetNumeroEntetePrincipal(utilisateur);
+    entetes->ValiderTransaction();
+    EXPECT_EQ(entetes->NumeroEntetePrincipal(), utilisateur);
+    Liberer(entetes);
+}
+
 // ---------------------------------------------------------------------------
 // SMS templates.
 
@@ -657,6 +750,12 @@ TEST(ModelesSMS, ProtectionEtModelesDeConnexion)
     EXPECT_FALSE(sms->EstSupprimable(etudiants));
     EXPECT_TRUE(sms->EstModifiable(personnels));
     EXPECT_TRUE(sms->EstSupprimable(0));
+    // A rolled back emptying gives the protection back with the articles.
+    sms->DebuterTransaction();
+    sms->Vider();
+    sms->AnnulerTransaction();
+    EXPECT_FALSE(sms->EstModifiable(etudiants));
+    EXPECT_FALSE(sms->EstSupprimable(etudiants));
     sms->Vider();
     EXPECT_TRUE(sms->EstSupprimable(etudiants));
     Liberer(sms);

@@ -81,9 +81,11 @@ def ecrire_declaration_table(h: Code, table: Table, types: Types) -> None:
         ecrire_declarations_formes(h, table)
         modes = [i for i in table.index if i.mode]
         methodes = [i for i in table.index if i.methode]
-        if modes or methodes:
+        if modes or methodes or table.proteges:
             h.vide()
             h.acces("protected")
+        if table.proteges:
+            ecrire_instantane_proteges(h)
         if modes:
             h.commentaire("Whether an article is indexed, and how; the default gives every article the same mode.")
             for i in modes:
@@ -256,6 +258,18 @@ def ecrire_declarations_formes(h: Code, table: Table) -> None:
         if p.supprimable:
             h("bool EstSupprimable(Cardinal ANumero) override;")
         h("void Vider() override;")
+        h("void CopierEtat(const TInstantaneXi& ASource) override;")
+
+
+def ecrire_instantane_proteges(h: Code) -> None:
+    h.commentaire("The protected set travels with transactions: a rolled back level gives back the set it\n"
+                  "started with, so that a protection taken there, or dropped by emptying the table there,\n"
+                  "goes with it. A hand-written class with more to keep derives its snapshot from this one.")
+    with h.bloc("class TInstantaneProteges : public TInstantaneXiClientServeur", "};"):
+        h.acces("public")
+        h("TypeEnsembleCardinal Proteges;")
+    h("TInstantaneXi* NouvelInstantane() const override { return new TInstantaneProteges; }")
+    h("void SauverEtat(TInstantaneXi& ADestination) const override;")
 
 
 def ecrire_definitions_formes(c: Code, table: Table, types: Types) -> None:
@@ -282,8 +296,11 @@ def ecrire_definitions_formes(c: Code, table: Table, types: Types) -> None:
     if table.proteges:
         q = table.proteges
         with c.bloc(f"void {base}::{q.proteger}(Cardinal ANumero)"):
-            c("if (ANumero != 0)")
-            c("    FProteges.Add(ANumero);")
+            c("if (ANumero == 0)")
+            c("    return;")
+            c("// An open transaction keeps the set as it was, to give it back on rollback.")
+            c("Materialiser();")
+            c("FProteges.Add(ANumero);")
         c.vide()
         for oui, nom in ((q.modifiable, "EstModifiable"), (q.supprimable, "EstSupprimable")):
             if oui:
@@ -293,4 +310,12 @@ def ecrire_definitions_formes(c: Code, table: Table, types: Types) -> None:
         with c.bloc(f"void {base}::Vider()"):
             c("inherited::Vider();")
             c("FProteges = TypeEnsembleCardinal();")
+        c.vide()
+        with c.bloc(f"void {base}::SauverEtat(TInstantaneXi& ADestination) const"):
+            c("inherited::SauverEtat(ADestination);")
+            c("static_cast<TInstantaneProteges&>(ADestination).Proteges = FProteges;")
+        c.vide()
+        with c.bloc(f"void {base}::CopierEtat(const TInstantaneXi& ASource)"):
+            c("inherited::CopierEtat(ASource);")
+            c("FProteges = static_cast<const TInstantaneProteges&>(ASource).Proteges;")
         c.vide()

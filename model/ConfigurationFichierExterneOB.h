@@ -4,11 +4,8 @@
 // folder named after the base, beside the base's file; the client works
 // under a temporary folder of its own, removed with its configuration.
 
+#include "core/serialization/TypesApplication.h"
 #include "model/I_ConfigurationFichierExterne.h"
-
-#include <QTemporaryDir>
-
-#include <memory>
 
 // One kind the product describes.
 struct TypeGenreFichierExterneOB
@@ -17,11 +14,19 @@ struct TypeGenreFichierExterneOB
     // The key under which a directories manager names the kind's folder;
     // empty for the kinds whose folder follows the base alone.
     const char16_t* Cle;
+    // The sub-folder's name: the Italian one in an Italian distribution,
+    // the French one everywhere else.
     const char16_t* SousRepertoire;
+    const char16_t* SousRepertoireItalien;
 };
 
 // The twenty kinds of the product, ascending.
 const QList<TypeGenreFichierExterneOB>& GenresFichiersExternesOB();
+
+// The sub-folder of a kind in the distribution of that country, also for
+// the kind that has a folder but no configuration (the journals of course
+// operations, 15); empty for a kind the product does not know.
+QString SousRepertoireGenreFichierExterneOB(Cardinal AGenre, TypePaysDistribution APays);
 
 // The kind whose files ship with the program (the original letter
 // templates): its root is the program's folder.
@@ -32,7 +37,12 @@ class TConfigurationFichierExterneOB : public TObjetInterfacable, public virtual
     CV_CLASSE(TConfigurationFichierExterneOB, TObjetInterfacable)
     CV_INTERFACES(TConfigurationFichierExterneOB, IConfigurationFichierExterne)
 
-    TConfigurationFichierExterneOB() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    // The base is kept, not owned: its application information gives the
+    // distribution country (France without one).
+    explicit TConfigurationFichierExterneOB(TBaseXi* ABase = nullptr)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FBase(ABase)
+    {
+    }
     ~TConfigurationFichierExterneOB() override;
 
     using TObjetInterfacable::Initialiser;
@@ -46,14 +56,17 @@ class TConfigurationFichierExterneOB : public TObjetInterfacable, public virtual
 
 protected:
     // The main root for the base of that file: a folder named after the
-    // base, beside it; empty without a base file.
+    // base (its file name without extension or surrounding blanks), beside
+    // it; empty without a base file.
     virtual QString RacinePrincipaleDe(const QString& ACheminBase);
     // The root of the shipped originals.
     virtual QString RacineOriginaux();
+    TypePaysDistribution PaysDistribution() const;
 
 private:
     void Vider();
 
+    TBaseXi* FBase;
     TInfosGenresFichierExterne FGenres;
     QString FRacinePrincipale;
 };
@@ -66,13 +79,18 @@ class TConfigurationFichierExterneOBClient : public TConfigurationFichierExterne
     CV_CLASSE(TConfigurationFichierExterneOBClient, TConfigurationFichierExterneOB)
     CV_INTERFACES(TConfigurationFichierExterneOBClient, IConfigurationFichierExterneClient)
 
-    TConfigurationFichierExterneOBClient() = default;
+    using TConfigurationFichierExterneOB::TConfigurationFichierExterneOB;
+    // Removes the temporary folder with everything in it.
+    ~TConfigurationFichierExterneOBClient() override;
 
 protected:
+    // "LocFicExt" and a new GUID's 32 hexadecimal digits, in the user's
+    // temporary folder: made once, for the configuration alone (mode 0700,
+    // refused when the name is taken).
     QString RacinePrincipaleDe(const QString& ACheminBase) override;
 
 private:
-    std::unique_ptr<QTemporaryDir> FDossier;
+    QString FDossier;
 };
 
 class TInstanciateurConfigurationFichierExterneOB : public TInstanciateurConfigurationFichierExterne

@@ -7,6 +7,9 @@
 #include "model/TableCP_FichierExterne.h"
 
 #include "compat/crypto/Hachage.h"
+#include "compat/win/CVPath.h"
+#include "core/xi/BaseXi.h"
+#include "support/InformationApplicationEssai.h"
 #include "core/object/MetaInfo.h"
 #include "core/serialization/FluxSerialisable.h"
 #include "core/serialization/FormateurBinaire.h"
@@ -17,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include <unistd.h>
@@ -97,18 +102,110 @@ TEST_F(FichiersExternes, LaConfigurationPlaceChaqueGenreSousLaBase)
     Liberer(seule);
 }
 
+// A base with nothing but its extension dictionary, where the application
+// information gives the distribution country.
+class TBasePays : public TBaseXi
+{
+    CV_CLASSE(TBasePays, TBaseXi)
+
+    explicit TBasePays(TypePaysDistribution APays) : TBaseXi(1)
+    {
+        Extensions()->AjouterExtension(IInformationApplication::IID,
+                                       NouveauRef<IInformationApplication, TInformationApplicationEssai>(VersionDe({1}), APays));
+    }
+
+protected:
+    void CreerTables() override {}
+};
+
+TEST(ConfigurationFichiersExternes, DossiersSelonLePaysDeDistribution)
+{
+    const QTemporaryDir dossier;
+    struct Cas
+    {
+        const char* Nom;
+        TypePaysDistribution Pays;
+        bool AvecBase;
+        Cardinal Genre;
+        QString Racine; // under the temporary folder; "@" for the program's folder
+        QString SousRepertoire;
+    };
+    const Cas cas[] = {
+        {"photos, France", TypePaysDistribution::FRANCE, true, 10, u"Plan"_s, u"PHOTO"_s},
+        {"photos, Italy", TypePaysDistribution::ITALIE, true, 10, u"Plan"_s, u"FOTO"_s},
+        {"photos, no base", TypePaysDistribution::FRANCE, false, 10, u"Plan"_s, u"PHOTO"_s},
+        {"originals, France", TypePaysDistribution::FRANCE, true, 11, u"@"_s, u"Originaux"_s},
+        {"originals, Italy", TypePaysDistribution::ITALIE, true, 11, u"@"_s, u"Originali"_s},
+        {"homework, Italy", TypePaysDistribution::ITALIE, true, 30, u"Plan"_s, u"Allegati compiti"_s},
+        {"import reports, Belgium", TypePaysDistribution::BELGIQUE, true, 8, u"Plan"_s, u"Rapports import"_s},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBasePays* base = c.AvecBase ? Nouveau<TBasePays>(c.Pays) : nullptr;
+        {
+            const Ref<IConfigurationFichierExterne> config =
+                NouveauRef<IInstanciateurConfigurationFichierExterne, TInstanciateurConfigurationFichierExterneOB>(base)
+                    ->CreerConfiguration();
+            // The base's name loses its surrounding blanks.
+            config->Initialiser(dossier.filePath(u" Plan .orb"_s));
+            const TInfosGenreFichierExterne* infos = config->GetInfosGenre(c.Genre);
+            ASSERT_TRUE(infos);
+            const QString racine = c.Racine == u"@"_s ? DossierBin(true) : dossier.filePath(c.Racine);
+            EXPECT_EQ(infos->RepertoireRacinePrincipal, racine);
+            EXPECT_EQ(infos->SousRepertoireGenre, c.SousRepertoire);
+            EXPECT_EQ(infos->RepertoireRacine(), TPath::Make(racine, c.SousRepertoire, true));
+            EXPECT_EQ(config->GetRepertoireTransaction(), dossier.filePath(u"Plan/_SysTransaction"_s));
+            EXPECT_EQ(SousRepertoireGenreFichierExterneOB(c.Genre, c.Pays), c.SousRepertoire);
+            for (const Cardinal genre : {6u, 15u, 27u, 32u})
+                EXPECT_EQ(config->GetInfosGenre(genre), nullptr) << genre;
+        }
+        if (base)
+            Liberer(base);
+    }
+
+    // The journals have a folder but no configuration; a kind unknown to
+    // the product has neither.
+    EXPECT_EQ(SousRepertoireGenreFichierExterneOB(15, TypePaysDistribution::FRANCE), u"Journaux"_s);
+    EXPECT_EQ(SousRepertoireGenreFichierExterneOB(15, TypePaysDistribution::ITALIE), u"Journaux"_s);
+    EXPECT_TRUE(SousRepertoireGenreFichierExterneOB(5, TypePaysDistribution::FRANCE).isEmpty());
+    EXPECT_TRUE(SousRepertoireGenreFichierExterneOB(27, TypePaysDistribution::FRANCE).isEmpty());
+}
+
 TEST_F(FichiersExternes, LaConfigurationDuClientTravailleSousUnDossierTemporaireQuIlSupprime)
 {
+    const auto instanciateur =
+        NouveauRef<IInstanciateurConfigurationFichierExterne, TInstanciateurConfigurationFichierExterneOB>(nullptr, true);
     QString racine;
     {
-        const Ref<IConfigurationFichierExterne> c =
-            NouveauRef<IInstanciateurConfigurationFichierExterne, TInstanciateurConfigurationFichierExterneOB>(nullptr, true)
-                ->CreerConfiguration();
-        c->Initialiser(QString());
+        const Ref<IConfigurationFichierExterne> c = instanciateur->CreerConfiguration();
+        c->Initialiser(Dossier.filePath(u"MaBase.ob"_s));
         EXPECT_TRUE(Supports<IConfigurationFichierExterneClient>(c));
         racine = c->GetInfosGenre(CLettres)->RepertoireRacinePrincipal;
-        EXPECT_TRUE(QFileInfo(racine).fileName().startsWith(u"LocFicExt"_s)) << racine.toStdString();
-        EXPECT_TRUE(QFileInfo(racine).isDir());
+        const QFileInfo info(racine);
+        EXPECT_EQ(info.absolutePath() + u'/', GetDossierTemporaire());
+        const QString nom = info.fileName();
+        ASSERT_TRUE(nom.startsWith(u"LocFicExt"_s)) << nom.toStdString();
+        EXPECT_EQ(nom.size(), 9 + 32);
+        EXPECT_TRUE(std::all_of(nom.begin() + 9, nom.end(), [](QChar ch) { return isxdigit(ch.toLatin1()); }))
+            << nom.toStdString();
+        EXPECT_TRUE(info.isDir());
+        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::Permissions()) << "the user's alone";
+        EXPECT_EQ(c->GetRepertoireTransaction(), racine + u"/_SysTransaction"_s);
+        EXPECT_EQ(c->GetInfosGenre(CGenreFichierExterneOriginaux)->RepertoireRacinePrincipal, DossierBin(true));
+
+        // Another configuration has a folder of its own; initialised again,
+        // one keeps its folder.
+        const Ref<IConfigurationFichierExterne> autre = instanciateur->CreerConfiguration();
+        autre->Initialiser(Dossier.filePath(u"MaBase.ob"_s));
+        EXPECT_NE(autre->GetInfosGenre(CLettres)->RepertoireRacinePrincipal, racine);
+        c->Initialiser(Dossier.filePath(u"Autre.ob"_s));
+        EXPECT_EQ(c->GetInfosGenre(CLettres)->RepertoireRacinePrincipal, racine);
+
+        // What was written there goes with it.
+        ASSERT_TRUE(QDir().mkpath(racine + u"/LettreType/Modeles"_s));
+        QFile f(racine + u"/LettreType/Modeles/a.rtf"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_FALSE(QFileInfo::exists(racine));
 }

@@ -2,6 +2,7 @@
 
 #include "netbase/base/FichiersBase.h"
 #include "netbase/base/NetXi.h"
+#include "netbase/base/ProgressionNetBase.h"
 
 #include "core/serialization/FormateurBinaire.h"
 
@@ -31,6 +32,15 @@ CV_RESOURCESTRING(NetBase, SCloneImpossible, "La base de classe %s ne peut pas �
 CV_RESOURCESTRING(NetBase, SExceptionAccesParametres, "Exception (%s) en accédant aux fichiers des paramètres utilisateurs.")
 CV_RESOURCESTRING(NetBase, SExceptionLectureParametres, "Exception (%s) en lisant le flux des paramètres utilisateurs.")
 CV_RESOURCESTRING(NetBase, SPatchsCorrectifs, "PATCHS CORRECTIFS")
+CV_RESOURCESTRING(NetBase, SConversionBase, "Conversion de la base de %s en %s")
+CV_RESOURCESTRING(NetBase, SLectureBase, "Lecture de la base %s")
+CV_RESOURCESTRING(NetBase, SChargementBase, "Chargement base en cours ...")
+CV_RESOURCESTRING(NetBase, SDetectionProblemes, "Détection problèmes. Correction en cours ...")
+CV_RESOURCESTRING(NetBase, SEcritureBaseEnCours, "Ecriture base en cours ...")
+CV_RESOURCESTRING(NetBase, SCreationBase, "Création de la base %s")
+CV_RESOURCESTRING(NetBase, SEnregistrementBase, "Enregistrement base en cours")
+CV_RESOURCESTRING(NetBase, SChargementParametresUtilisateur, "Chargement des paramètres utilisateur")
+CV_RESOURCESTRING(NetBase, SEnregistrementParametresUtilisateurs, "Enregistrement des paramètres utilisateurs")
 } // namespace RS_NetBase
 
 namespace {
@@ -57,6 +67,8 @@ private:
 };
 
 } // namespace
+
+using namespace ProgressionNetBase;
 
 TNetBase::TNetBase(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
                    const Ref<IInfosProduitNetBase>& AInfosProduit)
@@ -449,11 +461,12 @@ void TNetBase::CreerBaseVide(Ref<IResultat>& AResultat, bool AMarquerChargee)
 
 // --- Reading -----------------------------------------------------------------
 
-Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur)
+Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression)
 {
     const QString titre = RS_NetBase::SErreurLectureBase.Texte();
     Ref<IResultat> resultat;
     DeclencherEvenement(TypeEvenementNetBase::evt_AvantLectureDonnees);
+    Position(AProgression, 0);
     Ref<IResultat> r;
     AvantLectureDonnees(r);
     AjouterResultat(r.Get(), resultat, titre);
@@ -476,30 +489,37 @@ Ref<IResultat> TNetBase::LireDonneesDepuisFournisseur(IFournisseurFluxLecture* A
             QStringList liste;
             AFournisseur->Fournir(FFichierNetBase.Get());
             try {
-                AjouterResultat(FFichierNetBase->Lire(&liste).Get(), resultat, titre);
+                AjouterResultat(FFichierNetBase->Lire(&liste, AProgression).Get(), resultat, titre);
             } catch (...) {
                 AFournisseur->Restituer(FFichierNetBase.Get());
                 throw;
             }
+            Pas(AProgression);
             AFournisseur->Restituer(FFichierNetBase.Get());
             for (TXiClientServeur_* x : std::as_const(tables))
                 x->TerminerChargement();
             tables.clear();
-            if (FConvertisseurs)
+            if (FConvertisseurs) {
+                const TOptionsProgressionTemporaires infinie(AProgression, TOptionsProgressionTemporaires::Infinie());
                 AjouterResultat(FConvertisseurs->TraiterPostLecture().Get(), resultat, titre);
+            }
         }
         if (EstEnChargement() && FInstanciateur && !EtatDefini(EtatNetBase::SansInstanciateurApresLecture))
             FInstanciateur->ApresLectureNetBase(this);
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureDonnees);
         FVerificateur = FInstanciateur ? FInstanciateur->CreerVerificateur(this) : Ref<IVerifiable>();
-        r = nullptr;
-        Controler(r, TypeEvenementNetBase::evt_FinLectureBase);
-        AjouterResultat(r.Get(), resultat, titre);
-        AjouterResultat(AppliquerPatchs().Get(), resultat, titre);
-        AjouterResultat(ExecuterTraitementPostLecture().Get(), resultat, titre);
-        r = nullptr;
-        ApresLectureDonnees(r);
-        AjouterResultat(r.Get(), resultat, titre);
+        {
+            // Checks, patches and post-read steps cannot count their work.
+            const TOptionsProgressionTemporaires infinie(AProgression, TOptionsProgressionTemporaires::Infinie());
+            r = nullptr;
+            Controler(r, TypeEvenementNetBase::evt_FinLectureBase);
+            AjouterResultat(r.Get(), resultat, titre);
+            AjouterResultat(AppliquerPatchs().Get(), resultat, titre);
+            AjouterResultat(ExecuterTraitementPostLecture().Get(), resultat, titre);
+            r = nullptr;
+            ApresLectureDonnees(r);
+            AjouterResultat(r.Get(), resultat, titre);
+        }
         DefinirEtat(EtatNetBase::Chargee);
         DeclencherEvenement(TypeEvenementNetBase::evt_ChargementBaseChange);
     } catch (...) {
@@ -546,16 +566,37 @@ Ref<IResultat> TNetBase::ExecuterTraitementPostLecture()
     return traitement->Executer(this);
 }
 
-Ref<IResultat> TNetBase::LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur)
+void TNetBase::AfficherDebutLecture(IProgression* AProgression, const TypeVersion& AVersionFichier)
 {
-    Ref<IResultat> r = LireDonneesDepuisFournisseur(AFournisseur);
+    if (!AProgression)
+        return;
+    const TypeVersion application = GetVersionApplication();
+    if (ComparerVersionsTroisNumeros(AVersionFichier, application) < 0 || EtatDefini(EtatNetBase::ConversionForcee)) {
+        QString depuis = TexteVersion(AVersionFichier, 4);
+        QString vers = TexteVersion(application, 4);
+        if (FInfosProduit) {
+            depuis = FInfosProduit->TexteVersionProduit(AVersionFichier, FProduitFormat);
+            vers = FInfosProduit->TexteVersionProduit(application, FInfosProduit->GetProduit());
+        }
+        Titre(AProgression, Format(RS_NetBase::SConversionBase.Texte(), {depuis, vers}));
+    } else {
+        Titre(AProgression, Format(RS_NetBase::SLectureBase.Texte(), {FNomFichier}));
+    }
+    Position(AProgression, 0);
+    Plage(AProgression, Integer(FNetTables.size()) + 1);
+    Debuter(AProgression);
+}
+
+Ref<IResultat> TNetBase::LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression)
+{
+    Ref<IResultat> r = LireDonneesDepuisFournisseur(AFournisseur, AProgression);
     SetVersionBase(GetVersionApplication(), false);
     return r;
 }
 
 Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
                                                 INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup,
-                                                const TypeCleUtilisateur& ACle)
+                                                const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
     // One compaction per read: a second failure of the same kind after a
     // compaction that succeeded abandons instead of compacting for ever.
@@ -572,16 +613,22 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
         bool conversion = false;
         bool compactage = false;
         try {
-            TEtatTemporaire verrouilles(this, EtatNetBase::LectureFichiersVerrouilles);
-            Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFichiersVerrouilles();
-            AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat,
-                            RS_NetBase::SErreursLireBaseDepuisFichiers.Texte());
+            // Whichever way the read ends, its display ends with it.
+            TFinProgression fin(AProgression);
+            AfficherDebutLecture(AProgression, version);
+            {
+                TEtatTemporaire verrouilles(this, EtatNetBase::LectureFichiersVerrouilles);
+                Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFichiersVerrouilles();
+                AjouterResultat(LireDonneesEtVersion(fournisseur.Get(), AProgression).Get(), resultat,
+                                RS_NetBase::SErreursLireBaseDepuisFichiers.Texte());
+            }
             if (GereParametresUtilisateur(true)) {
-                LireParametresUtilisateur(ACle);
+                LireParametresUtilisateur(ACle, AProgression);
             } else {
                 Ref<IResultat> r;
                 InitialiserParametresUtilisateurs(r);
             }
+            fin.Terminer();
             try {
                 ExecuterControleurs(FControleursPostLecture);
             } catch (EExceptionAbandonLecture& E) {
@@ -615,9 +662,9 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
         Fermer();
         ApresEchecLecture();
         if (conversion)
-            return LireBaseAvecConversion(ANomFichier, AModes, ANotifieur, AGestionBackup, ACle);
+            return LireBaseAvecConversion(ANomFichier, AModes, ANotifieur, AGestionBackup, ACle, AProgression);
         if (compactage) {
-            if (compacte || !FCompactage || !FCompactage->Compacter(ANomFichier, FProduitFormat, version))
+            if (compacte || !FCompactage || !FCompactage->Compacter(ANomFichier, FProduitFormat, version, AProgression))
                 throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, resultat.Get());
             compacte = true;
         }
@@ -626,28 +673,41 @@ Ref<IResultat> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichier, TMod
 
 Ref<IResultat> TNetBase::LireBaseAvecConversion(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
                                                 INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup,
-                                                const TypeCleUtilisateur& ACle)
+                                                const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
+    const TFinProgression fin(AProgression);
     {
         TEtatTemporaire e17(this, EtatNetBase::ConversionPremierePasse);
         TEtatTemporaire e19(this, EtatNetBase::Conversion);
         TEtatTemporaire e21(this, 21);
-        LireBaseDepuisFichiers(ANomFichier, AModes, ANotifieur, AGestionBackup, ACle);
+        // The secondary line says why the base is read twice.
+        const TOptionsProgressionTemporaires options(
+            AProgression, AProgression ? AProgression->GetOptions() + TCVPatienceOption::CVPOInfoSecondaire : TCVPatienceOptions());
+        Titre(AProgression, RS_NetBase::SChargementBase.Texte());
+        SousTitre(AProgression, RS_NetBase::SDetectionProblemes.Texte());
+        LireBaseDepuisFichiers(ANomFichier, AModes, ANotifieur, AGestionBackup, ACle, AProgression);
     }
     TMemoryStream flux;
     Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
-    EcrireBase(f.Get(), 0);
+    Titre(AProgression, RS_NetBase::SEcritureBaseEnCours.Texte());
+    Debuter(AProgression);
+    EcrireBase(f.Get(), 0, AProgression);
     flux.SetPosition(0);
+    Titre(AProgression, RS_NetBase::SChargementBase.Texte());
     TEtatTemporaire e18(this, EtatNetBase::ConversionSecondePasse);
     TEtatTemporaire e9(this, EtatNetBase::SansInstanciateurApresLecture);
     TEtatTemporaire e20(this, 20);
-    Ref<IResultat> r = LireBaseDepuisStream(f.Get(), 0);
+    // The tables still hold the first pass: read into them as they are, the
+    // image would give every article twice. With state 9 set the
+    // instanciator is left as the first pass installed it.
+    ActiverNetBase();
+    Ref<IResultat> r = LireBaseDepuisStream(f.Get(), 0, AProgression);
     if (GereParametresUtilisateur(true))
-        LireParametresUtilisateur(ACle);
+        LireParametresUtilisateur(ACle, AProgression);
     return r;
 }
 
-Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions)
+Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions, IProgression* AProgression)
 {
     Ref<IResultat> resultat;
     const bool e8 = !(AOptions & 1);
@@ -656,7 +716,8 @@ Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions
         DefinirEtat(EtatNetBase::LectureStreamNonChargement);
     try {
         Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFlux(ASource, AOptions & 2);
-        AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat, RS_NetBase::SErreursLireBaseDepuisStream.Texte());
+        AjouterResultat(LireDonneesEtVersion(fournisseur.Get(), AProgression).Get(), resultat,
+                        RS_NetBase::SErreursLireBaseDepuisStream.Texte());
         ExecuterControleurs(FControleursPostLecture);
         FinLectureBase();
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
@@ -680,7 +741,7 @@ Ref<IResultat> TNetBase::LireBaseDepuisStream(IFormatter* ASource, Byte AOptions
 
 // --- Writing -----------------------------------------------------------------
 
-Ref<IResultat> TNetBase::EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions)
+Ref<IResultat> TNetBase::EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions, IProgression* AProgression)
 {
     const QString titre = RS_NetBase::SErreurEcritureBase.Texte();
     Ref<IResultat> resultat;
@@ -694,13 +755,16 @@ Ref<IResultat> TNetBase::EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions
         FVersionAvantEcriture = FVersionBase;
     }
     try {
+        Position(AProgression, 0);
+        Plage(AProgression, Integer(FNetTables.size()) + 1);
         DeclencherEvenement(TypeEvenementNetBase::evt_AvantEcritureBase);
         if (!(AOptions & 8)) {
             Ref<IResultat> r;
             Controler(r, TypeEvenementNetBase::evt_AvantEcritureBase);
             AjouterResultat(r.Get(), resultat, titre);
         }
-        AjouterResultat(FFichierNetBase->Ecrire(AFormateur, AOptions & 1, true).Get(), resultat, titre);
+        AjouterResultat(FFichierNetBase->Ecrire(AFormateur, AOptions & 1, AProgression, true).Get(), resultat, titre);
+        Pas(AProgression);
     } catch (const EExceptionNet& E) {
         if (propres)
             EffacerEtat(EtatNetBase::EcritureFichiersPropres);
@@ -717,12 +781,12 @@ Ref<IResultat> TNetBase::EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions
     return resultat;
 }
 
-Ref<IResultat> TNetBase::EcrireBase(IFormatter* AFormateur, Byte AOptions)
+Ref<IResultat> TNetBase::EcrireBase(IFormatter* AFormateur, Byte AOptions, IProgression* AProgression)
 {
     if (AOptions & 2)
         DefinirEtat(EtatNetBase::SansIdentifiant);
     try {
-        Ref<IResultat> r = EcrireBaseInterne(AFormateur, AOptions);
+        Ref<IResultat> r = EcrireBaseInterne(AFormateur, AOptions, AProgression);
         Journaliser(r.Get());
         DeclencherEvenement(TypeEvenementNetBase::evt_ReussiteEcritureBase);
         EffacerEtat(EtatNetBase::SansIdentifiant);
@@ -739,32 +803,37 @@ Ref<IResultat> TNetBase::EcrireBase(IFormatter* AFormateur, Byte AOptions)
     }
 }
 
-Ref<IResultat> TNetBase::EcrireBaseDansStream(TStream* AFlux, Byte AOptions)
+Ref<IResultat> TNetBase::EcrireBaseDansStream(TStream* AFlux, Byte AOptions, IProgression* AProgression)
 {
     Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), AFlux));
-    return EcrireBase(f.Get(), AOptions);
+    return EcrireBase(f.Get(), AOptions, AProgression);
 }
 
 Ref<IResultat> TNetBase::CreerBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes, INotifieurModeOuverture* ANotifieur,
-                                   const TypeCleUtilisateur& ACle)
+                                   const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
     Ref<IResultat> resultat;
     SetNomFichier(ANomFichier, false);
     TEtatTemporaire creation(this, EtatNetBase::Creation);
+    const TFinProgression fin(AProgression);
     try {
         if (AModes.isEmpty() && FInstanciateur)
             AModes = FInstanciateur->ModesOuvertureParDefaut();
         OuvrirFichiers(AModes, ANotifieur, nullptr);
+        Titre(AProgression, Format(RS_NetBase::SCreationBase.Texte(), {ANomFichier}));
+        Debuter(AProgression);
         Enregistrer(ACle, 1);
+        AfficherDebutLecture(AProgression, FVersionBase);
         ActiverNetBase();
         AutoriserLecture(false);
         {
             TEtatTemporaire verrouilles(this, EtatNetBase::LectureFichiersVerrouilles);
             Ref<IFournisseurFluxLecture> fournisseur = FFichierNetBase->CreerFournisseurFichiersVerrouilles();
-            AjouterResultat(LireDonneesEtVersion(fournisseur.Get()).Get(), resultat, RS_NetBase::SErreurLectureBase.Texte());
+            AjouterResultat(LireDonneesEtVersion(fournisseur.Get(), AProgression).Get(), resultat,
+                            RS_NetBase::SErreurLectureBase.Texte());
         }
         if (GereParametresUtilisateur(true))
-            LireParametresUtilisateur(ACle);
+            LireParametresUtilisateur(ACle, AProgression);
         FinLectureBase();
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
         DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
@@ -777,13 +846,14 @@ Ref<IResultat> TNetBase::CreerBase(const QString& ANomFichier, TModeOuvertureFic
     return resultat;
 }
 
-Ref<IResultat> TNetBase::Enregistrer(const TypeCleUtilisateur& ACle, Byte AModeParametres)
+Ref<IResultat> TNetBase::Enregistrer(const TypeCleUtilisateur& ACle, Byte AModeParametres, IProgression* AProgression)
 {
     DeclencherEvenement(TypeEvenementNetBase::evt_DebutEnregistrer);
-    Ref<IResultat> r = EcrireBaseDansFichiers();
+    Titre(AProgression, RS_NetBase::SEnregistrementBase.Texte());
+    Ref<IResultat> r = EcrireBaseDansFichiers(AProgression);
     if (AModeParametres == 2 || (AModeParametres == 1 && GereParametresUtilisateur(false))) {
         try {
-            EcrireParametresUtilisateur(ACle);
+            EcrireParametresUtilisateur(ACle, AProgression);
         } catch (const Exception&) {
             // The user's preferences never fail a save.
         }
@@ -878,7 +948,7 @@ Ref<IResultat> TNetBase::EnregistrerCopieSous(const QString& ANouveauNom, bool A
         Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &image));
         Ref<IResultat> r;
         clone->Controler(r, TypeEvenementNetBase::evt_AvantEcritureBase);
-        clone->FFichierNetBase->Ecrire(f.Get(), false, false);
+        clone->FFichierNetBase->Ecrire(f.Get(), false, nullptr, false);
         if (!QDir().mkpath(QFileInfo(nouveau).absolutePath()))
             throw EWriteError();
         FichiersBase::EcrireFichierAtomique(nouveau, QByteArray(static_cast<const char*>(image.Memory()), image.Size()));
@@ -928,12 +998,12 @@ bool TNetBase::PeutLireFichier(const QString& ANomFichier)
 }
 
 Ref<IResultat> TNetBase::CreerNouvelleBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
-                                           const TypeCleUtilisateur& ACle)
+                                           const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
     SetNomFichier(ANomFichier, false);
     Ref<IResultat> r;
     CreerBaseVide(r, false);
-    CreerBase(ANomFichier, AModes, nullptr, ACle);
+    CreerBase(ANomFichier, AModes, nullptr, ACle, AProgression);
     return {};
 }
 
@@ -956,7 +1026,7 @@ void TNetBase::EcrireParametresUtilisateurs(Ref<IResultat>& AResultat, IFormatte
     DeclencherEvenement(TypeEvenementNetBase::evt_DebutEnregistrerParametresUtilisateur);
 }
 
-Ref<IResultat> TNetBase::LireParametresUtilisateur(const TypeCleUtilisateur& ACle)
+Ref<IResultat> TNetBase::LireParametresUtilisateur(const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
     TMemoryStream flux;
     Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &flux));
@@ -969,14 +1039,16 @@ Ref<IResultat> TNetBase::LireParametresUtilisateur(const TypeCleUtilisateur& ACl
     } catch (const Exception& E) {
         erreur = Erreur(Format(RS_NetBase::SExceptionAccesParametres.Texte(), {E.Message()}));
     }
-    return LireParametresUtilisateurDepuisFormateur(f.Get(), erreur.Get());
+    return LireParametresUtilisateurDepuisFormateur(f.Get(), erreur.Get(), AProgression);
 }
 
-Ref<IResultat> TNetBase::LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur, IResultat* AErreur)
+Ref<IResultat> TNetBase::LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur, IResultat* AErreur,
+                                                                  IProgression* AProgression)
 {
     Ref<IResultat> resultat(AErreur);
     const bool vide = !AFormateur->GetFlux() || AFormateur->GetFlux()->Size() == 0;
     if (!resultat && !vide) {
+        Titre(AProgression, RS_NetBase::SChargementParametresUtilisateur.Texte());
         try {
             LireParametresUtilisateurs(AFormateur);
         } catch (const Exception& E) {
@@ -993,13 +1065,14 @@ Ref<IResultat> TNetBase::LireParametresUtilisateurDepuisFormateur(IFormatter* AF
     return resultat;
 }
 
-void TNetBase::EcrireParametresUtilisateur(const TypeCleUtilisateur& ACle)
+void TNetBase::EcrireParametresUtilisateur(const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
-    EcrireFichierParametresUtilisateur(NomFichierParametresUtilisateur(ACle));
+    EcrireFichierParametresUtilisateur(NomFichierParametresUtilisateur(ACle), AProgression);
 }
 
-void TNetBase::EcrireFichierParametresUtilisateur(const QString& ANomFichier)
+void TNetBase::EcrireFichierParametresUtilisateur(const QString& ANomFichier, IProgression* AProgression)
 {
+    Titre(AProgression, RS_NetBase::SEnregistrementParametresUtilisateurs.Texte());
     QString message;
     if (!FichiersBase::DisquePret(ANomFichier, message))
         return;
@@ -1025,11 +1098,11 @@ Ref<IResultat> TNetBase::EcrireInfosUtilisateurDansStream(TStream* AFlux)
     return resultat;
 }
 
-void TNetBase::TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle)
+void TNetBase::TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle, IProgression* AProgression)
 {
     if (AEcrireParametres && GereParametresUtilisateur(false)) {
         try {
-            EcrireParametresUtilisateur(ACle);
+            EcrireParametresUtilisateur(ACle, AProgression);
         } catch (const Exception&) {
             // Closing goes on whatever happened to the preferences.
         }

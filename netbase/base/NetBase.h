@@ -11,6 +11,7 @@
 
 #include "netbase/base/NetDonnee.h"
 
+#include "core/trace/Progression.h"
 #include "core/xi/BaseXi.h"
 
 #include <QMap>
@@ -89,10 +90,13 @@ struct IFichierNetBase : virtual IInterface
     virtual void VerifierOuvert(bool AReouvrir) = 0;
     virtual Integer AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) = 0;
     virtual bool CommandesEnAttente() = 0;
-    // Reads header, parameters, net data and commands into the base.
-    virtual Ref<IResultat> Lire(QStringList* AListe) = 0;
-    // Into ACible when given, else into the file itself.
-    virtual Ref<IResultat> Ecrire(IFormatter* ACible, bool AAvecTaille, bool AReessayer) = 0;
+    // Reads header, parameters, net data and commands into the base; the
+    // progress display (nil for none) steps once per net data section, and
+    // takes their count + 1 as its maximum when the base reads a stream.
+    virtual Ref<IResultat> Lire(QStringList* AListe, IProgression* AProgression) = 0;
+    // Into ACible when given, else into the file itself; the progress
+    // display (nil for none) steps once per net data written.
+    virtual Ref<IResultat> Ecrire(IFormatter* ACible, bool AAvecTaille, IProgression* AProgression, bool AReessayer) = 0;
     virtual void SetEnvoiPartielFichier(bool AValeur) = 0;
     virtual Ref<IFournisseurFluxLecture> CreerFournisseurFichiersVerrouilles() = 0;
     // The base is the source's stream itself (from its first byte), or the
@@ -140,7 +144,9 @@ struct IGestionBackup : virtual IInterface
 struct ICompactageNetBase : virtual IInterface
 {
     CV_INTERFACE(ICompactageNetBase, IInterface, "{6D2E8F1A-B47C-4953-A0E6-C8B3D5F7E914}")
-    virtual bool Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier) = 0;
+    // AProgression: the read's progress display, or nil.
+    virtual bool Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier,
+                           IProgression* AProgression) = 0;
 };
 
 // The application's side of a base.
@@ -153,6 +159,13 @@ struct IInfosProduitNetBase : virtual IInterface
     virtual Byte GetProduit() = 0;
     virtual Byte GetGenreApplication() = 0;
     virtual Byte GetPays() = 0;
+    // A version as progress titles show it (four numbers), for a file of
+    // that product.
+    virtual QString TexteVersionProduit(const TypeVersion& AVersion, Byte AProduit)
+    {
+        (void)AProduit;
+        return TexteVersion(AVersion, 4);
+    }
 };
 
 // The verifier of a base, run after every read.
@@ -349,26 +362,30 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     void DeclencherEvenement(TypeEvenementNetBase AEvenement);
 
     // --- Reading ---
+    // AProgression, everywhere: the wait window that shows the progress of
+    // the read or the write, nil for none; a read from files or a creation
+    // shows it and hides it when done.
     Ref<IResultat> LireBaseDepuisFichiers(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
                                           INotifieurModeOuverture* ANotifieur = nullptr, IGestionBackup* AGestionBackup = nullptr,
-                                          const TypeCleUtilisateur& ACle = {});
+                                          const TypeCleUtilisateur& ACle = {}, IProgression* AProgression = nullptr);
     // AOptions: bit 0 a load, bit 1 the base is a length-prefixed block.
-    Ref<IResultat> LireBaseDepuisStream(IFormatter* ASource, Byte AOptions);
+    Ref<IResultat> LireBaseDepuisStream(IFormatter* ASource, Byte AOptions, IProgression* AProgression = nullptr);
     Ref<IResultat> LireBaseAvecConversion(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes,
                                           INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup,
-                                          const TypeCleUtilisateur& ACle);
+                                          const TypeCleUtilisateur& ACle, IProgression* AProgression = nullptr);
 
     // --- Writing ---
     // Options: bit 0 with size, bit 1 no identifier, bit 2 work session
     // untold, bit 3 no check before writing.
-    Ref<IResultat> EcrireBase(IFormatter* AFormateur, Byte AOptions);
-    Ref<IResultat> EcrireBaseDansFichiers() { return EcrireBase(nullptr, 0); }
-    Ref<IResultat> EcrireBaseDansStream(TStream* AFlux, Byte AOptions);
+    Ref<IResultat> EcrireBase(IFormatter* AFormateur, Byte AOptions, IProgression* AProgression = nullptr);
+    Ref<IResultat> EcrireBaseDansFichiers(IProgression* AProgression = nullptr) { return EcrireBase(nullptr, 0, AProgression); }
+    Ref<IResultat> EcrireBaseDansStream(TStream* AFlux, Byte AOptions, IProgression* AProgression = nullptr);
     Ref<IResultat> CreerBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
-                             INotifieurModeOuverture* ANotifieur = nullptr, const TypeCleUtilisateur& ACle = {});
+                             INotifieurModeOuverture* ANotifieur = nullptr, const TypeCleUtilisateur& ACle = {},
+                             IProgression* AProgression = nullptr);
     // AModeParametres: 0 never writes the user parameters, 1 when the base
     // manages them, 2 always.
-    Ref<IResultat> Enregistrer(const TypeCleUtilisateur& ACle, Byte AModeParametres);
+    Ref<IResultat> Enregistrer(const TypeCleUtilisateur& ACle, Byte AModeParametres, IProgression* AProgression = nullptr);
     // A copy of the base under another name (never its own), with its
     // companion files; failures are answered, the base is left untouched.
     Ref<IResultat> EnregistrerCopieSous(const QString& ANouveauNom, bool AAvecUtilisateurs, bool ASupprimerAvant);
@@ -392,7 +409,7 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     // Whether the file's header and settings read; the base is left named and open.
     bool PeutLireFichier(const QString& ANomFichier);
     Ref<IResultat> CreerNouvelleBase(const QString& ANomFichier, TModeOuvertureFichierDynArray AModes = {},
-                                     const TypeCleUtilisateur& ACle = {});
+                                     const TypeCleUtilisateur& ACle = {}, IProgression* AProgression = nullptr);
     // The base file through the file object, then its user files.
     virtual bool SupprimerFichiersBase();
 
@@ -404,13 +421,14 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     virtual void EcrireParametresUtilisateurs(Ref<IResultat>& AResultat, IFormatter* AFormateur);
     virtual void ApresLectureParametresUtilisateurs(Ref<IResultat>& AResultat) {}
     // A missing, empty or unreadable file gives the defaults; never fails.
-    Ref<IResultat> LireParametresUtilisateur(const TypeCleUtilisateur& ACle);
-    Ref<IResultat> LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur, IResultat* AErreur);
-    void EcrireParametresUtilisateur(const TypeCleUtilisateur& ACle);
+    Ref<IResultat> LireParametresUtilisateur(const TypeCleUtilisateur& ACle, IProgression* AProgression = nullptr);
+    Ref<IResultat> LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur, IResultat* AErreur,
+                                                            IProgression* AProgression = nullptr);
+    void EcrireParametresUtilisateur(const TypeCleUtilisateur& ACle, IProgression* AProgression = nullptr);
     // Nothing is written when the disk is not ready.
-    void EcrireFichierParametresUtilisateur(const QString& ANomFichier);
+    void EcrireFichierParametresUtilisateur(const QString& ANomFichier, IProgression* AProgression = nullptr);
     Ref<IResultat> EcrireInfosUtilisateurDansStream(TStream* AFlux);
-    virtual void TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle);
+    virtual void TerminerUtilisation(bool AEcrireParametres, const TypeCleUtilisateur& ACle, IProgression* AProgression = nullptr);
 
 protected:
     // A new base of this base's class over these arguments; every class
@@ -424,9 +442,14 @@ protected:
     // answers the file's version.
     TypeVersion OuvrirFichierVersionne(const QString& ANomFichier, const TModeOuvertureFichierDynArray& AModes,
                                        INotifieurModeOuverture* ANotifieur, IGestionBackup* AGestionBackup);
-    Ref<IResultat> LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur);
-    Ref<IResultat> LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur);
-    Ref<IResultat> EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions);
+    Ref<IResultat> LireDonneesEtVersion(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression);
+    Ref<IResultat> LireDonneesDepuisFournisseur(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression);
+    Ref<IResultat> EcrireBaseInterne(IFormatter* AFormateur, Byte AOptions, IProgression* AProgression);
+    // Shows the progress of a read of a file of that version: the
+    // conversion title when the file is older than the application (first
+    // three numbers) or the conversion is forced, else the read title; one
+    // step per net table and one more.
+    void AfficherDebutLecture(IProgression* AProgression, const TypeVersion& AVersionFichier);
     void LibererConvertisseurs();
     void ExecuterControleurs(const QList<Ref<IControleurNetBase>>& AControleurs);
     void Journaliser(IResultat* AResultat);

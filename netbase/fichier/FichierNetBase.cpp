@@ -1,5 +1,7 @@
 #include "netbase/fichier/FichierNetBase.h"
 
+#include "netbase/base/ProgressionNetBase.h"
+
 #include "core/serialization/Compresseur.h"
 
 #include <QDir>
@@ -262,7 +264,7 @@ Ref<IResultat> TFichierNetBase::LireParametres(TNetDatabaseFormatter* AFormateur
     return {};
 }
 
-Ref<IResultat> TFichierNetBase::Lire(QStringList* AListe)
+Ref<IResultat> TFichierNetBase::Lire(QStringList* AListe, IProgression* AProgression)
 {
     const QString titre = Format(RS_FichierNetBase::SErreurLecture.Texte(), {FNomFichier});
     Ref<IResultat> resultat;
@@ -285,6 +287,9 @@ Ref<IResultat> TFichierNetBase::Lire(QStringList* AListe)
         AjouterResultat(lecteur->LireEntete().Get(), resultat, titre);
         if (FNetBase)
             FNetBase->DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresBase);
+        // A received stream brings its own count of sections.
+        if (FNetBase && FNetBase->EtatDefini(EtatNetBase::LectureStream))
+            ProgressionNetBase::Maximum(AProgression, FNetBase->NombreNetDonnees() + 1);
 
         Ref<IResultat> donnees;
         const QString titreDonnees = RS_FichierNetBase::SErreurLectureDonnees.Texte();
@@ -299,6 +304,7 @@ Ref<IResultat> TFichierNetBase::Lire(QStringList* AListe)
                 AjouterResultat(lecteur->LireNetDonnee(donnee).Get(), donnees, titreDonnees);
                 if (donnee && AListe && !donnee->TexteApresLecture().isEmpty())
                     AListe->append(donnee->TexteApresLecture());
+                ProgressionNetBase::Pas(AProgression);
             }
         } catch (const EExceptionAbandonLecture& E) {
             attacher(E.FResultat.Get(), titreDonnees);
@@ -352,7 +358,7 @@ Ref<IResultat> TFichierNetBase::Lire(QStringList* AListe)
     return resultat;
 }
 
-QByteArray TFichierNetBase::Image()
+QByteArray TFichierNetBase::Image(IProgression* AProgression)
 {
     TMemoryStream memoire;
     const TypeClasseNetFormatter& classe = FListe->ClasseEcriture();
@@ -364,21 +370,25 @@ QByteArray TFichierNetBase::Image()
     Ref<IResultat> resultat;
     AjouterResultat(ecrivain->EcrireEntete().Get(), resultat, titre);
     const QString titreDonnee = Format(RS_FichierNetBase::SErreurEcritureDonnee.Texte(), {FNomFichier});
-    for (TCustomNetDonnee* d : std::as_const(FNetDonnees))
+    for (TCustomNetDonnee* d : std::as_const(FNetDonnees)) {
         AjouterResultat(ecrivain->EcrireNetDonnee(d).Get(), resultat, titreDonnee);
+        ProgressionNetBase::Pas(AProgression);
+    }
     if (resultat)
         FImageResultat = resultat;
     return QByteArray(static_cast<const char*>(memoire.Memory()), memoire.Size());
 }
 
-Ref<IResultat> TFichierNetBase::Ecrire(IFormatter* ACible, bool AAvecTaille, bool AReessayer)
+Ref<IResultat> TFichierNetBase::Ecrire(IFormatter* ACible, bool AAvecTaille, IProgression* AProgression, bool AReessayer)
 {
     const QString titre = Format(RS_FichierNetBase::SErreurEcriture.Texte(), {FNomFichier});
+    // A second attempt builds the image again: its steps start where the first one's did.
+    const Integer depart = AProgression ? AProgression->GetValeur() : 0;
     try {
         if (!ACible)
             VerifierOuvert(true);
         FImageResultat = nullptr;
-        const QByteArray image = Image();
+        const QByteArray image = Image(AProgression);
         Ref<IResultat> resultat = FImageResultat;
         FImageResultat = nullptr;
         try {
@@ -399,7 +409,8 @@ Ref<IResultat> TFichierNetBase::Ecrire(IFormatter* ACible, bool AAvecTaille, boo
     } catch (const EExceptionEcritureFichierPhysique& E) {
         if (AReessayer && !ACible) {
             Fermer();
-            return Ecrire(ACible, AAvecTaille, false);
+            ProgressionNetBase::Position(AProgression, depart);
+            return Ecrire(ACible, AAvecTaille, AProgression, false);
         }
         throw;
     } catch (const EExceptionEcritureFichier&) {

@@ -34,8 +34,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
     void VerifierOuvert(bool AReouvrir) override;
     Integer AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) override;
     bool CommandesEnAttente() override { return FCommandesEnAttente; }
-    Ref<IResultat> Lire(QStringList* AListe) override;
-    Ref<IResultat> Ecrire(IFormatter* ACible, bool AAvecTaille, bool AReessayer) override;
+    Ref<IResultat> Lire(QStringList* AListe, IProgression* AProgression) override;
+    Ref<IResultat> Ecrire(IFormatter* ACible, bool AAvecTaille, IProgression* AProgression, bool AReessayer) override;
     void SetEnvoiPartielFichier(bool AValeur) override { SetEnvoiPartiel(AValeur); }
     Ref<IFournisseurFluxLecture> CreerFournisseurFichiersVerrouilles() override;
     Ref<IFournisseurFluxLecture> CreerFournisseurFlux(IFormatter* ASource, bool AAgglomere) override;
@@ -71,7 +71,7 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
 
 private:
     void SurSuppressionNetDonnee(TCustomNetDonnee* ANetDonnee);
-    QByteArray Image();
+    QByteArray Image(IProgression* AProgression);
 
     TNetBase* FNetBase;
     TListeNetFormatterClass* FListe = nullptr;

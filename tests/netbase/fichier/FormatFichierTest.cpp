@@ -222,7 +222,7 @@ class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNe
 
 public:
     TCompactageEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
-    bool Compacter(const QString&, Byte, const TypeVersion&) override
+    bool Compacter(const QString&, Byte, const TypeVersion&, IProgression*) override
     {
         ++Appels;
         return true;

@@ -241,3 +241,69 @@ TEST(FichierReseau, EcrasementDUnFichierTenuLeLaisseEnPlace)
     EXPECT_THROW(TFichierReseau(nom, TypeModeOuvertureFichier::GOF_LectureEcriture, true, true, true), EFCreateError);
     EXPECT_EQ(QFileInfo(nom).size(), 7);
 }
+
+namespace {
+
+// A file object whose settings section holds one Cardinal.
+class TFichierParametresEssai : public TFichierNetBaseEssai
+{
+    CV_CLASSE(TFichierParametresEssai, TFichierNetBaseEssai)
+
+public:
+    using TFichierNetBaseEssai::TFichierNetBaseEssai;
+    Ref<IResultat> EcrireParametres(TNetDatabaseFormatter* AFormateur) override
+    {
+        AFormateur->EcrireCardinal(0xDEADBEEF);
+        return {};
+    }
+    Ref<IResultat> LireParametres(TNetDatabaseFormatter* AFormateur, Int64 ATaille) override
+    {
+        TailleLue = ATaille;
+        AFormateur->LireCardinal(ValeurLue);
+        return {};
+    }
+    Int64 TailleLue = -1;
+    Cardinal ValeurLue = 0;
+};
+
+class TPersonnalisationParametres : public TPersonnalisationEssai
+{
+    CV_CLASSE(TPersonnalisationParametres, TPersonnalisationEssai)
+
+public:
+    Ref<IFichierNetBase> CreerFichierNetBase(TNetBase* ABase) override
+    {
+        return NouveauRef<IFichierNetBase, TFichierParametresEssai>(ABase, Extension());
+    }
+};
+
+} // namespace
+
+// The settings section's size is written once its payload is: here 4 bytes.
+TEST(FichierNetBase, SectionDeParametresDoreeAvecSaTaille)
+{
+    TXiEssai* xi = Nouveau<TXiEssai>();
+    auto nouvelle = [&] {
+        return Nouveau<TNetBaseEssai>(0, nullptr, 0, NouveauRef<IPersonnalisationNetBase, TPersonnalisationParametres>(),
+                                      NouveauRef<IInfosProduitNetBase, TInfosProduitEssai>(), xi, QStringLiteral("SALLE"));
+    };
+    TNetBaseEssai* source = nouvelle();
+    source->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+    TMemoryStream m;
+    ASSERT_FALSE(source->EcrireBaseDansStream(&m, 0));
+    const QByteArray o(static_cast<const char*>(m.Memory()), m.Size());
+    const QByteArray param = Hex("05 00 00 00 50 41 52 41 4D  04 00 00 00  EF BE AD DE  04 00 00 00 44 41 54 41");
+    const qsizetype debut = 4 + 4 * 3 + 4 + 4 * 4 + 48;
+    EXPECT_EQ(o.mid(debut, param.size()).toHex(' '), param.toHex(' '));
+    Liberer(source);
+
+    TNetBaseEssai* cible = nouvelle();
+    m.SetPosition(0);
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &m));
+    ASSERT_FALSE(cible->LireBaseDepuisStream(f.Get(), 1));
+    auto* fichier = static_cast<TFichierParametresEssai*>(ObjetDe(cible->GetFichierNetBase()));
+    EXPECT_EQ(fichier->TailleLue, 4);
+    EXPECT_EQ(fichier->ValeurLue, 0xDEADBEEFu);
+    Liberer(cible);
+    Liberer(xi);
+}

@@ -507,6 +507,42 @@ TEST_F(TablesEssai, ListeDeSelection)
 // ---------------------------------------------------------------------------
 // Enumerations and sets.
 
+// The protection form: what it refuses, 0 ignored, emptied by Vider, and
+// carried by the table's transactions in a snapshot that a hand-written
+// class extends.
+TEST(DeclarationsProteges, RefusViderEtTransactions)
+{
+    auto* modeles = Nouveau<TXiModeleEssai>();
+    TypeModeleEssai m;
+    m.Libelle = u"A"_s;
+    const Cardinal a = modeles->Creer(m);
+    m.Libelle = u"B"_s;
+    const Cardinal b = modeles->Creer(m);
+    modeles->ProtegerModele(a);
+    modeles->ProtegerModele(0);
+    EXPECT_TRUE(modeles->EstProtege(a));
+    EXPECT_FALSE(modeles->EstProtege(0));
+    EXPECT_FALSE(modeles->EstSupprimable(a));
+    EXPECT_TRUE(modeles->EstModifiable(a)) << "only deletion is refused";
+    EXPECT_TRUE(modeles->EstSupprimable(b));
+
+    modeles->SetFavori(a);
+    modeles->DebuterTransaction();
+    modeles->ProtegerModele(b);
+    modeles->SetFavori(b);
+    modeles->Vider();
+    EXPECT_FALSE(modeles->EstProtege(a));
+    modeles->AnnulerTransaction();
+    EXPECT_TRUE(modeles->EstProtege(a));
+    EXPECT_FALSE(modeles->EstProtege(b));
+    EXPECT_EQ(modeles->Favori(), a) << "the hand-written state comes back with the protection";
+
+    modeles->Vider();
+    EXPECT_FALSE(modeles->EstProtege(a));
+    EXPECT_TRUE(modeles->EstSupprimable(a));
+    Liberer(modeles);
+}
+
 TEST(DeclarationsEnumerations, NomsEtConversionsDEnsembles)
 {
     EXPECT_EQ(NomValeur(TypeOptionEssai::oeC), u"oeC"_s);

@@ -17,3 +17,40 @@ protected:
         return AEnregistrement.Couleur == 0 ? TypeModeIndexation::modeNonIndexe : TypeModeIndexation::modeNonUnique;
     }
 };
+
+// Protected models, and a favourite model that follows the transactions in
+// the same snapshot as the protection.
+class TXiModeleEssai : public TXiModeleEssai_Base
+{
+    CV_CLASSE(TXiModeleEssai, TXiModeleEssai_Base)
+
+    TXiModeleEssai() = default;
+
+    Cardinal Favori() const { return FFavori; }
+    void SetFavori(Cardinal ANumero)
+    {
+        Materialiser();
+        FFavori = ANumero;
+    }
+    void CopierEtat(const TInstantaneXi& ASource) override
+    {
+        inherited::CopierEtat(ASource);
+        FFavori = static_cast<const TInstantaneModele&>(ASource).Favori;
+    }
+
+protected:
+    class TInstantaneModele : public TInstantaneProteges
+    {
+    public:
+        Cardinal Favori = 0;
+    };
+    TInstantaneXi* NouvelInstantane() const override { return new TInstantaneModele; }
+    void SauverEtat(TInstantaneXi& ADestination) const override
+    {
+        inherited::SauverEtat(ADestination);
+        static_cast<TInstantaneModele&>(ADestination).Favori = FFavori;
+    }
+
+private:
+    Cardinal FFavori = 0;
+};

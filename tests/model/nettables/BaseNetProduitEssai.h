@@ -4,6 +4,11 @@
 // tables: each call to Table gives the base at a version, converting or not.
 
 #include "model/SupportBaseCours.h"
+#include "model/TableOB_AnnulationCours.h"
+#include "model/TableOB_Cours.h"
+#include "model/TableOB_Matiere.h"
+#include "model/TableOB_Ponderation.h"
+#include "model/TableOB_TypologieCours.h"
 
 #include "core/serialization/FormateurBinaire.h"
 #include "core/xi/BaseXiMemoire.h"
@@ -68,6 +73,74 @@ struct BaseProduit
     {
         return Xi->Objet<T>()->GetIdent(ANumero);
     }
+
+    // Articles with what their tables require.
+    Cardinal NouvelleRessource(const QString& ANom, TypeGenreRessource AGenre = TypeGenreRessource::Professeur)
+    {
+        TypeRessource r;
+        Objet<TXiRessource>()->ViderEnregistrement(r);
+        r.Nom = ANom;
+        r.Genre = AGenre;
+        return Creer<TXiRessource>(r);
+    }
+    Cardinal NouvelUtilisateur(const QString& ANom)
+    {
+        TypeCopieUtilisateur u;
+        Objet<TXiCopieUtilisateur>()->ViderEnregistrement(u);
+        u.Nom = ANom;
+        return Creer<TXiCopieUtilisateur>(u);
+    }
+    Cardinal NouvelleMatiere(const QString& ALibelle)
+    {
+        TypeMatiere m;
+        Objet<TXiMatiere>()->ViderEnregistrement(m);
+        m.Libelle = ALibelle;
+        return Creer<TXiMatiere>(m);
+    }
+    Cardinal Ponderation()
+    {
+        if (!FPonderation) {
+            TypePonderation p;
+            Objet<TXiPonderation>()->ViderEnregistrement(p);
+            p.Numerateur = p.Denominateur = 60;
+            FPonderation = Creer<TXiPonderation>(p);
+        }
+        return FPonderation;
+    }
+    Cardinal Typologie()
+    {
+        if (!FTypologie) {
+            TypeTypologieCours t;
+            Objet<TXiTypologieCours>()->ViderEnregistrement(t);
+            t.Nom = QStringLiteral("TD");
+            FTypologie = Creer<TXiTypologieCours>(t);
+        }
+        return FTypologie;
+    }
+    Cardinal NouveauCours(Cardinal AMatiere, TypeParenteCours AParente = TypeParenteCours::CoursSimple)
+    {
+        TypeCours c;
+        Objet<TXiCours>()->ViderEnregistrement(c);
+        c.ParenteCours = AParente;
+        c.NumeroMatiere = AMatiere;
+        c.NumeroPonderationAvantApport = c.NumeroPonderationApresApport = c.NumeroPonderationT2 = Ponderation();
+        c.NumeroTypologie = Typologie();
+        return Creer<TXiCours>(c);
+    }
+    Cardinal NouvelleAnnulation(Cardinal ACours, Cardinal AMatiere)
+    {
+        TypeAnnulationCours a;
+        Objet<TXiAnnulationCours>()->ViderEnregistrement(a);
+        a.NumeroCours = ACours;
+        a.NumeroMatiere = AMatiere;
+        a.NumeroPonderationAvantApport = a.NumeroPonderationApresApport = a.NumeroPonderationT2 = Ponderation();
+        a.NumeroTypologie = Typologie();
+        return Creer<TXiAnnulationCours>(a);
+    }
+
+private:
+    Cardinal FPonderation = 0;
+    Cardinal FTypologie = 0;
 };
 
 // A net record to bytes through its serializer, and back.

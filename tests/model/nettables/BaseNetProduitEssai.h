@@ -58,6 +58,14 @@ struct BaseProduit
         Net->SetVersionBase(AVersion, AConversion);
         return TInstanciateur::Instancier(Net, 32, 0);
     }
+    TNetXi* Table(TNetXi* (*AInstancier)(TNetBase*, Cardinal, Byte), const TypeVersion& AVersion, bool AConversion = false)
+    {
+        Liberer(Net);
+        Net = Nouveau<TNetBaseProduitEssai>(Xi);
+        Net->SetVersionBase(VersionDe({2026, 1, 0, 7}), false);
+        Net->SetVersionBase(AVersion, AConversion);
+        return AInstancier(Net, 32, 0);
+    }
     template <class T>
     T* Objet()
     {

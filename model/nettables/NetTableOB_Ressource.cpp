@@ -390,6 +390,18 @@ void ValeursParDefautRessource(TBaseXi* ABaseXi, TypeGenreRessource AGenre, Type
     }
 }
 
+TObject* CreerCreationMaquettesParDefautRecapECTS(TNetBase* ANetBase)
+{
+    return Nouveau<TCreationMaquettesParDefautRecapECTS>(ANetBase->BaseXi());
+}
+
+Ref<IResultat> TCreationMaquettesParDefautRecapECTS::Executer(TClass)
+{
+    if (FBaseXi)
+        FBaseXi->CreerArticlesInitiaux(ClasseDe<TXiMaquetteRecapECTS>(), false);
+    return {};
+}
+
 TypeTelephone TelephoneReconstruit(const TypeTelephone& ATelephone)
 {
     TypeTelephone t;

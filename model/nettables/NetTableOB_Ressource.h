@@ -19,6 +19,29 @@ public:
     using TGestionnaireArticlesInitiauxOB::TGestionnaireArticlesInitiauxOB;
 };
 
+// Bases before 14.0.0 had no ECTS recap templates: once the headings are
+// read, the templates' initial-articles manager adds the default ones.
+class TCreationMaquettesParDefautRecapECTS : public TObjetInterfacable, public virtual IConvertisseurPostTable
+{
+    CV_CLASSE(TCreationMaquettesParDefautRecapECTS, TObjetInterfacable)
+    CV_INTERFACES(TCreationMaquettesParDefautRecapECTS, IConvertisseurPostTable)
+
+public:
+    static constexpr const char16_t* Nom = u"C_Cvt_CreationMaquettesParDefautRecapECTSAvant14_0_0";
+
+    // Owned by the converters' dictionary.
+    explicit TCreationMaquettesParDefautRecapECTS(TBaseXi* ABaseXi)
+        : TObjetInterfacable(TLiberation::ParLeProprietaire), FBaseXi(ABaseXi)
+    {
+    }
+    Ref<IResultat> Executer(TClass AXiClasse) override;
+
+private:
+    TBaseXi* FBaseXi;
+};
+
+TObject* CreerCreationMaquettesParDefautRecapECTS(TNetBase* ANetBase);
+
 // The values of a new resource of the kind that reading does not set from
 // the record: cleared, then the kind, published, the grey colour, and the
 // tables' defaults (a class's calendar, templates and ECTS settings, a

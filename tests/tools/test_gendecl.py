@@ -400,6 +400,13 @@ class FormesNetRefusees(unittest.TestCase):
                       "            table->AjouterActionPostLecture(CreerActionPays(ANetBase));", source)
         self.assertIn("        table->AjouterActionPostLecture(CreerToujours(ANetBase));", source)
 
+    def test_convertisseur_apres_des_tables(self) -> None:
+        texte = table_net(FORME, 'classe_xi = "TXiPays"\nconvertisseurs = [{ nom = "C_Cvt_P", fabrique = "CreerP", avant = [14, 0, 0], '
+                                 'apres = [{ classe = "TXiEntete", entete = "model/TableOB_Entete.h" }] }]\n')
+        source = ecrire_source(self.dossier.lire("model/Essai.decl.toml", texte))
+        self.assertIn('#include "model/TableOB_Entete.h"', source)
+        self.assertIn('AjouterConvertisseurPostTable(u"C_Cvt_P"_s, CreerP(ANetBase), {ClasseDe<TXiEntete>()});', source)
+
 
 class NumerosDeLigne(unittest.TestCase):
     """A message gives the line of the most precise item found in the text,

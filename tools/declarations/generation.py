@@ -106,6 +106,9 @@ def ecrire_source(description: Description) -> str:
         for n in description.tables_net:
             if n.manuel:
                 entetes_gardes[description.entete_manuel] = None
+            for cv in n.convertisseurs:
+                for _, entete in cv.apres:
+                    entetes_gardes[entete] = None
             if n.entete_xi:
                 entetes_gardes[n.entete_xi] = None
             for f in n.formes:

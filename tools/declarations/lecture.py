@@ -605,12 +605,17 @@ class _LectureFichier:
         convertisseurs: list[ConvertisseurNet] = []
         for rang, cv in enumerate(self.liste(n, "convertisseurs", ou), 1):
             ou_cv = ou.sous(designation("converter", cv, rang))
-            cv = self.cles(cv, ou_cv, ("nom", "fabrique"), ("avant",))
+            cv = self.cles(cv, ou_cv, ("nom", "fabrique"), ("avant", "apres"))
             nom_cv = self.texte_requis(cv, "nom", ou_cv)
             if not nom_cv or any(x.nom == nom_cv for x in convertisseurs):
                 raise ErreurDescription(f"{ou_cv}: 'nom' must be a non-empty name, given once")
             avant = self.version(cv["avant"], ou_cv, "avant") if "avant" in cv else None
-            convertisseurs.append(ConvertisseurNet(nom_cv, self.identifiant_requis(cv, "fabrique", ou_cv), avant))
+            apres: list[tuple[str, str]] = []
+            for rang_t, t in enumerate(self.liste(cv, "apres", ou_cv), 1):
+                ou_t = ou_cv.sous(f"table #{rang_t}")
+                t = self.cles(t, ou_t, ("classe", "entete"), ())
+                apres.append((self.identifiant_requis(t, "classe", ou_t), self.entete(t["entete"], ou_t.sous("entete"))))
+            convertisseurs.append(ConvertisseurNet(nom_cv, self.identifiant_requis(cv, "fabrique", ou_cv), avant, apres))
         gestionnaire = self.identifiant(n, "gestionnaire", ou)
         if gestionnaire is not None and classe_xi is None:
             raise ErreurDescription(f"{ou}: 'gestionnaire' needs a Xi table ('classe_xi')")

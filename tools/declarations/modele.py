@@ -318,6 +318,9 @@ class ConvertisseurNet:
     nom: str
     fabrique: str
     avant: list[int] | None
+    # A post-table converter: run after these Xi tables are read (class,
+    # header); none: a post-read converter.
+    apres: list[tuple[str, str]] = field(default_factory=list)
 
 
 @dataclass

@@ -116,7 +116,10 @@ def ecrire_definition_table_net(c: Code, table: TableNet, types: Types, article:
             if table.convertisseurs or table.actions:
                 c("// Conversion work only while an older base is being converted.")
                 with c.bloc("if (table && ANetBase->Convertisseurs())"):
-                    ajouts = [(f"ANetBase->Convertisseurs()->AjouterConvertisseur({chaine_cpp(cv.nom)}, "
+                    ajouts = [(f"ANetBase->Convertisseurs()->AjouterConvertisseurPostTable({chaine_cpp(cv.nom)}, "
+                               f"{cv.fabrique}(ANetBase), {{{', '.join(f'ClasseDe<{c}>()' for c, _ in cv.apres)}}});"
+                               if cv.apres else
+                               f"ANetBase->Convertisseurs()->AjouterConvertisseur({chaine_cpp(cv.nom)}, "
                                f"{cv.fabrique}(ANetBase));", cv.avant) for cv in table.convertisseurs]
                     ajouts += [(f"table->AjouterActionPostLecture({a.fabrique}(ANetBase));", a.avant)
                                for a in table.actions]

@@ -8,7 +8,9 @@
 #include "model/TableOB_Calendrier.h"
 #include "model/TableOB_Civilite.h"
 #include "model/TableOB_CopieUtilisateur.h"
+#include "model/TableOB_Entete.h"
 #include "model/TableOB_Formation.h"
+#include "model/TableOB_MaquetteRecapECTS.h"
 #include "model/TableOB_Pays.h"
 #include "model/TableOB_Site.h"
 #include "model/TableOB_StatutProfesseur.h"
@@ -291,6 +293,36 @@ TEST_F(Ressources, LesFormesAnciennes)
     classe = Lire(table, r);
     EXPECT_EQ(classe.NumeroFormation, Formation);
     EXPECT_TRUE(classe.MemoPubliable);
+}
+
+// Counts what the base asks of the ECTS templates' manager.
+class TGestionnaireMaquettesEssai : public TGestionnaireArticlesInitiaux
+{
+    CV_CLASSE(TGestionnaireMaquettesEssai, TGestionnaireArticlesInitiaux)
+
+public:
+    TGestionnaireMaquettesEssai() = default;
+    void InitialiserArticles(Boolean ANouvelleBase) override { Appels.append(ANouvelleBase); }
+    QList<bool> Appels;
+};
+
+TEST_F(Ressources, Avant14LesMaquettesRecapECTSParDefautApresLesEntetes)
+{
+    auto* gestionnaire = Nouveau<TGestionnaireMaquettesEssai>();
+    const Ref<IGestionnaireArticlesInitiaux> g(gestionnaire);
+    B.Xi->SetGestionnaireArticlesInitiaux(ClasseDe<TXiMaquetteRecapECTS>(), g);
+    auto convertisseur = [&] {
+        TDictionnaireConvertisseurs* d = B.Net->Convertisseurs();
+        return d ? dynamic_cast<IConvertisseurPostTable*>(d->Get(QString::fromUtf16(TCreationMaquettesParDefautRecapECTS::Nom))) : nullptr;
+    };
+    B.Table<TInstanciateurRessource>(VersionDe({14, 0, 0}), true);
+    EXPECT_EQ(convertisseur(), nullptr);
+    B.Table<TInstanciateurRessource>(VersionDe({13, 9, 9}), true);
+    IConvertisseurPostTable* c = convertisseur();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->Executer(ClasseDe<TXiEntete>()));
+    // In the mode of an existing base.
+    EXPECT_EQ(gestionnaire->Appels, QList<bool>({false}));
 }
 
 TEST_F(Ressources, UneNouvelleBaseNAPasDeRessource)

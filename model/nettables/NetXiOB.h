@@ -256,10 +256,25 @@ private:
 };
 
 // A net table as its description declares it, for the table-driven test.
+// One field of a form: its net name, the article's field it meets (empty
+// for a field the hand-written part handles) and how ("copie", "reference",
+// "auteur", "old_domaine", "cardinal", "net").
+struct TDeclarationChampNet
+{
+    QString Nom;
+    QString Champ;
+    QString Sorte;
+};
+
 struct TDeclarationFormeNet
 {
     TypeVersion Seuil;   // empty: the current form
     TClass Classe = nullptr;
+    PTypeInfo TypeNet = nullptr;
+    TSerialisateurNet* (*CreerSerialisateur)() = nullptr;
+    QList<TDeclarationChampNet> Champs;   // wire order
+    // The article read holds every constant the form declares (nil: none).
+    bool (*ConstantesLues)(const void* AArticle) = nullptr;
 };
 
 struct TDeclarationTableNet
@@ -267,6 +282,7 @@ struct TDeclarationTableNet
     QString Description;
     QString NomNet;
     TClass ClasseXi = nullptr;   // nil: an obsolete table
+    PTypeInfo TypeArticle = nullptr;
     bool Partagee = false;
     TypeVersion PremiereVersion;
     TypeVersion PremiereVersionAutres;

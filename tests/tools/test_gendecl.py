@@ -345,6 +345,10 @@ class FormesNetRefusees(unittest.TestCase):
                                                '{ nom = "GenreCreateur", type = "TypeCanal", auteur = { champ = "Createur", '
                                                'ident = "IdentCreateur" } }')),
          "unknown field 'Createur'"),
+        ("initial-articles manager of an obsolete table", table_net(FORME, 'gestionnaire = "TGestionnaireX"\n'),
+         "'gestionnaire' needs a Xi table"),
+        ("post-read action without its maker", table_net(FORME, 'classe_xi = "TXiPays"\nactions = [{ avant = [15] }]\n'),
+         "action #1: key 'fabrique' missing"),
         ("net name twice", table_net(FORME) + '[[table_net]]\nnom = "Pays2"\nnom_net = "pays"\nenregistrement = "TypePays"\n'
          + FORME, "net name 'pays' given twice"),
     ]
@@ -383,6 +387,25 @@ class FormesNetRefusees(unittest.TestCase):
         self.assertIn("if (table && ANetBase->Convertisseurs())", source)
         self.assertIn('if (ANetBase->VersionBase() < VersionDe({15}))', source)
         self.assertIn('AjouterConvertisseur(u"C_Cvt"_s, CreerCvt(ANetBase));', source)
+
+    def test_gestionnaire_et_actions_de_l_instanciateur(self) -> None:
+        texte = table_net(FORME, 'classe_xi = "TXiPays"\ngestionnaire = "TGestionnairePays"\n'
+                                 'actions = [{ fabrique = "CreerActionPays", avant = [15, 0, 0] }, { fabrique = "CreerToujours" }]\n')
+        source = ecrire_source(self.dossier.lire("model/Essai.decl.toml", texte))
+        self.assertIn('#include "model/Essai.h"', source)
+        self.assertIn("ANetBase->BaseXi()->SetGestionnaireArticlesInitiaux(ClasseDe<TXiPays>(), "
+                      "NouveauRef<IGestionnaireArticlesInitiaux, TGestionnairePays>(ANetBase->BaseXi()));", source)
+        self.assertIn("if (table && ANetBase->Convertisseurs())", source)
+        self.assertIn("if (ANetBase->VersionBase() < VersionDe({15, 0, 0}))\n"
+                      "            table->AjouterActionPostLecture(CreerActionPays(ANetBase));", source)
+        self.assertIn("        table->AjouterActionPostLecture(CreerToujours(ANetBase));", source)
+
+    def test_convertisseur_apres_des_tables(self) -> None:
+        texte = table_net(FORME, 'classe_xi = "TXiPays"\nconvertisseurs = [{ nom = "C_Cvt_P", fabrique = "CreerP", avant = [14, 0, 0], '
+                                 'apres = [{ classe = "TXiEntete", entete = "model/TableOB_Entete.h" }] }]\n')
+        source = ecrire_source(self.dossier.lire("model/Essai.decl.toml", texte))
+        self.assertIn('#include "model/TableOB_Entete.h"', source)
+        self.assertIn('AjouterConvertisseurPostTable(u"C_Cvt_P"_s, CreerP(ANetBase), {ClasseDe<TXiEntete>()});', source)
 
 
 class NumerosDeLigne(unittest.TestCase):

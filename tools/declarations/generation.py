@@ -104,8 +104,11 @@ def ecrire_source(description: Description) -> str:
     if description.tables_net:
         entetes_gardes[ENTETE_CONVERSIONS] = None
         for n in description.tables_net:
-            if any(f.complement for f in n.formes) or n.convertisseurs:
+            if n.manuel:
                 entetes_gardes[description.entete_manuel] = None
+            for cv in n.convertisseurs:
+                for _, entete in cv.apres:
+                    entetes_gardes[entete] = None
             if n.entete_xi:
                 entetes_gardes[n.entete_xi] = None
             for f in n.formes:

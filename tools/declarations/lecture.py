@@ -11,7 +11,7 @@ import tomllib
 from pathlib import Path
 from typing import Any
 
-from .modele import (Accesseur, ChampEnregistrement, ChampNet, ConvertisseurNet, ChampParametres, Description, Enregistrement,
+from .modele import (Accesseur, ActionNet, ChampEnregistrement, ChampNet, ConvertisseurNet, ChampParametres, Description, Enregistrement,
                      Enumeration, ErreurDescription, FormeNet, Garde, Index, Indice, IndiceTableau, LigneListeNet,
                      Lieu, ListeNet, ParDefaut, Parametres, Proprietaire, Proteges, Recherche, Reference, RemplirListe,
                      Table, TableNet, Valeur)
@@ -565,7 +565,7 @@ class _LectureFichier:
     def table_net(self, n: object, ou: Lieu) -> TableNet:
         n = self.cles(n, ou, ("nom", "nom_net", "enregistrement", "formes"),
                       ("classe_xi", "entete_xi", "partagee", "premiere_version", "premiere_version_autres",
-                       "convertisseurs"))
+                       "convertisseurs", "gestionnaire", "actions"))
         nom = self.identifiant_requis(n, "nom", ou)
         nom_net = self.texte_requis(n, "nom_net", ou)
         if not nom_net or not nom_net.isprintable():
@@ -605,13 +605,28 @@ class _LectureFichier:
         convertisseurs: list[ConvertisseurNet] = []
         for rang, cv in enumerate(self.liste(n, "convertisseurs", ou), 1):
             ou_cv = ou.sous(designation("converter", cv, rang))
-            cv = self.cles(cv, ou_cv, ("nom", "fabrique"), ("avant",))
+            cv = self.cles(cv, ou_cv, ("nom", "fabrique"), ("avant", "apres"))
             nom_cv = self.texte_requis(cv, "nom", ou_cv)
             if not nom_cv or any(x.nom == nom_cv for x in convertisseurs):
                 raise ErreurDescription(f"{ou_cv}: 'nom' must be a non-empty name, given once")
             avant = self.version(cv["avant"], ou_cv, "avant") if "avant" in cv else None
-            convertisseurs.append(ConvertisseurNet(nom_cv, self.identifiant_requis(cv, "fabrique", ou_cv), avant))
-        table = TableNet(nom, nom_net, nom_enr, classe_xi, entete_xi, partagee, premiere, autres, formes, convertisseurs)
+            apres: list[tuple[str, str]] = []
+            for rang_t, t in enumerate(self.liste(cv, "apres", ou_cv), 1):
+                ou_t = ou_cv.sous(f"table #{rang_t}")
+                t = self.cles(t, ou_t, ("classe", "entete"), ())
+                apres.append((self.identifiant_requis(t, "classe", ou_t), self.entete(t["entete"], ou_t.sous("entete"))))
+            convertisseurs.append(ConvertisseurNet(nom_cv, self.identifiant_requis(cv, "fabrique", ou_cv), avant, apres))
+        gestionnaire = self.identifiant(n, "gestionnaire", ou)
+        if gestionnaire is not None and classe_xi is None:
+            raise ErreurDescription(f"{ou}: 'gestionnaire' needs a Xi table ('classe_xi')")
+        actions: list[ActionNet] = []
+        for rang, a in enumerate(self.liste(n, "actions", ou), 1):
+            ou_a = ou.sous(f"action #{rang}")
+            a = self.cles(a, ou_a, ("fabrique",), ("avant",))
+            avant_a = self.version(a["avant"], ou_a, "avant") if "avant" in a else None
+            actions.append(ActionNet(self.identifiant_requis(a, "fabrique", ou_a), avant_a))
+        table = TableNet(nom, nom_net, nom_enr, classe_xi, entete_xi, partagee, premiere, autres, formes, convertisseurs,
+                         gestionnaire, actions)
         for f in formes:
             self.declarer_type(table.type_net(f), ou)
         return table

@@ -318,6 +318,20 @@ class ConvertisseurNet:
     nom: str
     fabrique: str
     avant: list[int] | None
+    # A post-table converter: run after these Xi tables are read (class,
+    # header); none: a post-read converter.
+    apres: list[tuple[str, str]] = field(default_factory=list)
+
+
+@dataclass
+class ActionNet:
+    """A post-read action the instanciator gives its net table while an
+    older base is converted: `fabrique` (a function of the description's .h,
+    TActionPostLectureArticle* (TNetBase*)) makes it; only below `avant` when
+    given."""
+
+    fabrique: str
+    avant: list[int] | None
 
 
 @dataclass
@@ -334,6 +348,16 @@ class TableNet:
     premiere_version_autres: list[int]   # kinds 1 to 3 of a shared table
     formes: list[FormeNet]        # oldest first, the current one last
     convertisseurs: list[ConvertisseurNet] = field(default_factory=list)
+    # The initial-articles manager of the Xi table: a class of the
+    # description's .h built on the Xi base (TBaseXi*).
+    gestionnaire: str | None = None
+    actions: list[ActionNet] = field(default_factory=list)
+
+    @property
+    def manuel(self) -> bool:
+        """The generated source needs the description's hand-written .h."""
+        return any(f.complement for f in self.formes) or bool(self.convertisseurs) or bool(self.actions) \
+            or self.gestionnaire is not None
 
     def type_net(self, forme: FormeNet) -> str:
         return f"TypeNet{self.nom}{forme.suffixe}"

@@ -6,7 +6,7 @@ from __future__ import annotations
 
 from .ecriture import Code, entete_genere
 from .generation import ENTETE_SUPPORT, types_de
-from .modele import Description, Garde
+from .modele import Description, FormeNet, Garde, TableNet
 from .parametres import echantillon, membres
 from .tables_net import ENTETE_NET, version_cpp
 from .types import chaine_cpp
@@ -150,11 +150,36 @@ def ecrire_tables_net(c: Code, nom: str, descriptions: list[Description]) -> Non
                     c(f"t.Partagee = {'true' if n.partagee else 'false'};")
                     c(f"t.PremiereVersion = {version_cpp(n.premiere_version)};")
                     c(f"t.PremiereVersionAutres = {version_cpp(n.premiere_version_autres)};")
+                    c(f"t.TypeArticle = TypeInfo<{n.enregistrement}>();")
                     for f in n.formes:
-                        c(f"t.Formes.append({{{version_cpp(f.seuil or [])}, {n.classe(f)}::Classe()}});")
+                        ecrire_forme_net(c, d, n, f)
                     c(f"t.Instancier = &{n.instanciateur}::Instancier;")
                     c("tables.append(t);")
         c("return tables;")
+
+
+def ecrire_forme_net(c: Code, d: Description, n: TableNet, f: FormeNet) -> None:
+    """One form in the list: its record's type and serializer, how each field
+    meets the article, and a check of the constants it gives on reading."""
+    type_net = n.type_net(f)
+    with c.bloc(""):
+        c("TDeclarationFormeNet f;")
+        c(f"f.Seuil = {version_cpp(f.seuil or [])};")
+        c(f"f.Classe = {n.classe(f)}::Classe();")
+        c(f"f.TypeNet = TypeInfo<{type_net}>();")
+        c(f"f.CreerSerialisateur = &CreerSerialisateurNet<{type_net}>;")
+        champs = ", ".join(f"{{{chaine_cpp(x.nom)}, {chaine_cpp(x.champ or '')}, {chaine_cpp(x.sorte)}}}" for x in f.champs)
+        c(f"f.Champs = {{{champs}}};")
+        if f.constantes:
+            types = types_de(d)
+            article = types.enregistrements[n.enregistrement]
+            tests = " && ".join(
+                f"a.{nom} == {types.valeur(types.type_champ_connu(article, nom), valeur, nom)}" for nom, valeur in f.constantes)
+            c("f.ConstantesLues = [](const void* AArticle) {")
+            c(f"    const auto& a = *static_cast<const {n.enregistrement}*>(AArticle);")
+            c(f"    return {tests};")
+            c("};")
+        c("t.Formes.append(f);")
 
 
 def ecrire_enumerations(c: Code, nom: str, descriptions: list[Description]) -> None:

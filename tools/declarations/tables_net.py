@@ -105,21 +105,31 @@ def ecrire_definition_table_net(c: Code, table: TableNet, types: Types, article:
         classe_xi = f"ClasseDe<{table.classe_xi}>()" if table.classe_xi else "nullptr"
         creation = (f"ANetBase->CreerNetXi(forme, {classe_xi}, {chaine_cpp(table.nom_net)}, premiere, ATailleMoyenne, "
                     f"ACacheServeurOptimise, 0)")
-        if not table.convertisseurs:
+        if not table.convertisseurs and not table.actions and table.gestionnaire is None:
             c(f"return {creation};")
         else:
             c(f"TNetXi* table = {creation};")
-            c("// Conversion work only while an older base is being converted.")
-            with c.bloc("if (table && ANetBase->Convertisseurs())"):
-                for cv in table.convertisseurs:
-                    ajout = (f"ANetBase->Convertisseurs()->AjouterConvertisseur({chaine_cpp(cv.nom)}, "
-                             f"{cv.fabrique}(ANetBase));")
-                    if cv.avant is not None:
-                        c(f"if (ANetBase->VersionBase() < {version_cpp(cv.avant)})")
-                        with c.retrait():
+            if table.gestionnaire is not None:
+                with c.bloc("if (table && ANetBase->BaseXi())"):
+                    c(f"ANetBase->BaseXi()->SetGestionnaireArticlesInitiaux({classe_xi}, "
+                      f"NouveauRef<IGestionnaireArticlesInitiaux, {table.gestionnaire}>(ANetBase->BaseXi()));")
+            if table.convertisseurs or table.actions:
+                c("// Conversion work only while an older base is being converted.")
+                with c.bloc("if (table && ANetBase->Convertisseurs())"):
+                    ajouts = [(f"ANetBase->Convertisseurs()->AjouterConvertisseurPostTable({chaine_cpp(cv.nom)}, "
+                               f"{cv.fabrique}(ANetBase), {{{', '.join(f'ClasseDe<{c}>()' for c, _ in cv.apres)}}});"
+                               if cv.apres else
+                               f"ANetBase->Convertisseurs()->AjouterConvertisseur({chaine_cpp(cv.nom)}, "
+                               f"{cv.fabrique}(ANetBase));", cv.avant) for cv in table.convertisseurs]
+                    ajouts += [(f"table->AjouterActionPostLecture({a.fabrique}(ANetBase));", a.avant)
+                               for a in table.actions]
+                    for ajout, avant in ajouts:
+                        if avant is not None:
+                            c(f"if (ANetBase->VersionBase() < {version_cpp(avant)})")
+                            with c.retrait():
+                                c(ajout)
+                        else:
                             c(ajout)
-                    else:
-                        c(ajout)
             c("return table;")
     c.vide()
 

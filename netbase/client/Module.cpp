@@ -1,0 +1,3 @@
+// Start-up of the client's bases.
+
+void InitialiserUnites_netbase_client() {}

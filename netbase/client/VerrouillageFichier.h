@@ -66,14 +66,16 @@ struct IDebugNetBase : virtual IInterface
 // Remembers the text of every failed read or write; shows it when asked
 // (the library option affichageTrace), appends it to the file named by
 // the command-line option "logerreurbase".
-class TDebugNetBase : public TObjetInterfacable, public virtual IDebugNetBase
+class TDebugNetBase : public TObjetInterfacable, public virtual IDebugNetBase, public virtual IJournalResultats
 {
     CV_CLASSE(TDebugNetBase, TObjetInterfacable)
-    CV_INTERFACES(TDebugNetBase, IDebugNetBase)
+    CV_INTERFACES(TDebugNetBase, IDebugNetBase, IJournalResultats)
 
     explicit TDebugNetBase(bool AAfficher) : TObjetInterfacable(TLiberation::ALaDerniereReference), FAfficher(AAfficher) {}
     void TraiterResultatBase(IResultat* AResultat) override;
     QString DernierTexteErreur() override { return std::exchange(FDernierTexte, QString()); }
+    // As the net base's journal of results.
+    void Noter(IResultat* AResultat) override { TraiterResultatBase(AResultat); }
 
 private:
     bool FAfficher;

@@ -270,3 +270,77 @@ TEST(SqueletteNetFichier, ReconstitutionDuFluxComplet)
         EXPECT_THROW(TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(x.Octets, c.Formateur.Get(), *c.Squelette), Exception)
             << x.Quoi;
 }
+
+namespace {
+
+// The answering side's block source: it knows the article offsets of "T".
+class TSourceOffsets : public TObjetInterfacable, public virtual IGestionDefinitionsBlocsNetXi
+{
+    CV_CLASSE(TSourceOffsets, TObjetInterfacable)
+    CV_INTERFACES(TSourceOffsets, IGestionDefinitionsBlocsNetXi)
+
+public:
+    TSourceOffsets() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void ActiverDefinitionsBlocs(bool) override {}
+    void NoterArticle(TNetXi*, Int64, Int64, Cardinal, Cardinal, Cardinal) override {}
+    void LireDefinitionsBlocs(IFormatter*) override {}
+    void EcrireDefinitionsBlocs(IFormatter*) override {}
+    QList<TypeBlocArticles> BlocsDeNetDonnee(const QString&) override { return {}; }
+    bool OffsetsArticle(const QString& ANom, TypeOffsetsDArticle& AOffsets) override
+    {
+        if (ANom != QStringLiteral("T"))
+            return false;
+        AOffsets = Offsets;
+        return true;
+    }
+    TypeOffsetsDArticle Offsets;
+};
+
+} // namespace
+
+TEST(SqueletteNetFichier, InfosPourClientSelonLesEmpreintesDuClient)
+{
+    // Five articles of 10 bytes from position 100 (idents 10 to 50), two
+    // articles a block; the client knows its header and idents 10 to 40.
+    QByteArray octets(150, '\0');
+    for (int i = 0; i < octets.size(); ++i)
+        octets[i] = char(i);
+    TMemoryStream m;
+    m.WriteBuffer(octets.constData(), octets.size());
+    Ref<IFormatter> f(Nouveau<TBinaryFormatter>(TEncoding::UTF8(), &m));
+    auto* source = Nouveau<TSourceOffsets>();
+    Ref<IGestionDefinitionsBlocsNetXi> garde(source);
+    source->Offsets.NombreArticlesParBloc = 2;
+    source->Offsets.PositionPremierArticle = 100;
+    source->Offsets.OffsetApresDernier = 50;
+    for (Cardinal i = 0; i < 5; ++i)
+        source->Offsets.Offsets.append({10 * (i + 1), 10 * i});
+    auto d = NouveauRef<IDecoupeurDonneesBrutes, TDecoupeurDonneesBrutesStandard>(32, garde);
+    TElementSquelette e(QStringLiteral("T"), TypeGenreElementSquelette::GES_NetDonnee, 90, 60, &m, d);
+    EXPECT_EQ(e.ModeDecoupage(), TypeModeDecoupage::MD_FonctionInfosClient);
+    const QList<TypeEmpreinte> client = {{QByteArray(32, 'h'), 0, 0}, {QByteArray(32, 'a'), 10, 20}, {QByteArray(32, 'b'), 30, 40}};
+    const TInfosDonneesBrutes infos = e.GetInfosDonneesBrute(f.Get(), client);
+    struct Attendu
+    {
+        Integer Ordre;
+        Int64 Debut, Taille;
+        Cardinal IdentDebut, IdentFin;
+    } attendus[] = {{0, 90, 32, 0, 0}, {1, 100, 20, 10, 20}, {2, 120, 20, 30, 40}, {-4, 140, 10, 50, 50}};
+    ASSERT_EQ(infos.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const auto& a = attendus[i];
+        const auto& p = infos.at(i);
+        EXPECT_EQ(p.Ordre, a.Ordre) << i;
+        EXPECT_EQ(p.Debut, a.Debut) << i;
+        EXPECT_EQ(p.Taille, a.Taille) << i;
+        EXPECT_EQ(p.IdentDebut, a.IdentDebut) << i;
+        EXPECT_EQ(p.IdentFin, a.IdentFin) << i;
+    }
+    // The pieces matching a client piece carry their fingerprint.
+    EXPECT_EQ(infos.at(1).Empreinte, Sha(octets.mid(100, 20)));
+    EXPECT_EQ(infos.at(2).Empreinte, Sha(octets.mid(120, 20)));
+
+    // Without offsets for that name, the stored pieces are answered.
+    source->Offsets.Offsets.clear();
+    EXPECT_EQ(e.GetInfosDonneesBrute(f.Get(), client).size(), e.InfosDonneesBrute().size());
+}

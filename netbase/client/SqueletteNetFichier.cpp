@@ -376,6 +376,41 @@ std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(TNetDatabaseFormatter*
     return squelette;
 }
 
+void EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, TStream* ASource, TStream* ACible, const QStringList& ANomsExclus,
+                           TEnsemble<TypeGenreElementSquelette> AGenres)
+{
+    using G = TypeGenreElementSquelette;
+    auto demande = [&](G AGenre) { return AGenres.EstVide() || AGenres.Contient(AGenre); };
+    auto ecrire = [&](const QByteArray& AOctets) {
+        if (ACible->Write(AOctets.constData(), AOctets.size()) != AOctets.size())
+            LeverErreurNet<EExceptionEcritureFichier>(RS_SqueletteNetFichier::STailleEcrite.Texte());
+    };
+    if (demande(G::GES_EnteteNetFichier)) {
+        TEcrivain e;
+        e.FOctets.append(char(ASquelette.Signature & 0xFF)).append(char(ASquelette.Signature >> 8));
+        e.Octet(ASquelette.VersionFichier);
+        e.Octet(ASquelette.SousVersionFichier);
+        e.Cardinal_(ASquelette.ProduitEcrivain);
+        e.Cardinal_(ASquelette.TypeLogicielEcrivain);
+        e.Cardinal_(ASquelette.PaysDistribution);
+        e.Integer_(Integer(ASquelette.VersionBase.Numeros.size()));
+        for (Cardinal n : ASquelette.VersionBase.Numeros)
+            e.Cardinal_(n);
+        ecrire(e.FOctets);
+    }
+    if (demande(G::GES_EnteteNetBase) && ASquelette.GestionEnteteNetBase) {
+        TypeEnteteNetBase entete = ASquelette.EnteteNetBase;
+        entete.NombreNetDonnees = ASquelette.GetNombreElements({G::GES_NetDonnee}) - Integer(ANomsExclus.size());
+        ecrire(entete.Image());
+    }
+    for (Integer i = 0; i < ASquelette.GetNombreElements(); ++i) {
+        const TElementSquelette* el = ASquelette.GetElement(i);
+        if (!demande(el->Genre()) || (el->Genre() == G::GES_NetDonnee && ANomsExclus.contains(el->Nom())))
+            continue;
+        ecrire(LireOctetsFlux(ASource, el->Debut(), el->Taille()));
+    }
+}
+
 namespace TUtilitairesSqueletteNetFichier {
 
 QByteArray SerialiserEmpreintes(const TSqueletteNetFichier& ASquelette)

@@ -181,6 +181,15 @@ private:
 std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(TNetDatabaseFormatter* AFormateur,
                                                           const Ref<IDecoupeurDonneesBrutes>& ADecoupeur);
 
+// Writes into ACible the parts of the file under ASource (whose skeleton
+// ASquelette is) of the kinds asked (an empty set: every kind), the net
+// data named in ANomsExclus left out: the file header again (in the
+// sub-version 4 layout), the net-base header with its count of net data
+// reduced by the names left out, then each element's bytes unchanged.
+// ASource's position is kept; a short copy raises EExceptionEcritureFichier.
+void EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, TStream* ASource, TStream* ACible, const QStringList& ANomsExclus,
+                           TEnsemble<TypeGenreElementSquelette> AGenres = {});
+
 namespace TUtilitairesSqueletteNetFichier {
 // The fingerprint message of a skeleton (version 2).
 QByteArray SerialiserEmpreintes(const TSqueletteNetFichier& ASquelette);

@@ -344,3 +344,32 @@ TEST(SqueletteNetFichier, InfosPourClientSelonLesEmpreintesDuClient)
     source->Offsets.Offsets.clear();
     EXPECT_EQ(e.GetInfosDonneesBrute(f.Get(), client).size(), e.InfosDonneesBrute().size());
 }
+
+TEST(SqueletteNetFichier, ReecritureDepuisLeSquelette)
+{
+    Base b;
+    b.Remplir(3);
+    const QByteArray flux = b.Flux() + SectionCommande("ab");
+    Copie c(flux, {});
+    TMemoryStream cible;
+    EcrireDepuisSquelette(*c.Squelette, &c.Memoire, &cible, {});
+    EXPECT_EQ(QByteArray(static_cast<const char*>(cible.Memory()), cible.Size()), flux);
+    EXPECT_EQ(c.Memoire.Position(), 7);
+
+    // The table left out: the header counts one net data less.
+    const TElementSquelette* salle = c.Squelette->GetElementDeNom(QStringLiteral("SALLE"));
+    const TElementSquelette* param = c.Squelette->GetElement(0);
+    TypeEnteteNetBase entete = c.Squelette->EnteteNetBase;
+    ASSERT_EQ(entete.NombreNetDonnees, 1);
+    entete.NombreNetDonnees = 0;
+    const qsizetype debutEntete = qsizetype(param->Debut()) - TailleEnteteNetBase;
+    const QByteArray attendu = flux.left(debutEntete) + entete.Image() + flux.mid(qsizetype(param->Debut()), qsizetype(param->Taille())) +
+                               flux.mid(qsizetype(salle->Debut() + salle->Taille()));
+    TMemoryStream sansTable;
+    EcrireDepuisSquelette(*c.Squelette, &c.Memoire, &sansTable, {QStringLiteral("SALLE")});
+    EXPECT_EQ(QByteArray(static_cast<const char*>(sansTable.Memory()), sansTable.Size()).toHex(), attendu.toHex());
+    // One kind only.
+    TMemoryStream commandes;
+    EcrireDepuisSquelette(*c.Squelette, &c.Memoire, &commandes, {}, {TypeGenreElementSquelette::GES_Commandes});
+    EXPECT_EQ(QByteArray(static_cast<const char*>(commandes.Memory()), commandes.Size()), SectionCommande("ab"));
+}

@@ -110,6 +110,15 @@ void TInstanciateurBaseClient::InstallerNetBase(TNetBase* ANetBase)
     PublierNetBase(ANetBase, false);
 }
 
+void TInstanciateurBaseClient::AvantFermetureNetBase(TNetBase* ANetBase)
+{
+    TCustomInstanciateurBase::AvantFermetureNetBase(ANetBase);
+    if (!FServices.ServiceSignalement || !FServices.IdentConnexion)
+        return;
+    const Ref<IServiceSignalementChargementBase> service = FServices.ServiceSignalement();
+    SignalerDechargementBasePubliee(service.Get(), FServices.IdentConnexion());
+}
+
 bool TInstanciateurBaseClient::PatcheursApplicables(TNetBase* ANetBase)
 {
     return ANetBase && ANetBase->ProduitFormat() == Byte(TypeProduitCalvernSystems::PCV_OB) &&

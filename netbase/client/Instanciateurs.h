@@ -10,6 +10,7 @@
 // opened next to the main one. Two providers registered on the list of
 // bases hand out fresh instanciators.
 
+#include "netbase/client/ChargementBase.h"
 #include "netbase/client/ListeNetBases.h"
 #include "netbase/client/NetBasesClient.h"
 
@@ -60,6 +61,10 @@ struct TypeServicesInstanciateur
     TFabriqueParametresUtilisateurs ParametresUtilisateurs;
     // The in-memory base of a rank.
     std::function<TBaseXi*(Integer ARang)> CreerBaseXi;
+    // The server's base-load service and the number of the client's
+    // connection (0 while not established).
+    std::function<Ref<IServiceSignalementChargementBase>()> ServiceSignalement;
+    std::function<Integer()> IdentConnexion;
     // The library options "affichageTrace" and "debug".
     bool AffichageTrace = false;
     bool Debug = false;
@@ -96,6 +101,8 @@ class TInstanciateurBaseClient : public TCustomInstanciateurBase
 
     void Instancier(Integer ARang, TBaseXi*& ABase, TNetBase*& ANetBase) override;
     void InstallerNetBase(TNetBase* ANetBase) override;
+    // Tells the server that the published base is unloaded.
+    void AvantFermetureNetBase(TNetBase* ANetBase) override;
     Ref<IListePatcheursNetBase> CreerListePatcheurs(TNetBase* ANetBase) override;
     virtual bool PatcheursApplicables(TNetBase* ANetBase);
     TypeGenreBaseDemandee Genre() const { return FGenre; }

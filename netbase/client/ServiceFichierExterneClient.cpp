@@ -1,5 +1,7 @@
 #include "netbase/client/ServiceFichierExterneClient.h"
 
+#include "netbase/client/ProxyServiceLocal.h"
+
 #include "netbase/base/NetResultat.h"
 
 #include "compat/crypto/Hachage.h"
@@ -361,4 +363,11 @@ void TServiceFichierExterneClient::SynchroniserAvecFichierPhysique()
 void TServiceFichierExterneClient::GetListeFichiersExternesObsoletesDuGenre(Cardinal AGenre, Sortie<TCardinalDynArray> AFichiersExternes)
 {
     AFichiersExternes = FTable->ListeFichiersObsoletesDuGenre(AGenre);
+}
+
+Ref<IProxyServiceInvocable> TServiceFichierExterneClient::CreerProxy()
+{
+    Ref<IProxyServiceInvocable> proxy(Nouveau<TProxyServiceLocal>(IServiceFichierExterne::IID));
+    proxy->SetImplementation(Ref<IInterface>(static_cast<IServiceFichierExterne*>(this)));
+    return proxy;
 }

@@ -11,6 +11,7 @@
 #include "archive/server/ServiceCP_FichierExterne.h"
 #include "model/TableCP_FichierExterne.h"
 
+#include "core/xi/BaseXiServices.h"
 #include "core/xi/TransactionsContrats.h"
 
 // Answered by the server for the files the client did not touch.
@@ -69,6 +70,9 @@ class TServiceFichierExterneClient : public TObjetInterfacable, public virtual I
     void SynchroniserAvecFichierPhysique() override;
     void GetListeFichiersExternesObsoletesDuGenre(Cardinal AGenre, Sortie<TCardinalDynArray> AFichiersExternes) override;
 
+    // The local proxy through which the base's calls of this service run
+    // here (bound to this service).
+    Ref<IProxyServiceInvocable> CreerProxy();
     // Checks a file about to be written; nothing here.
     virtual void VerifierAvantEcriture(const QString& ANomFichierRelatif, TStream* AStream) {}
     TGestionTransactionnelFichierExterneClient* Memo() const { return FMemo; }

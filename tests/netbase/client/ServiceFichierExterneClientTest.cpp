@@ -1,3 +1,4 @@
+#include "netbase/client/ProxyServiceLocal.h"
 #include "netbase/client/ServiceFichierExterneClient.h"
 
 #include "model/ConfigurationFichierExterneOB.h"
@@ -117,6 +118,7 @@ TEST(ServiceFichierExterneClient, ReponsesLocalesOuDuServeur)
     EXPECT_TRUE(s.Objet->FichierExiste(intact));
     EXPECT_TRUE(s.Objet->FichierExisteSynchronise(intact));
     EXPECT_EQ(s.Objet->GetNomFichier(intact), u"nom"_s);
+    EXPECT_EQ(s.Client->CreerProxy()->GetImplementation().Get(), Ref<IInterface>(static_cast<IServiceFichierExterne*>(s.Client)).Get());
     EXPECT_EQ(s.Serveur->Appels, (QStringList{u"existe %1"_s.arg(intact), u"synchronise %1"_s.arg(intact), u"op4 %1"_s.arg(intact)}));
 
     // Created during the work: answered from the local disk.
@@ -166,4 +168,19 @@ TEST(ServiceFichierExterneClient, CheminHorsDeLaRacineRefuse)
     Cardinal n = 7;
     s.Objet->CreerEnregistrementFichier(u"rien.txt"_s, CLettres, &flux, Sortie<Cardinal>(n));
     EXPECT_EQ(n, 0u);
+}
+
+TEST(ServiceFichierExterneClient, ProxyLocalRefuseLesAppelsDistants)
+{
+    auto* proxy = Nouveau<TProxyServiceLocal>(IServiceFichierExterne::IID);
+    Ref<IProxyServiceInvocable> p(proxy);
+    EXPECT_EQ(p->GetGuidService(), IServiceFichierExterne::IID);
+    EXPECT_EQ(p->GetTypesDeClient(), 0x80000000u);
+    EXPECT_FALSE(p->GetAsynchronePossible());
+    try {
+        p->ExecuterRequete(3, {}, {});
+        ADD_FAILURE();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("L'invocation à distance n'est pas autorisée pour ce type de service"));
+    }
 }

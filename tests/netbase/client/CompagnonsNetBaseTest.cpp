@@ -3,6 +3,9 @@
 #include "netbase/client/VerrouillageFichier.h"
 
 #include "app/core/LigneDeCommande.h"
+#include "model/ParametresOB_DemiPension.h"
+#include "model/ParametresOB_LibelleHeure.h"
+#include "model/ParametresOB_Temps.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,4 +160,48 @@ TEST(DebugNetBase, DernierTexteOublieUneFoisLu)
     // Neither shown nor logged: nothing remembered.
     debug->TraiterResultatBase(Erreur(QStringLiteral("autre")).Get());
     EXPECT_EQ(debug->DernierTexteErreur(), QString());
+}
+
+namespace {
+class TBaseXiDemiPension : public TBaseXi
+{
+    CV_CLASSE(TBaseXiDemiPension, TBaseXi)
+
+public:
+    TBaseXiDemiPension() : TBaseXi(1) {}
+    TParametresDemiPension* DemiPension = nullptr;
+
+protected:
+    void CreerParametres() override
+    {
+        auto* temps = Nouveau<TParametresTemps>();
+        AjouterParametres(temps);
+        auto* libelles = Nouveau<TParametresLibelleHeure>(temps);
+        AjouterParametres(libelles);
+        DemiPension = Nouveau<TParametresDemiPension>(libelles, temps);
+        AjouterParametres(DemiPension);
+    }
+    void CreerTables() override {}
+};
+} // namespace
+
+TEST(PatcheursNetBase, DemiPensionDesBasesAnterieuresA12)
+{
+    struct Cas
+    {
+        TypeVersion Version;
+        bool Partitions;
+    } cas[] = {{VersionDe({11, 9, 0, 0}), true}, {VersionDe({12, 0, 0}), false}};
+    for (const Cas& c : cas) {
+        auto* base = Nouveau<TBaseXiDemiPension>();
+        ASSERT_TRUE(base->DemiPension);
+        base->DemiPension->SetGenresRessources({TypeGenreRessourceEx::ClasseEx});
+        Ref<IListePatcheursNetBase> l(Nouveau<TListePatcheursNetBaseOB>(base, c.Version, Byte(TypeProduitCalvernSystems::PCV_OB), Byte(0), false));
+        Ref<IResultat> r;
+        l->AppliquerPatcheurs(r, true);
+        EXPECT_EQ(base->DemiPension->GetGenresRessources().Contient(TypeGenreRessourceEx::PartitionEx), c.Partitions)
+            << TexteVersion(c.Version).toStdString();
+        l = nullptr;
+        Liberer(base);
+    }
 }

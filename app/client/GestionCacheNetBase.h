@@ -9,6 +9,8 @@
 #include <QByteArray>
 
 class TSqueletteNetFichier;
+class TNetBase;
+struct IProgression;
 
 struct IGestionCacheNetBase : virtual IInterface
 {
@@ -20,4 +22,10 @@ struct IGestionCacheNetBase : virtual IInterface
     // Empty when the minimal stream cannot be applied to the cached copy.
     virtual QByteArray ReconstituerFluxComplet(const QByteArray& AFluxMinimal, const Ref<IFormatter>& AFluxCache,
                                                TSqueletteNetFichier* ASquelette) = 0;
+    // Writes the cache of the base each time it closes, until the base goes.
+    virtual void AttacherNetBase(TNetBase* ANetBase) = 0;
+    // Silent on failure; AProgression may be nil.
+    virtual void EcrireCache(TNetBase* ANetBase, IProgression* AProgression) = 0;
+    // Empty when the base has no cache.
+    virtual QString NomFichierCache(TNetBase* ANetBase) = 0;
 };

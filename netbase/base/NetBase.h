@@ -226,6 +226,32 @@ struct IPersonnalisationNetBase : virtual IInterface
     virtual Ref<ITraitementPostLecture> CreerTraitementPostLecture(TNetBase* ANetBase) { return {}; }
 };
 
+// A net table's block of consecutive articles: where its first article
+// starts in the written stream, and its first and last idents.
+struct TypeBlocArticles
+{
+    Int64 Debut = 0;
+    Cardinal IdentDebut = 0;
+    Cardinal IdentFin = 0;
+};
+
+struct TypeOffsetsDArticle;
+
+// Told of every article a net table writes while it is installed on the
+// base (the cache of bases cuts its copy of a base along those blocks).
+struct IGestionDefinitionsBlocsNetXi : virtual IInterface
+{
+    CV_INTERFACE(IGestionDefinitionsBlocsNetXi, IInterface, "{25592FAF-0A41-4D42-B2B4-A5B2AB18A2E9}")
+    virtual void ActiverDefinitionsBlocs(bool AActif) = 0;
+    // ANumeroOrdre from 1 among the ANombre articles the table writes.
+    virtual void NoterArticle(TNetXi* ANetTable, Int64 ADebut, Int64 AFin, Cardinal AIdent, Cardinal ANumeroOrdre,
+                              Cardinal ANombre) = 0;
+    virtual void LireDefinitionsBlocs(IFormatter* AFormateur) = 0;
+    virtual void EcrireDefinitionsBlocs(IFormatter* AFormateur) = 0;
+    virtual QList<TypeBlocArticles> BlocsDeNetDonnee(const QString& ANom) = 0;
+    virtual bool OffsetsArticle(const QString& ANom, TypeOffsetsDArticle& AOffsets) = 0;
+};
+
 struct IControleBase : virtual IInterface
 {
     CV_INTERFACE(IControleBase, IInterface, "{3E9B7D1F-A0C4-4825-B6E3-9F2D1C8A5B04}")
@@ -357,6 +383,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
     void SetFlagsEntete(Cardinal AFlags) { FFlagsEntete = AFlags; }
 
     // --- Events ---
+    // While set, the net tables report every article they write to it.
+    void SetGestionDefinitionsBlocs(const Ref<IGestionDefinitionsBlocsNetXi>& AGestion) { FGestionDefinitionsBlocs = AGestion; }
+    const Ref<IGestionDefinitionsBlocsNetXi>& GestionDefinitionsBlocs() const { return FGestionDefinitionsBlocs; }
     bool AbonnerEvenements(const TEvenementNetBase& AAbonne);
     bool DesabonnerEvenements(const TEvenementNetBase& AAbonne);
     void DeclencherEvenement(TypeEvenementNetBase AEvenement);
@@ -481,6 +510,7 @@ private:
     Cardinal FEtatsBase = 0;
     Byte FOptionsBase = 0;
     QString FIdentifiantBase;
+    Ref<IGestionDefinitionsBlocsNetXi> FGestionDefinitionsBlocs;
     Cardinal FFlagsEntete = 0;
     Ref<INetTranslateurNomNetDonnee> FTranslateurNom;
     TDictionnaireConvertisseurs* FConvertisseurs = nullptr;

@@ -355,10 +355,15 @@ void TNetXi::EcrireDonnee(Ref<IResultat>& AResultat, IFormatter* AFormateur)
 {
     const QString titre = Format(RS_NetXi::SErreurEcritureDonnees.Texte(), {Nom()});
     const bool partiel = GetEnvoiPartiel();
+    Ref<IGestionDefinitionsBlocsNetXi> blocs = NetBase() && !partiel ? NetBase()->GestionDefinitionsBlocs() : Ref<IGestionDefinitionsBlocsNetXi>();
+    TStream* flux = blocs ? AFormateur->GetFlux() : nullptr;
     Cardinal rang = 0;
     for (Cardinal numero : std::as_const(FNumerosAEcrire)) {
         ++rang;
+        const Int64 debut = flux ? flux->Position() : 0;
         AjouterResultat(EcrireArticle(AFormateur, numero, partiel ? 0 : rang).Get(), AResultat, titre);
+        if (flux)
+            blocs->NoterArticle(this, debut, flux->Position(), FXi->GetIdent(numero), rang, FNombreArticles);
     }
     if (rang != FNombreArticles)
         LeverErreurNet<EExceptionEcritureFichier>(RS_NetXi::SErreurNombreArticles.Texte());

@@ -183,7 +183,7 @@ void TNetBaseTrans::SurEvenement(TNetBase*, TypeEvenementNetBase AEvenement)
 TNetSessionDeTravail* TNetBaseTrans::SessionDeTravail()
 {
     if (!FSession)
-        FSession = Nouveau<TNetSessionDeTravail>(this);
+        FSession = CreerSessionDeTravail();
     return FSession;
 }
 

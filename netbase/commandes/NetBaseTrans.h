@@ -205,6 +205,8 @@ class TNetBaseTrans : public TNetBase,
 
     // Made on first use; closed after each successful write of the base.
     TNetSessionDeTravail* SessionDeTravail();
+    // The kind of work session of this base, made at the first request.
+    virtual TNetSessionDeTravail* CreerSessionDeTravail() { return Nouveau<TNetSessionDeTravail>(this); }
 
 private:
     friend class TNetTransaction;

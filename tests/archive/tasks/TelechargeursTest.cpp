@@ -65,6 +65,9 @@ public:
     {
         return Perime ? QByteArray() : "complet:" + AFluxMinimal;
     }
+    void AttacherNetBase(TNetBase*) override {}
+    void EcrireCache(TNetBase*, IProgression*) override {}
+    QString NomFichierCache(TNetBase*) override { return {}; }
 };
 
 struct Resultats

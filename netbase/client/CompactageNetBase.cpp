@@ -79,9 +79,10 @@ QString TCompactageNetBase::NomFichierSauvegarde(const QString& ANomFichier)
     }
 }
 
-bool TCompactageNetBase::Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier)
+bool TCompactageNetBase::Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier,
+                                   IProgression* AProgression)
 {
-    return CompacterFichier(ANomFichier, AProduitFormat, AVersionFichier, nullptr);
+    return CompacterFichier(ANomFichier, AProduitFormat, AVersionFichier, AProgression);
 }
 
 bool TCompactageNetBase::CompacterFichier(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier,

@@ -33,7 +33,8 @@ class TCompactageNetBase : public TObjetInterfacable, public virtual ICompactage
     // program's folder); AVersionApplication: written in the refusal.
     TCompactageNetBase(const TypeVersion& AVersionApplication, Byte AProduitApplication, const QString& ADossierProgramme = {});
 
-    bool Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier) override;
+    bool Compacter(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier,
+                   IProgression* AProgression) override;
     // Raises EExceptionAbandonLecture on every failure; true once converted.
     bool CompacterFichier(const QString& ANomFichier, Byte AProduitFormat, const TypeVersion& AVersionFichier, IProgression* AProgression);
 

@@ -84,7 +84,7 @@ TEST(CompactageNetBase, SauvegardeEtAbsenceDeBibliotheque)
         f.write("base");
     }
     try {
-        c->Compacter(base, 4, VersionDe({2023, 2, 1, 9}));
+        c->Compacter(base, 4, VersionDe({2023, 2, 1, 9}), nullptr);
         ADD_FAILURE();
     } catch (const EExceptionAbandonLecture& E) {
         EXPECT_EQ(E.Cause(), TypeCauseAbandonLecture::CausePreRenseignee);

@@ -4,7 +4,10 @@
 // of 40 weeks from Monday 1 January 2024, and helpers to make articles.
 
 #include "model/SupportBaseModele.h"
+#include "model/TableOB_CopieGroupeUtilisateur.h"
+#include "model/TableOB_CopieUtilisateur.h"
 #include "model/TableOB_Cours.h"
+#include "model/Type_Administre.h"
 #include "model/TableOB_Eleve.h"
 #include "model/TableOB_Matiere.h"
 #include "model/TableOB_Ressource.h"
@@ -30,6 +33,8 @@ class TBaseScolariteEssai : public TBaseModeleEssai
 protected:
     void DeclarerAssociations() override
     {
+        Associations()->Ajouter(TypeInfo<TypeGenreModifiant>(), {Objet<TXiCopieUtilisateur>(), Objet<TXiRessource>()});
+        Associations()->Ajouter(TypeInfo<TypeGenreAdministre>(), {Objet<TXiCopieGroupeUtilisateur>(), Objet<TXiCopieUtilisateur>()});
         Associations()->Ajouter(TypeInfo<TypeGenreProgramme>(), {Objet<TXiRessource>(), Objet<TXiMatiere>()});
         Associations()->Ajouter(TypeInfo<TypeTableReference>(), {Objet<TXiMaitreDeStage_Base>(), Objet<TXiOffreDeStage>(),
                                                                  Objet<TXiStage>(), Objet<TXiCopieUtilisateur>()});

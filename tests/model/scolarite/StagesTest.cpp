@@ -9,8 +9,8 @@
 #include "model/scolarite/TableOB_ActiviteEntreprise.h"
 #include "model/scolarite/TableOB_DatesDeStage.h"
 #include "model/scolarite/TableOB_DocumentDeStage.h"
-#include "model/scolarite/TableOB_Entreprise.decl.h"
-#include "model/scolarite/TableOB_RelationMaitreDeStageEntreprise.decl.h"
+#include "model/scolarite/TableOB_Entreprise.h"
+#include "model/scolarite/TableOB_RelationMaitreDeStageEntreprise.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ struct Stages : BaseScolarite
 {
     TXiStage* Table_ = Table<TXiStage>();
     Cardinal Bernard = Eleve(u"Bernard"_s), Albert = Eleve(u"Albert"_s);
-    Cardinal Entreprise = Ajouter<TXiEntreprise_Base>([](TypeEntreprise& e) { e.Nom = u"Atelier"_s; });
+    Cardinal Entreprise = Ajouter<TXiEntreprise>([](TypeEntreprise& e) { e.Nom = u"Atelier"_s; });
 
     Cardinal Stage(Cardinal AEleve, Cardinal AOffre = 0)
     {
@@ -180,8 +180,8 @@ TEST_F(Stages, OffresEntreprisesEtMaitresDeStage)
     EXPECT_EQ(Table<TXiOffreDeStage>()->NbPostesOffre(0), 0);
 
     const Cardinal activite = Ajouter<TXiActiviteEntreprise>([](TypeActiviteEntreprise& a) { a.Nom = u"Bois"_s; });
-    Table<TXiEntreprise_Base>()->Modifier(Entreprise, [&] {
-        TypeEntreprise e = Table<TXiEntreprise_Base>()->Lire(Entreprise);
+    Table<TXiEntreprise>()->Modifier(Entreprise, [&] {
+        TypeEntreprise e = Table<TXiEntreprise>()->Lire(Entreprise);
         e.NumeroActiviteEntreprise = activite;
         return e;
     }());
@@ -190,11 +190,11 @@ TEST_F(Stages, OffresEntreprisesEtMaitresDeStage)
     EXPECT_EQ(Table<TXiActiviteEntreprise>()->RemplirListe(&liste, activite), 1);
 
     // The companies of a tutor by number; a second identical link refused.
-    const Cardinal autre = Ajouter<TXiEntreprise_Base>([](TypeEntreprise& e) { e.Nom = u"Atelier"_s; });
-    const Cardinal tuteur = Ajouter<TXiMaitreDeStage_Base>([](TypeMaitreDeStage& m) { m.Nom = u"Martin"_s; });
-    auto* liens = Table<TXiRelationMaitreDeStageEntreprise_Base>();
+    const Cardinal autre = Ajouter<TXiEntreprise>([](TypeEntreprise& e) { e.Nom = u"Atelier"_s; });
+    const Cardinal tuteur = Ajouter<TXiMaitreDeStage>([](TypeMaitreDeStage& m) { m.Nom = u"Martin"_s; });
+    auto* liens = Table<TXiRelationMaitreDeStageEntreprise>();
     const auto lier = [&](Cardinal AEntreprise) {
-        return Ajouter<TXiRelationMaitreDeStageEntreprise_Base>([&](TypeRelationMaitreDeStageEntreprise& r) {
+        return Ajouter<TXiRelationMaitreDeStageEntreprise>([&](TypeRelationMaitreDeStageEntreprise& r) {
             r.NumeroMaitreDeStage = tuteur;
             r.NumeroEntreprise = AEntreprise;
         });

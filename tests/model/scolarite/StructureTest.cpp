@@ -13,13 +13,13 @@
 #include "model/scolarite/TableCP_FormatImportExport.h"
 #include "model/scolarite/TableCP_RapportDImport.h"
 #include "model/scolarite/TableCP_SourceImportAuto.h"
-#include "model/scolarite/TableOB_Cursus.decl.h"
+#include "model/scolarite/TableOB_Cursus.h"
 #include "model/scolarite/TableOB_Etablissement.h"
 #include "model/scolarite/TableOB_GenreEtablissement.h"
 #include "model/scolarite/TableOB_InformationBase.h"
 #include "model/scolarite/TableOB_LiensPartie.h"
 #include "model/scolarite/TableOB_MatiereCursus.h"
-#include "model/scolarite/TableOB_Module.decl.h"
+#include "model/scolarite/TableOB_Module.h"
 #include "model/scolarite/TableOB_Partition.h"
 #include "model/scolarite/TableOB_QuotitesProfesseur.h"
 #include "model/scolarite/TableOB_RelationCoursCursus.h"
@@ -340,8 +340,8 @@ TEST_F(Structure, HistoriqueDeLaBase)
 
 TEST_F(Structure, CursusEtAffectations)
 {
-    const Cardinal cursus = Ajouter<TXiCursus_Base>([](TypeCursus& c) { c.Libelle = u"Licence"_s; });
-    const Cardinal module = Ajouter<TXiModule_Base>([](TypeModule& m) { m.Libelle = u"Tronc"_s; });
+    const Cardinal cursus = Ajouter<TXiCursus>([](TypeCursus& c) { c.Libelle = u"Licence"_s; });
+    const Cardinal module = Ajouter<TXiModule>([](TypeModule& m) { m.Libelle = u"Tronc"_s; });
     const Cardinal maths = Matiere(u"Maths"_s);
     const auto matiereCursus = [&](TypeGenreApport AGenre, Cardinal AElement) {
         return Ajouter<TXiMatiereCursus>([&](TypeMatiereCursus& m) {

@@ -15,7 +15,7 @@
 #include "model/scolarite/TableOB_AbsenceEleve.h"
 #include "model/scolarite/TableOB_DispenseEleve.h"
 #include "model/scolarite/TableOB_DocumentJoint.h"
-#include "model/scolarite/TableOB_MaitreDeStage.decl.h"
+#include "model/scolarite/TableOB_MaitreDeStage.h"
 #include "model/scolarite/TableOB_OffreDeStage.h"
 #include "model/scolarite/TableOB_Programme.h"
 #include "model/scolarite/TableOB_RetardEleve.h"
@@ -36,7 +36,7 @@ protected:
         Associations()->Ajouter(TypeInfo<TypeGenreModifiant>(), {Objet<TXiCopieUtilisateur>(), Objet<TXiRessource>()});
         Associations()->Ajouter(TypeInfo<TypeGenreAdministre>(), {Objet<TXiCopieGroupeUtilisateur>(), Objet<TXiCopieUtilisateur>()});
         Associations()->Ajouter(TypeInfo<TypeGenreProgramme>(), {Objet<TXiRessource>(), Objet<TXiMatiere>()});
-        Associations()->Ajouter(TypeInfo<TypeTableReference>(), {Objet<TXiMaitreDeStage_Base>(), Objet<TXiOffreDeStage>(),
+        Associations()->Ajouter(TypeInfo<TypeTableReference>(), {Objet<TXiMaitreDeStage>(), Objet<TXiOffreDeStage>(),
                                                                  Objet<TXiStage>(), Objet<TXiCopieUtilisateur>()});
         Associations()->Ajouter(TypeInfo<TypeGenreDocJoint>(),
                                 {Objet<TXiRessource>(), Objet<TXiMatiere>(), Objet<TXiAbsenceEleve>(), Objet<TXiSuiviEtudiant>(),

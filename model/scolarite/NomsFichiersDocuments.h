@@ -3,10 +3,17 @@
 // the document's relative path is made of the element's folder and that
 // name, so a name must stay a plain name in that folder.
 
+#include "compat/rtl/Format.h"
+#include "compat/rtl/ResourceStrings.h"
 #include "compat/rtl/SysUtils.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace RS_NomsFichiersDocuments {
+CV_RESOURCESTRING(NomsFichiersDocuments, SNomFichierInvalide,
+                  "Le nom de fichier \"%s\" n'est pas valide : il ne doit désigner aucun dossier.")
+} // namespace RS_NomsFichiersDocuments
 
 // Not empty, neither "." nor "..", and without a folder separator or a
 // drive.
@@ -20,7 +27,7 @@ inline bool EstNomFichierSimple(const QString& ANom)
 inline void VerifierNomFichierSimple(const QString& ANom)
 {
     if (!EstNomFichierSimple(ANom))
-        throw Exception(QStringLiteral("Le nom de fichier \"%1\" n'est pas valide : il ne doit désigner aucun dossier.").arg(ANom));
+        throw Exception(Format(RS_NomsFichiersDocuments::SNomFichierInvalide.Texte(), {ANom}));
 }
 
 // The names joined by ", ", empty names included.

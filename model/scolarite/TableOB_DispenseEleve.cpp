@@ -50,6 +50,16 @@ TIntervalDatetimeDynArray TXiDispenseEleve::DatesDeSerie(TDateTime ADebut, TDate
         fin = std::min(fin, std::floor(Temps()->DateFinDerniereSemaine().Valeur()));
     double jour = std::floor(ADebut.Valeur());
     Integer semaine = 0;
+    // Whole weeks before the year are passed over at once: they keep the
+    // week count and the days of the week, and give no date of the year.
+    if (Temps()) {
+        const double avantAnnee = std::floor(Temps()->GetPremiereDate().Valeur()) - 7;
+        if (jour < avantAnnee) {
+            const double semainesSautees = std::floor((avantAnnee - jour) / 7);
+            jour += 7 * semainesSautees;
+            semaine = Integer(std::fmod(semainesSautees, double(APeriodiciteSemaine)));
+        }
+    }
     bool ouvert = false;
     double debutRun = 0, finRun = 0;
     const auto fermer = [&] {

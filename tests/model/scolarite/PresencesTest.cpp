@@ -116,6 +116,16 @@ TEST_F(Presences, UneFinOuverteSArreteALaFinDeLAnnee)
                TypeJourOB::OB_Samedi, TypeJourOB::OB_Dimanche}),
         {});
     EXPECT_EQ(tous, TIntervalDatetimeDynArray({Du(Jour(2024, 1, 1), Jour(2024, 10, 6))}));
+    // A start long before the year keeps the step of weeks counted from it;
+    // the series still holds only dates of the year.
+    const TIntervalDatetimeDynArray ancienne = Dispenses->DatesDeSerie(
+        Jour(2023, 12, 18), Jour(2024, 1, 14), TypeGenrePlageHoraire::PH_Journee, 2, Jours({TypeJourOB::OB_Lundi}), {});
+    EXPECT_EQ(ancienne, TIntervalDatetimeDynArray({Du(Jour(2024, 1, 1), Jour(2024, 1, 1))}));
+    const TIntervalDatetimeDynArray lointaine = Dispenses->DatesDeSerie(
+        TDateTime(Jour(2024, 1, 1).Valeur() - 7 * 1000000.0 - 14), TDateTime(2147483647.0), TypeGenrePlageHoraire::PH_Journee, 2,
+        Jours({TypeJourOB::OB_Lundi}), {});
+    ASSERT_EQ(lointaine.size(), 20);
+    EXPECT_EQ(lointaine.first(), Du(Jour(2024, 1, 1), Jour(2024, 1, 1)));
 }
 
 TEST_F(Presences, CodesDeControleDUneDispense)

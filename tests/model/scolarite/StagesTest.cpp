@@ -125,11 +125,11 @@ TEST_F(Stages, TriParEleveEtPeriodes)
 
     TXiDatesDeStage* dates = Table<TXiDatesDeStage>();
     EXPECT_EQ(dates->DateDebutStage(b1).Valeur(), 0.0);
-    for (const auto& [debut, fin] : {std::pair{Jour(2024, 3, 4), Jour(2024, 3, 8)}, std::pair{Jour(2024, 4, 1), Jour(2024, 4, 5)}})
+    for (const auto& periode : {std::pair{Jour(2024, 3, 4), Jour(2024, 3, 8)}, std::pair{Jour(2024, 4, 1), Jour(2024, 4, 5)}})
         Ajouter<TXiDatesDeStage>([&](TypeDatesDeStage& d) {
             d.NumeroStage = b1;
-            d.DateDebut = debut;
-            d.DateFin = fin;
+            d.DateDebut = periode.first;
+            d.DateFin = periode.second;
         });
     EXPECT_EQ(dates->DateDebutStage(b1), Jour(2024, 3, 4));
     EXPECT_EQ(dates->DateFinStage(b1), Jour(2024, 4, 5));

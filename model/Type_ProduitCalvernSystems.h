@@ -2,11 +2,7 @@
 // The products of the product line, and the products whose users see a
 // message template.
 
-// The enumeration itself is the application layer's, so that the model
-// and the application information speak of one type.
-#include "core/serialization/TypesApplication.h"
-
-#include "compat/rtl/Sets.h"
+#include "model/Type_ProduitCalvernSystems.decl.h"
 
 // The products that can see a template: PCV_STADENA to PCV_OB, stored in
 // one byte with bit n for value n ({PCV_OB} is the byte 16).

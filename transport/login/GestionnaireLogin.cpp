@@ -30,8 +30,9 @@ TypeResultatReponseLogin TManagerGestionnairesLoginClient::Loguer(const Ref<IInf
     for (const auto& entree : FGestionnaires) {
         void* interface = nullptr;
         if (AInfos && AInfos->QueryInterface(entree.first, &interface) == S_OK) {
-            // The reference the query gave is handed back at once.
-            static_cast<IInterface*>(interface)->_Release();
+            // The reference the query gave is handed back at once, through
+            // the object's one count (the pointer is of an unknown type).
+            AInfos->_Release();
             FCourant = entree.second;
             return FCourant->Loguer(AInfos);
         }

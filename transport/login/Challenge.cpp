@@ -11,17 +11,7 @@ void TSourceAleatoireSysteme::Remplir(void* ADestination, qsizetype ATaille)
 
 Cardinal TSourceAleatoireSysteme::Tirer(Cardinal ANombre)
 {
-    if (ANombre <= 1)
-        return 0;
-    // Draws above the last whole multiple of ANombre are drawn again, so
-    // that every value is as likely.
-    const quint64 limite = (quint64(1) << 32) - ((quint64(1) << 32) % ANombre);
-    for (;;) {
-        Cardinal tirage = 0;
-        RemplirAleatoire(&tirage, sizeof(tirage));
-        if (tirage < limite)
-            return tirage % ANombre;
-    }
+    return ANombre <= 1 ? 0 : AleatoireInferieurA(ANombre);
 }
 
 namespace Challenge {

@@ -2,6 +2,8 @@
 
 #include "tests/support/Octets.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,6 +44,17 @@ TEST(Challenge, GoldenMaskAndAnswerFromAFixedSource)
     EXPECT_EQ(Hex(Challenge::EnOctets(reponse)), Hex("30 32 33 31 34 35 36 37 38 39 3A 3B 3C 3D 3E 4F "
                                                      "50 51 52 53 54 55 56 57 58 59 5A 5B 5C 5D 5E 3F"));
     EXPECT_EQ(Challenge::ExtraireChallenge(reponse, masque), challenge);
+
+    // Their envelopes: after the random vector, the MD5 of the clear bytes
+    // and both sizes are fixed.
+    TChiffreurClientServeur chiffreur(QStringLiteral("clé"));
+    const QByteArray enveloppeMasque = Challenge::Chiffrer(chiffreur, Challenge::EnOctets(masque));
+    QByteArray bloc = Challenge::EnOctets(reponse) + Challenge::EnOctets(challenge);
+    const QByteArray enveloppeReponse = Challenge::Chiffrer(chiffreur, bloc);
+    EXPECT_EQ(Hex(enveloppeMasque.mid(16, 24)),
+              Hex(QCryptographicHash::hash(Challenge::EnOctets(masque), QCryptographicHash::Md5) + Octets("48 00 00 00 10 00 00 00")));
+    EXPECT_EQ(Hex(enveloppeReponse.mid(16, 24)),
+              Hex(QCryptographicHash::hash(bloc, QCryptographicHash::Md5) + Octets("68 00 00 00 30 00 00 00")));
 }
 
 // Whatever the draws, the mask names 16 distinct positions, and the last

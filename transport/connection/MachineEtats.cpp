@@ -50,7 +50,7 @@ bool EstEtatLogue(TypeEtatConnexionClients AEtat)
 {
     using E = TypeEtatConnexionClients;
     return AEtat == E::ECC_LoginAccepte || AEtat == E::ECC_Logue || AEtat == E::ECC_ADeloguer || AEtat == E::ECC_EnCoursDeChargementBase ||
-           AEtat == E::ECC_BaseChargee || AEtat == E::ECC_EnEdition;
+        AEtat == E::ECC_BaseChargee || AEtat == E::ECC_EnEdition;
 }
 
 bool EstEtatScrute(TypeEtatConnexionClients AEtat)
@@ -107,7 +107,7 @@ void TMachineEtatsSimpleClients::Demander(TypeEtatConnexionClients AEtat)
         return;
     Tracer(QStringLiteral("Demande de passage à %1").arg(NomTraceEtat(AEtat)));
     const bool accepte = FSuite.isEmpty() || !EstEtatRemplacant(FSuite.first()) ||
-                         AEtat == TypeEtatConnexionClients::ECC_SuspendreConnexion;
+        AEtat == TypeEtatConnexionClients::ECC_SuspendreConnexion;
     if (accepte) {
         if (EstEtatRemplacant(AEtat))
             FSuite = {AEtat};

@@ -122,7 +122,7 @@ TypeResultatReponseLogin TGestionnaireLoginClientCalvern::Echanger(const Ref<IIn
     TypeChallenge challenge{};
     QByteArray challengeClair;
     const bool challengeLu = Challenge::TryDechiffrer(chiffreur, challengeChiffre, challengeClair) &&
-                             Challenge::DepuisOctets(challengeClair, challenge);
+        Challenge::DepuisOctets(challengeClair, challenge);
     QByteArray reponse = Challenge::EnOctets(Challenge::ConstruireReponseChallenge(challenge, masque, aleatoire));
     reponse += Challenge::EnOctets(Challenge::GenererChallenge(aleatoire));
     QByteArray reponseChiffree;

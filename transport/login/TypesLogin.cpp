@@ -3,7 +3,7 @@
 bool EstStatutAutorise(TypeStatutConnexion AStatut)
 {
     return AStatut == TypeStatutConnexion::AutoriseModif || AStatut == TypeStatutConnexion::AutoriseModifRestreinte ||
-           AStatut == TypeStatutConnexion::AutoriseConsult;
+        AStatut == TypeStatutConnexion::AutoriseConsult;
 }
 
 QString TexteStatutConnexion(TypeStatutConnexion AStatut)

@@ -288,8 +288,11 @@ TypeResultatReponseLogin TServiceLoginServeur::ChangerDeLogin(Integer AIdentConn
         if (!FBase->LireUtilisateur(ident, utilisateur) || utilisateur.Login.FValeurChiffree.isEmpty() ||
             utilisateur.MotDePasse.FValeurChiffree.isEmpty() || !utilisateur.Login.MemeValeurQue(ALogin))
             continue;
+        // Compared as the user's own password compares.
+        TypeMotDePasseChiffre donne = AMotDePasse;
+        donne.FModeComparaison = utilisateur.MotDePasse.FModeComparaison;
         if (TChiffreurClientServeur::TexteCle(utilisateur.Login, utilisateur.MotDePasse) !=
-            TChiffreurClientServeur::TexteCle(utilisateur.Login, AMotDePasse)) {
+            TChiffreurClientServeur::TexteCle(utilisateur.Login, donne)) {
             NoterEchec(connexion);
             return TypeResultatReponseLogin::MotDePasseIncorrect;
         }

@@ -199,3 +199,25 @@ TEST(LoginServeur, ReloginAndLogout)
     EXPECT_EQ(banc.Evenements.last(), QStringLiteral("annulation 12"));
     EXPECT_FALSE(banc.Service->Connexion(cConnexion)->Authentifie);
 }
+
+// A change of login inside the session proves the other user's password
+// with the session's token; it records the new user and its token, and
+// ends with the login answer under the statuses already held.
+TEST(LoginServeur, ChangeOfLogin)
+{
+    TClientServeurLogin banc;
+    ASSERT_EQ(banc.Registre->Loguer(banc.Infos(QStringLiteral("dupont"), QStringLiteral("secret"))), TypeResultatReponseLogin::LoginOk);
+    const Cardinal premier = banc.Jeton->GetJeton();
+    EXPECT_EQ(banc.Registre->ChangerDeLogin(banc.Infos(QStringLiteral("hélène"), QStringLiteral("faux"))),
+              TypeResultatReponseLogin::MotDePasseIncorrect);
+    EXPECT_EQ(banc.Jeton->GetJeton(), premier);
+    EXPECT_EQ(banc.Registre->ChangerDeLogin(banc.Infos(QStringLiteral("hélène"), QStringLiteral("Mot"))), TypeResultatReponseLogin::LoginOk);
+    EXPECT_NE(banc.Jeton->GetJeton(), premier);
+    EXPECT_EQ(banc.Jeton->GetJeton(), banc.Service->Connexion(cConnexion)->Jeton);
+    EXPECT_EQ(banc.Service->Connexion(cConnexion)->Utilisateur, 2u);
+    EXPECT_TRUE(banc.Evenements.last().startsWith(QStringLiteral("login 12 0 0 AutoriseModif LoginOk")));
+    // A token that is not the session's is refused.
+    banc.Jeton->SetJeton(premier + 1);
+    EXPECT_EQ(banc.Registre->ChangerDeLogin(banc.Infos(QStringLiteral("dupont"), QStringLiteral("secret"))),
+              TypeResultatReponseLogin::DroitsInsuffisants);
+}

@@ -5,6 +5,8 @@
 
 #include "core/calendar/Type_Domaine.h"
 
+#include "compat/rtl/TypInfo.h"
+
 #include <array>
 
 struct TypeFixedArrayOfValeurParCycle
@@ -25,6 +27,7 @@ struct TypeFixedArrayOfValeurParCycle
     Integer Valeur(Integer ASemaine) const;
     void SetValeur(Integer ASemaine, Integer AValeur);
 };
+CV_ENREGISTREMENT(TypeFixedArrayOfValeurParCycle, FValeurs)
 
 inline Integer LireValeurParCycle(const TypeFixedArrayOfValeurParCycle& ATableau, Integer ASemaine)
 {

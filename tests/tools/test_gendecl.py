@@ -611,6 +611,23 @@ class Generation(unittest.TestCase):
         self.assertIn("SetGenres(CardinalEnEnsemble<TypeGenres>(AParametres->GetCardinal(u\"AGenres\"_s)));", source)
         self.assertIn("SetExterne(EntierEnEnum<TypeAilleurs>(", source)
 
+    def test_une_description_sans_declaration_transmet_ses_entetes(self) -> None:
+        self.dossier.ecrire("core/Type_Produit.h", "#pragma once\nCV_ENUM(TypeProduit, pUn, pDeux)\n")
+        self.dossier.ecrire("model/Type_Produit.decl.toml", """
+            entetes = ["core/Type_Produit.h"]
+            """)
+        d = self.dossier.lire("model/TableOB_Envoi.decl.toml", """
+            importe = ["model/Type_Produit.decl.toml"]
+            entetes = ["core/Type_Produit.h"]
+
+            [[table]]
+            nom = "Envoi"
+            champs = [{ nom = "Ident", type = "Cardinal" }, { nom = "Produit", type = "TypeProduit" }]
+            """)
+        self.assertIn('#include "model/Type_Produit.decl.h"', ecrire_entete(d))
+        transmise = lire(self.dossier.racine / "model/Type_Produit.decl.toml", [self.dossier.racine])
+        self.assertIn('#include "core/Type_Produit.h"', ecrire_entete(transmise))
+
     def test_le_champ_indexe_se_lit_indice_d_abord(self) -> None:
         d = self.dossier.lire("model/P.decl.toml", PARAMETRES + """
               { nom = "Pause", type = "Boolean", numero = 3, tag = "P", indice = { nom = "Rang", min = 1, max = 4 } },

@@ -378,8 +378,10 @@ class _LectureFichier:
             liste_net = self.liste_net(l, ou, description)
             self.classe_unique(liste_net.fonction, classes, ou)
             description.listes_net.append(liste_net)
+        # A description without declarations only forwards its headers to
+        # those that import it (a type that moved to a lower layer).
         if not description.ordre and not description.tables and not description.parametres \
-                and not description.tables_net and not description.listes_net:
+                and not description.tables_net and not description.listes_net and not description.entetes:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 

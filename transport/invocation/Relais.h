@@ -145,6 +145,36 @@ concept AvecRelais = requires { sizeof(TRelais<I>); };
         CV_RELAIS_APPEL_(M, a0, a1, a2, a3, a4, a5)                                          \
     }
 
+#define CV_RELAYER_7(M)                                                                      \
+    CV_RELAIS_DEBUT_(M, CV_RELAIS_P_(M, 0) a0, CV_RELAIS_P_(M, 1) a1, CV_RELAIS_P_(M, 2) a2, \
+                     CV_RELAIS_P_(M, 3) a3, CV_RELAIS_P_(M, 4) a4, CV_RELAIS_P_(M, 5) a5,    \
+                     CV_RELAIS_P_(M, 6) a6)                                                  \
+    {                                                                                        \
+        CV_RELAIS_APPEL_(M, a0, a1, a2, a3, a4, a5, a6)                                      \
+    }
+#define CV_RELAYER_8(M)                                                                      \
+    CV_RELAIS_DEBUT_(M, CV_RELAIS_P_(M, 0) a0, CV_RELAIS_P_(M, 1) a1, CV_RELAIS_P_(M, 2) a2, \
+                     CV_RELAIS_P_(M, 3) a3, CV_RELAIS_P_(M, 4) a4, CV_RELAIS_P_(M, 5) a5,    \
+                     CV_RELAIS_P_(M, 6) a6, CV_RELAIS_P_(M, 7) a7)                           \
+    {                                                                                        \
+        CV_RELAIS_APPEL_(M, a0, a1, a2, a3, a4, a5, a6, a7)                                  \
+    }
+#define CV_RELAYER_9(M)                                                                      \
+    CV_RELAIS_DEBUT_(M, CV_RELAIS_P_(M, 0) a0, CV_RELAIS_P_(M, 1) a1, CV_RELAIS_P_(M, 2) a2, \
+                     CV_RELAIS_P_(M, 3) a3, CV_RELAIS_P_(M, 4) a4, CV_RELAIS_P_(M, 5) a5,    \
+                     CV_RELAIS_P_(M, 6) a6, CV_RELAIS_P_(M, 7) a7, CV_RELAIS_P_(M, 8) a8)    \
+    {                                                                                        \
+        CV_RELAIS_APPEL_(M, a0, a1, a2, a3, a4, a5, a6, a7, a8)                              \
+    }
+#define CV_RELAYER_10(M)                                                                     \
+    CV_RELAIS_DEBUT_(M, CV_RELAIS_P_(M, 0) a0, CV_RELAIS_P_(M, 1) a1, CV_RELAIS_P_(M, 2) a2, \
+                     CV_RELAIS_P_(M, 3) a3, CV_RELAIS_P_(M, 4) a4, CV_RELAIS_P_(M, 5) a5,    \
+                     CV_RELAIS_P_(M, 6) a6, CV_RELAIS_P_(M, 7) a7, CV_RELAIS_P_(M, 8) a8,    \
+                     CV_RELAIS_P_(M, 9) a9)                                                  \
+    {                                                                                        \
+        CV_RELAIS_APPEL_(M, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9)                          \
+    }
+
 #define CV_RELAIS(Interface)                                                   \
     template <>                                                                \
     class TRelais<Interface> : public TConcentrateurRelais<Interface>          \

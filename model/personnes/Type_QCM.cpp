@@ -1,5 +1,6 @@
 #include "model/personnes/Type_QCM.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -96,9 +97,12 @@ TypeFraction SommeDesFractions(const TypeCumulFractions& ACumul)
     double quotients = 0.0;
     for (const auto& [d, n] : ACumul)
         quotients += double(n) / double(d);
-    constexpr double echelle = 4294967296.0;
-    const double valeur = std::nearbyint(quotients * echelle);
-    resultat.Denominateur = UInt64(1) << 32;
-    resultat.Numerateur = valeur >= 18446744073709551615.0 ? std::numeric_limits<UInt64>::max() : UInt64(valeur);
+    // The value as a fraction over a power of two, the largest that keeps
+    // the numerator below 2^63.
+    int exposant = 0;
+    std::frexp(quotients, &exposant);
+    const int k = std::clamp(63 - exposant, 0, 62);
+    resultat.Denominateur = UInt64(1) << k;
+    resultat.Numerateur = UInt64(std::nearbyint(std::ldexp(quotients, k)));
     return resultat;
 }

@@ -42,6 +42,7 @@ inline TypeCumulFractions CreerCumulFractions()
 void AjouterFraction(TypeCumulFractions& ACumul, const TypeFraction& AFraction);
 // The sum over the least common multiple L of the denominators: numerator
 // the sum of n x L / d. When L or the numerator does not fit in 64 bits, the
-// fraction (Q x 2^32) / 2^32 rounded, Q the sum of the quotients n / d in
-// double, which gives the same value. 0/1 for an empty cumulation.
+// sum Q of the quotients n / d in double, as a fraction over the largest
+// power of two that keeps the numerator below 2^63 (the same value). 0/1 for
+// an empty cumulation.
 TypeFraction SommeDesFractions(const TypeCumulFractions& ACumul);

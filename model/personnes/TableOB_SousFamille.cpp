@@ -6,13 +6,13 @@ Cardinal TXiSousFamille::SousFamilleCFA(const char16_t* ANom) const
     return cfa == 0 ? 0 : ChercherParNom(cfa, QString::fromUtf16(ANom));
 }
 
-bool TXiSousFamille::EstSupprimable(Cardinal ANumero)
+bool TXiSousFamille::EstProtegeeCFA(Cardinal ANumero) const
 {
-    const bool cfaActive = Configuration() && Configuration()->GetCFAActive();
-    if (ANumero != 0 && cfaActive)
-        for (Cardinal n : {NumeroSousFamilleT1(), NumeroSousFamilleT2(), NumeroSousFamilleT3(), NumeroSousFamilleA1(),
-                           NumeroSousFamilleA2()})
-            if (n == ANumero)
-                return false;
-    return TXiSousFamille_Base::EstSupprimable(ANumero);
+    if (ANumero == 0 || !Configuration() || !Configuration()->GetCFAActive())
+        return false;
+    for (Cardinal n : {NumeroSousFamilleT1(), NumeroSousFamilleT2(), NumeroSousFamilleT3(), NumeroSousFamilleA1(),
+                       NumeroSousFamilleA2()})
+        if (n == ANumero)
+            return true;
+    return false;
 }

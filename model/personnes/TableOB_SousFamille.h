@@ -18,10 +18,17 @@ class TXiSousFamille : public TXiSousFamille_Base
     Cardinal NumeroSousFamilleA1() const { return SousFamilleCFA(u"A1"); }
     Cardinal NumeroSousFamilleA2() const { return SousFamilleCFA(u"A2"); }
 
-    bool EstModifiable(Cardinal ANumero) override { return EstSupprimable(ANumero); }
-    bool EstSupprimable(Cardinal ANumero) override;
+    bool EstModifiable(Cardinal ANumero) override
+    {
+        return !EstProtegeeCFA(ANumero) && TXiSousFamille_Base::EstModifiable(ANumero);
+    }
+    bool EstSupprimable(Cardinal ANumero) override
+    {
+        return !EstProtegeeCFA(ANumero) && TXiSousFamille_Base::EstSupprimable(ANumero);
+    }
 
 private:
+    bool EstProtegeeCFA(Cardinal ANumero) const;
     // 0 when the CFA family or the sub-family does not exist.
     Cardinal SousFamilleCFA(const char16_t* ANom) const;
 };

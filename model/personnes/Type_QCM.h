@@ -9,6 +9,14 @@
 
 #include <map>
 
+// The stored form of a set of options: the set's byte in the low byte of a
+// Cardinal.
+class TMethodesEnsembleParametresQCM : public TMethodesEnsembleParametresQCMDecl
+{
+public:
+    static Cardinal EnsembleVersCardinal(const TypeParametresQCM& AEnsemble) { return EnsembleEnCardinal(AEnsemble); }
+};
+
 using TypeGenreExerciceDeQuestionnaireArr = TTableauEnum<TypeGenreExerciceDeQuestionnaire, Integer>;
 
 // The kind of a question from its exchange-format type text (exact, case

@@ -28,6 +28,14 @@ CV_RESOURCESTRING(Type_Theme, STaupe, "Taupe")
 CV_RESOURCESTRING(Type_Theme, SChocolat, "Chocolat")
 } // namespace RS_Type_Theme
 
+// The stored form of a set of course natures: the set's byte in the low byte
+// of a Cardinal ({nc_Cours} is 1, both natures 3).
+class TMethodesEnsembleNatureCours : public TMethodesEnsembleNatureCoursDecl
+{
+public:
+    static Cardinal EnsembleVersCardinal(const TypeEnsembleNatureCours& AEnsemble) { return EnsembleEnCardinal(AEnsemble); }
+};
+
 // A colour set of the toolkit, from light to dark, with its name.
 struct TJeuxCouleurs
 {

@@ -190,7 +190,7 @@ TEST(TypesQCM, GenreDesQuestionsDepuisLeursTextes)
         EXPECT_EQ(GenreExerciceDeQuestionnaireDepuisTexte(QString::fromUtf16(c.Type), QString::fromUtf16(c.Variante)), c.Attendu)
             << QString::fromUtf16(c.Type).toStdString();
 
-    EXPECT_EQ(TMethodesEnsembleParametresQCM::EnsembleEnCardinal(
+    EXPECT_EQ(TMethodesEnsembleParametresQCM::EnsembleVersCardinal(
                   {TypeParametreQCM::PQCM_MelangerLesQuestions, TypeParametreQCM::PQCM_RessentiRepondant}),
               10u);
     EXPECT_FALSE(EtatsExecutionQCMSaufARefaire().Contient(TypeEtatExecutionQCMPourRepondant::EQR_ARefaire));
@@ -267,7 +267,8 @@ TEST(Themes, AllerRetourParLesJeuxDeCouleurs)
     minuscule.Nom = u"taupe"_s;
     EXPECT_EQ(TTheme::JeuxCouleursToTheme(minuscule), TypeTheme::Gris);
     EXPECT_EQ(TTheme::JeuxCouleursToTheme(TJeuxCouleurs{}), TypeTheme::Gris);
-    EXPECT_EQ(TMethodesEnsembleNatureCours::EnsembleEnCardinal({}), 0u);
+    EXPECT_EQ(TMethodesEnsembleNatureCours::EnsembleVersCardinal({}), 0u);
+    EXPECT_EQ(TMethodesEnsembleNatureCours::EnsembleVersCardinal({TypeNatureCours::nc_Cours, TypeNatureCours::nc_CoursAnnule}), 3u);
     EXPECT_EQ(TexteGenreAffichePanneau(TypeGenreAffichePanneau::gap_SalleNom), u"gap_SalleLibelle"_s);
     EXPECT_EQ(TexteGenreAffichePanneau(TypeGenreAffichePanneau(19)), QString());
 }

@@ -3,6 +3,7 @@
 // codes and their texts, the text of the media of a letter, the integer of
 // an e-mail template category.
 
+#include "model/Type_ProduitCalvernSystems.h"
 #include "model/personnes/Type_Messages.decl.h"
 
 #include "compat/rtl/ResourceStrings.h"
@@ -30,6 +31,9 @@ CV_RESOURCESTRING(Type_Messages, SEmail, "e-mail")
 CV_RESOURCESTRING(Type_Messages, SMaileva, "Maileva")
 CV_RESOURCESTRING(Type_Messages, SEt, "et")
 } // namespace RS_Type_Messages
+
+// The product that sent a letter or an SMS.
+using TypeProduitMessage = TypeProduitCalvernSystems;
 
 // The states whose SMS are refreshed from the gateway (stored form 1039).
 TypeEtatsSMS EtatsSMSOuverts();

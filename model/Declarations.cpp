@@ -1,6 +1,7 @@
 #include "model/Declarations.h"
 
 #include "compat/nls/Nls.h"
+#include "core/serialization/DescripteursChamps.h"
 
 #include <cstring>
 
@@ -84,4 +85,14 @@ TObject* TObjetsDeclares::Objet(TClass AClasse) const
     if (!objet)
         throw Exception(QStringLiteral("Aucun objet de la classe %1 n'a été créé").arg(AClasse->Nom));
     return objet;
+}
+
+// ---------------------------------------------------------------------------
+
+void DeclarerComparateurChamp(TInfosChamps* AInfos, const QString& AChamp, TComparateur_ AComparateur)
+{
+    TInfoChamp* champ = TInfosChamps::GetInfoChamp(AInfos, AChamp);
+    if (!champ)
+        throw EExceptionErreurCreationIndex(RS_DescripteursChamps::SChampInexistant, {AChamp});
+    champ->FComparateur = AComparateur;
 }

@@ -72,6 +72,13 @@ CV_RESOURCESTRING(Declarations, SValeurHorsLimites, "Valeur hors limites")
 Integer ConvertirEnEntier(PTypeInfo AType, const void* AValeur);
 
 // ---------------------------------------------------------------------------
+// A field compared by a function of its own (enciphered values compared by
+// what they hold) in every index declared after: its descriptor in the
+// table's descriptors takes the function. EExceptionErreurCreationIndex for
+// a field the record does not have.
+void DeclarerComparateurChamp(TInfosChamps* AInfos, const QString& AChamp, TComparateur_ AComparateur);
+
+// ---------------------------------------------------------------------------
 // Fixed arrays of records.
 
 namespace cv_detail {

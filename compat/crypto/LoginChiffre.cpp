@@ -98,6 +98,15 @@ Integer ComparerLoginsPourTri(const TypeLoginChiffre& AGauche, const TypeLoginCh
     return TypeLoginChiffre::ComparerPourIndex(AGauche, ADroite, cModeComparaisonSansCasseNiAccents);
 }
 
+Integer ComparerLoginsChiffresPourIndex(const void* AGauche, const void* ADroite)
+{
+    const auto& gauche = *static_cast<const TypeLoginChiffre*>(AGauche);
+    const auto& droite = *static_cast<const TypeLoginChiffre*>(ADroite);
+    if (gauche.FValeurChiffree.isEmpty() || droite.FValeurChiffree.isEmpty())
+        return Integer(!gauche.FValeurChiffree.isEmpty()) - Integer(!droite.FValeurChiffree.isEmpty());
+    return TypeLoginChiffre::ComparerPourIndex(gauche, droite, cModeComparaisonSansCasseNiAccents);
+}
+
 // ---------------------------------------------------------------------------
 // Passwords
 

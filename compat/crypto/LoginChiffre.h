@@ -64,6 +64,12 @@ CV_ENREGISTREMENT(TypeLoginChiffre, FValeurChiffree, FModeComparaison)
 // The order of sorted lists of logins: case and diacritics ignored.
 Integer ComparerLoginsPourTri(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite);
 
+// The comparer of an index field holding a TypeLoginChiffre (logins,
+// identifiers in identity sources, CAS identities): ComparerPourIndex with
+// case and diacritics ignored, so that no clear text leaves this layer. A
+// value never assigned comes before every assigned one.
+Integer ComparerLoginsChiffresPourIndex(const void* AGauche, const void* ADroite);
+
 // Bytes equal for logins that ComparerPourIndex with mode 0 finds equal.
 inline TBytes OctetsEgaliteLogin(const TBytes& AValeurChiffree)
 {

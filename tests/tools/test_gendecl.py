@@ -217,6 +217,13 @@ class DescriptionsRefusees(unittest.TestCase):
                   'index = [{ nom = "T", champs = ["T[5]"], unique = false }]\n', "unknown field 'T[5]'"),
         ("secret that is no field", TABLE + 'secrets = ["MotDePasse"]\n', "secrets: unknown field 'MotDePasse'"),
         ("secret given twice", TABLE + 'secrets = ["Nom", "Nom"]\n', "secrets: a field given twice"),
+        ("field comparer on no field", TABLE + 'comparateurs = [{ champ = "Login", fonction = "F" }]\n',
+         "unknown field 'Login'"),
+        ("field comparer given twice",
+         TABLE + 'comparateurs = [{ champ = "Nom", fonction = "F" }, { champ = "Nom", fonction = "G" }]\n',
+         "field 'Nom' given twice"),
+        ("field comparer on a descending name", TABLE + 'comparateurs = [{ champ = "!Nom", fonction = "F" }]\n',
+         "'champ' names one field, without '!' or '^'"),
         ("default flag that is no Boolean", TABLE + 'par_defaut = [{ nom = "PaysParDefaut", champ = "Nom" }]\n',
          "par_defaut PaysParDefaut: the flag 'Nom' must be a Boolean"),
         ("protection that refuses nothing", TABLE + 'proteges = { proteger = "Proteger", modifiable = false, supprimable = false }\n',
@@ -684,6 +691,17 @@ class Generation(unittest.TestCase):
                       source)
         # The lookups search the same index.
         self.assertIn("return FIndexNom->ChercherNumero(cle);", source)
+
+    def test_champ_compare_par_une_fonction_dans_chaque_index(self) -> None:
+        d = self.dossier.lire("model/T.decl.toml", TABLE + """
+            comparateurs = [{ champ = "Nom", fonction = "ComparerNomsChiffres" }]
+            index = [{ nom = "NomActif", champs = ["Nom", "Actif"], unique = true, cherche = "ParNom" }]
+            """)
+        source = ecrire_source(d)
+        # The descriptor takes the function before any index is declared.
+        declaration = 'DeclarerComparateurChamp(GetInfosChamps(), u"Nom"_s, &ComparerNomsChiffres);'
+        self.assertIn(declaration, source)
+        self.assertLess(source.index(declaration), source.index("FIndexNomActif = CreerIndex("))
 
     def test_index_ordonne_par_une_methode_de_la_table(self) -> None:
         d = self.dossier.lire("model/T.decl.toml", TABLE + """

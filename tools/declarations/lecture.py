@@ -514,7 +514,7 @@ class _LectureFichier:
     def table(self, t: object, ou: Lieu) -> tuple[Table, bool]:
         t = self.cles(t, ou, ("nom",), ("champs", "enregistrement", "classe", "entete", "gardes", "index",
                                         "references", "defauts", "accesseurs", "remplir_liste", "secrets", "par_defaut",
-                                        "proteges", "proprietaire"))
+                                        "proteges", "proprietaire", "comparateurs"))
         nom = self.identifiant_requis(t, "nom", ou)
         if ("champs" in t) == ("enregistrement" in t):
             raise ErreurDescription(f"{ou}: give the record either by 'champs' or by 'enregistrement'")
@@ -534,6 +534,7 @@ class _LectureFichier:
         classe = self.identifiant_requis(t, "classe", ou, f"TXi{nom}")
         entete = self.entete(t.get("entete", self.entete_classe(classe, f"TXi{nom}_Base")), ou.sous("entete"))
         gardes = self.gardes(t, ou)
+        comparateurs = self.comparateurs(t, enregistrement, ou)
         index = [self.index(i, rang, enregistrement, ou) for rang, i in enumerate(self.liste(t, "index", ou), 1)]
         for n, x in enumerate(index):
             if any(y.nom == x.nom for y in index[:n]):
@@ -552,7 +553,7 @@ class _LectureFichier:
         secrets = self.secrets(t, enregistrement, ou)
         table = Table(nom, enregistrement, classe, entete, gardes, index, references, defauts, accesseurs, remplir,
                       secrets, self.par_defaut(t, enregistrement, ou), self.proteges(t, ou),
-                      self.proprietaire(t, enregistrement, gardes, ou))
+                      self.proprietaire(t, enregistrement, gardes, ou), comparateurs)
         self.noms_membres_uniques(table, ou)
         return table, declare
 
@@ -823,6 +824,21 @@ class _LectureFichier:
         if len(set(secrets)) != len(secrets):
             raise ErreurDescription(f"{ou}: a field given twice")
         return [str(s) for s in secrets]
+
+    def comparateurs(self, t: Dict, enregistrement: Enregistrement, ou_table: Lieu) -> list[tuple[str, str]]:
+        resultat: list[tuple[str, str]] = []
+        for rang, c in enumerate(self.liste(t, "comparateurs", ou_table), 1):
+            ou = ou_table.sous("comparateurs").sous(f"#{rang}")
+            c = self.cles(c, ou, ("champ", "fonction"), ())
+            champ = c["champ"]
+            if not isinstance(champ, str) or champ.startswith(("!", "^")) or champ.endswith("^"):
+                raise ErreurDescription(f"{ou}: 'champ' names one field, without '!' or '^'")
+            self.verifier_champ(enregistrement, champ, ou)
+            fonction = self.identifiant_requis(c, "fonction", ou)
+            if any(x == champ for x, _ in resultat):
+                raise ErreurDescription(f"{ou}: field {champ!r} given twice")
+            resultat.append((champ, fonction))
+        return resultat
 
     def par_defaut(self, t: Dict, enregistrement: Enregistrement, ou_table: Lieu) -> list[ParDefaut]:
         resultat = []

@@ -200,6 +200,9 @@ class Table:
     par_defaut: list[ParDefaut] = field(default_factory=list)
     proteges: Proteges | None = None
     proprietaire: Proprietaire | None = None
+    # (field, function): the field's descriptor compares with the function
+    # (Integer f(const void*, const void*)) in every index of the table.
+    comparateurs: list[tuple[str, str]] = field(default_factory=list)
 
     @property
     def classe_base(self) -> str:

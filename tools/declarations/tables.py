@@ -151,6 +151,8 @@ def ecrire_definition_table(c: Code, table: Table, types: Types) -> None:
         c("inherited::Initialiser();")
         for secret in table.secrets:
             c(f"DeclarerChampSecret({chaine_cpp(secret)});")
+        for champ, fonction in table.comparateurs:
+            c(f"DeclarerComparateurChamp(GetInfosChamps(), {chaine_cpp(champ)}, &{fonction});")
         for i in table.index:
             champs = liste_chaines(i.champs)
             if i.methode:

@@ -2,6 +2,7 @@
 // The products of the product line, and the products whose users see a
 // message template.
 
+#include "core/serialization/TypesApplication.h"
 #include "model/Type_ProduitCalvernSystems.decl.h"
 
 // The products that can see a template: PCV_STADENA to PCV_OB, stored in

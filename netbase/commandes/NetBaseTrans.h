@@ -206,6 +206,13 @@ class TNetBaseTrans : public TNetBase,
     // Made on first use; closed after each successful write of the base.
     TNetSessionDeTravail* SessionDeTravail();
 
+protected:
+    // Whether a transaction is refused while the service calls go to the
+    // server; a base whose changes are the server's own answers false.
+    virtual bool RefuserTransactionDistante() const { return true; }
+    // After the outermost transaction committed; nothing here.
+    virtual void ApresCommitExterieur() {}
+
 private:
     friend class TNetTransaction;
 

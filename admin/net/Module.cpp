@@ -1,0 +1,1 @@
+void InitialiserUnites_admin_net() {}

@@ -1,5 +1,13 @@
 #include "admin/net/FichierBaseUTI.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TNetDatabaseFormatter* CreerFormateur(TStream* AFlux, TFichierNetBase* AFichier)
@@ -13,7 +21,34 @@ TNetParametresSaisieMotsDePasse* PSM(TFichierNetBase* AFichier)
     return base ? base->NetParametresSaisieMotsDePasse() : nullptr;
 }
 
+// The folder (0700 when made here) and an empty file 0600 when none is
+// there yet; an existing file is brought to 0600.
+void PreparerFichierPrive(const QString& ANomFichier)
+{
+    if (ANomFichier.isEmpty())
+        return;
+    const QFileInfo info(ANomFichier);
+    const QString dossier = info.absolutePath();
+    if (!QFileInfo::exists(dossier)) {
+        if (!QDir().mkpath(dossier))
+            return;
+        QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray chemin = QFile::encodeName(info.absoluteFilePath());
+    const int h = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (h >= 0) {
+        ::fchmod(h, 0600);
+        ::close(h);
+    }
+}
+
 } // namespace
+
+Ref<IResultat> TNetFichierParametresUtilisateurs::Creer(TypeModeOuvertureFichier AMode)
+{
+    PreparerFichierPrive(GetNomFichier());
+    return TFichierNetBaseCommandes::Creer(AMode);
+}
 
 Ref<IResultat> TNetFormatterBaseUtilisateurs::LireEnteteMonoFichier(IConstructeurSquelette* AConstructeur, bool AEnteteSeulement)
 {

@@ -47,6 +47,11 @@ class TNetFichierParametresUtilisateurs : public TFichierNetBaseCommandes
     {
     }
 
+    // The file holds enciphered passwords: it is made readable by its owner
+    // alone (0600), in a folder of its own made 0700 when it has to be
+    // created; every later write keeps those permissions.
+    Ref<IResultat> Creer(TypeModeOuvertureFichier AMode) override;
+
     // The password-entry settings: written always, read from files above
     // 4.0.1 only (older ones keep the defaults).
     Ref<IResultat> LireParametres(TNetDatabaseFormatter* AFormateur, Int64 ATaille) override;

@@ -2,6 +2,10 @@
 
 #include "model/nettables/ConversionsReferencesNet.h"
 
+#include "compat/crypto/ChiffrementValeur.h"
+
+#include <cctype>
+
 
 namespace {
 
@@ -24,6 +28,32 @@ void Ecrit(Integer AEcrits, Integer AAttendus)
 {
     if (AEcrits != AAttendus)
         throw EWriteError();
+}
+
+// The legacy enciphered block of the forms below 4.0.1, from its
+// hexadecimal text: exactly the block's bytes, in hexadecimal digits.
+template <class V>
+V BlocV1DepuisHexa(const QString& AHexa)
+{
+    V bloc;
+    const qsizetype octets = qsizetype(bloc.Mots.size() * 4);
+    if (AHexa.size() != 2 * octets)
+        throw EConvertError(RS_ChiffrementValeur::SValeurHexaIncorrecte.Texte());
+    for (QChar c : AHexa)
+        if (!isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0))
+            throw EConvertError(RS_ChiffrementValeur::SValeurHexaIncorrecte.Texte());
+    const QByteArray o = QByteArray::fromHex(AHexa.toLatin1());
+    for (std::size_t i = 0; i < bloc.Mots.size(); ++i)
+        bloc.Mots[i] = Cardinal(quint8(o[4 * i])) | Cardinal(quint8(o[4 * i + 1])) << 8 | Cardinal(quint8(o[4 * i + 2])) << 16
+                       | Cardinal(quint8(o[4 * i + 3])) << 24;
+    return bloc;
+}
+
+template <class TNet>
+void IdentifiantsDepuisHexa(const TNet& ANet, TypeUtilisateur& AArticle)
+{
+    AArticle.LoginUtilisateur = TypeLoginChiffre::CreateV1(BlocV1DepuisHexa<TypeLoginChiffreV1>(ANet.LoginUtilisateurHexa));
+    AArticle.MotDePasse = TypeMotDePasseChiffre::CreateV1(BlocV1DepuisHexa<TypeMotDePasseChiffreV1>(ANet.MotDePasseHexa));
 }
 
 TypeTelephone TelephoneDepuisTexte(const QString& ANumero)
@@ -267,22 +297,19 @@ void TNetProfilServeurAvant_4_0_0::CompleterNetEnArticle(Ref<IResultat>& AResult
 void TNetUtilisateurAvant3_0_1::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetUtilisateurAvant3_0_1& ANet,
                                                       TypeUtilisateur& AArticle, bool)
 {
-    AArticle.LoginUtilisateur = TypeLoginChiffre::CreateHexa(ANet.LoginUtilisateurHexa);
-    AArticle.MotDePasse = TypeMotDePasseChiffre::CreateHexa(ANet.MotDePasseHexa);
+    IdentifiantsDepuisHexa(ANet, AArticle);
 }
 
 void TNetUtilisateurAvant3_0_2::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetUtilisateurAvant3_0_2& ANet,
                                                       TypeUtilisateur& AArticle, bool)
 {
-    AArticle.LoginUtilisateur = TypeLoginChiffre::CreateHexa(ANet.LoginUtilisateurHexa);
-    AArticle.MotDePasse = TypeMotDePasseChiffre::CreateHexa(ANet.MotDePasseHexa);
+    IdentifiantsDepuisHexa(ANet, AArticle);
 }
 
 void TNetUtilisateurAvant3_0_3::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetUtilisateurAvant3_0_3& ANet,
                                                       TypeUtilisateur& AArticle, bool)
 {
-    AArticle.LoginUtilisateur = TypeLoginChiffre::CreateHexa(ANet.LoginUtilisateurHexa);
-    AArticle.MotDePasse = TypeMotDePasseChiffre::CreateHexa(ANet.MotDePasseHexa);
+    IdentifiantsDepuisHexa(ANet, AArticle);
     AArticle.TelephoneFixe = TelephoneDepuisTexte(ANet.NumTelephoneFixe);
     AArticle.TelephonePortable = TelephoneDepuisTexte(ANet.NumTelephonePortable);
 }

@@ -47,6 +47,9 @@ class TActionModificationOrigineCreationGroupeAdministration : public TActionPos
     CV_CLASSE(TActionModificationOrigineCreationGroupeAdministration, TActionPostLectureArticle)
 
     explicit TActionModificationOrigineCreationGroupeAdministration(TXiGroupeUtilisateurs* AGroupes) : FGroupes(AGroupes) {}
+    // Every form of the groups activates it for each record it converts:
+    // it is active from the start of each article.
+    void Init() override { FActif = true; }
     Ref<IResultat> Executer(Cardinal ANumeroArticle) override;
 
 private:

@@ -10,6 +10,7 @@
 // base (formatter list, file object) and CreerBases.
 
 #include "admin/net/FichierBaseUTI.h"
+#include "admin/net/VerifieurDroitsUtilisateurConnecte.h"
 
 #include "netbase/fichier/PersonnalisationFichier.h"
 
@@ -56,4 +57,70 @@ public:
 private:
     Byte FMode;
     Ref<IInfosProduitNetBase> FInfosProduit;
+};
+
+// The creation of the two bases of a user base, and the interlocutor they
+// talk to the server through.
+class TInstanciateurBaseUTIClient : public TInstanciateurBaseUTI
+{
+    CV_CLASSE(TInstanciateurBaseUTIClient, TInstanciateurBaseUTI)
+
+public:
+    // AFlags: bit 0, the administration group is designated by its origin.
+    TInstanciateurBaseUTIClient(Byte AMode, const Ref<IInfosProduitNetBase>& AInfosProduit, Cardinal AFlags,
+                                const Ref<IFournisseurInterlocuteurUTI>& AFournisseur, Integer ANumeroInterlocuteur,
+                                const Ref<IApresCreationBasesUTI>& AApresCreation = {})
+        : TInstanciateurBaseUTI(AMode, AInfosProduit), FFlags(AFlags), FFournisseur(AFournisseur), FNumeroInterlocuteur(ANumeroInterlocuteur),
+          FApresCreation(AApresCreation)
+    {
+    }
+
+    // The bases of user base ANumero (0: the main one); the caller owns both,
+    // the user base to be freed after its network base.
+    virtual void CreerBases(Integer ANumero, TBaseXiUTI*& ABaseXiUTI, TNetBaseUTI*& ANetBaseUTI);
+    // The provider's interlocutor of the instanciator's number; nil when none.
+    Ref<IInterlocuteur> InterlocuteurDesBases() const;
+
+    Cardinal Flags() const { return FFlags; }
+    Integer NumeroInterlocuteur() const { return FNumeroInterlocuteur; }
+
+private:
+    Cardinal FFlags;
+    Ref<IFournisseurInterlocuteurUTI> FFournisseur;
+    Integer FNumeroInterlocuteur;
+    Ref<IApresCreationBasesUTI> FApresCreation;
+};
+
+// This product's user bases: version 5.0.1.0, product 4 and no other, the
+// initial-article managers, the subscriber to the server's broadcasts.
+class TInstanciateurBaseUTIOBClient : public TInstanciateurBaseUTIClient
+{
+    CV_CLASSE(TInstanciateurBaseUTIOBClient, TInstanciateurBaseUTIClient)
+
+public:
+    using TInstanciateurBaseUTIClient::TInstanciateurBaseUTIClient;
+    void CreerBases(Integer ANumero, TBaseXiUTI*& ABaseXiUTI, TNetBaseUTI*& ANetBaseUTI) override;
+};
+
+// The graphical client's: interlocutor 4, flags 0, and for the main user
+// base the rights verifier of the connected user.
+class TInstanciateurBaseUTIOBClientGraphique : public TInstanciateurBaseUTIOBClient
+{
+    CV_CLASSE(TInstanciateurBaseUTIOBClientGraphique, TInstanciateurBaseUTIOBClient)
+
+public:
+    static constexpr Integer NumeroInterlocuteurClient = 4;
+
+    TInstanciateurBaseUTIOBClientGraphique(Byte AMode, const Ref<IInfosProduitNetBase>& AInfosProduit,
+                                           const Ref<IFournisseurInterlocuteurUTI>& AFournisseur,
+                                           const Ref<IReactionDroitsUtilisateurConnecte>& AModuleClient, TypeSourcesConnexion ASources)
+        : TInstanciateurBaseUTIOBClient(AMode, AInfosProduit, 0, AFournisseur, NumeroInterlocuteurClient), FModuleClient(AModuleClient),
+          FSources(std::move(ASources))
+    {
+    }
+    void CreerBases(Integer ANumero, TBaseXiUTI*& ABaseXiUTI, TNetBaseUTI*& ANetBaseUTI) override;
+
+private:
+    Ref<IReactionDroitsUtilisateurConnecte> FModuleClient;
+    TypeSourcesConnexion FSources;
 };

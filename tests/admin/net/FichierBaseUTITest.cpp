@@ -106,6 +106,31 @@ TEST_F(FichierProfils, EnteteEtSectionsDansLOrdreDuFormat)
     EXPECT_EQ(qint32(Mot32(octets, PositionEnteteBase)), qint32(donnees.size()));
 }
 
+TEST_F(FichierProfils, BooleensDUnUtilisateurParLeurNom)
+{
+    // The record keeps its Booleans in another order than the form: they
+    // travel by name (MasquerMdP, then MDPTemporaire).
+    BaseUTI base;
+    TypeUtilisateur u;
+    base.Xi->Utilisateurs()->InitialiserEnregistrement(u);
+    u.Ident = 7;
+    u.Nom = u"N"_s;
+    u.MasquerMDP = false;
+    u.MDPTemporaire = true;
+    u.MDPModifiable = false;
+    u.AdminPotentiel = true;
+    BaseUTI::Charger(base.Xi->Utilisateurs(), u);
+    const QByteArray octets = base.Flux();
+    const QByteArray nom = QByteArrayLiteral("\x01\x00\x00\x00N");
+    const qsizetype p = octets.indexOf(nom);
+    ASSERT_GT(p, 0);
+    // After the name: Prenom, then the two enciphered values (empty).
+    qsizetype q = p + nom.size() + 4;
+    for (int i = 0; i < 2; ++i)
+        q += 4 + qsizetype(Mot32(octets, q)) + 4;
+    EXPECT_EQ(essai::Hex(octets.mid(q, 4)), essai::Hex("00 01 00 01"));
+}
+
 TEST_F(FichierProfils, RelueEgale)
 {
     BaseUTI base;

@@ -212,7 +212,10 @@ TEST_F(FormesAnciennes, UtilisateursParVersion)
         const char16_t* Utilisateurs;
         const char16_t* Groupes;
     };
-    for (const Seuil& s : {Seuil{{3, 0, 1, 0}, u"TNetUtilisateurAvant3_0_2", u"TNetGroupeUtilisateursAvant3_0_2"},
+    for (const Seuil& s : {Seuil{{3, 0, 0, 0}, u"TNetUtilisateurAvant3_0_1", u"TNetGroupeUtilisateursAvant3_0_1"},
+                           Seuil{{3, 0, 1, 0}, u"TNetUtilisateurAvant3_0_2", u"TNetGroupeUtilisateursAvant3_0_2"},
+                           Seuil{{3, 0, 3, 0}, u"TNetUtilisateurAvant4_0_1", u"TNetGroupeUtilisateursAvant4_0_0"},
+                           Seuil{{4, 0}, u"TNetUtilisateurAvant4_0_1", u"TNetGroupeUtilisateursAvant4_0_0"},
                            Seuil{{4, 0, 1, 0}, u"TNetUtilisateurAvant4_0_2", u"TNetGroupeUtilisateursAvant4_0_2"},
                            Seuil{{4, 0, 2, 0}, u"TNetUtilisateurAvant4_0_3", u"TNetGroupeUtilisateurs"},
                            Seuil{{4, 0, 3, 0}, u"TNetUtilisateur", u"TNetGroupeUtilisateurs"}}) {

@@ -314,3 +314,29 @@ TEST(OrigineGroupes, DepuisLeNom)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormesAnciennesComptes, UnCompteAuDelaDesOctetsRestantsEstRefuseSansAllouer)
+{
+    QTemporaryDir dossier;
+    // The login's byte count, then a list of addresses, claim far more than
+    // the section holds.
+    for (int cas = 0; cas < 2; ++cas) {
+        Octets e;
+        e.u32(6).u8(4).str(QString()).str(u"Martin"_s).str(QString());
+        if (cas == 0) {
+            e.u32(0x7FFFFFF0u).u32(1);
+        } else {
+            e.u32(0).u32(1);
+            e.u32(0xFFFFFFF0u);
+        }
+        const QByteArray fichier = FichierAncien({4, 0, 1, 0}, 4, {{u"Utilisateur"_s, 6, {e.o}}});
+        BaseUTI base;
+        const QString message = base.LireFichier(fichier, dossier.path());
+        EXPECT_FALSE(message.isEmpty()) << cas;
+        EXPECT_EQ(base.Xi->Utilisateurs()->NbArticles(), 0u) << cas;
+    }
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 // by the product that wrote the base, the server profiles turned into data
 // servers and the old assignments that named them.
 
+#include "admin/net/Declarations_admin_net.decl.h"
+
 #include "tests/admin/net/FichierAncien.h"
 #include "tests/admin/net/SupportBaseUTI.h"
 
@@ -336,6 +338,44 @@ TEST(FormesAnciennesComptes, UnCompteAuDelaDesOctetsRestantsEstRefuseSansAllouer
         const QString message = base.LireFichier(fichier, dossier.path());
         EXPECT_FALSE(message.isEmpty()) << cas;
         EXPECT_EQ(base.Xi->Utilisateurs()->NbArticles(), 0u) << cas;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every declared table: each form is the one chosen just below its
+// threshold's version, the current one at the last threshold and beyond.
+TEST(FormesDeclarees, ChoixParVersion)
+{
+    const QList<TDeclarationTableNet> tables = DeclarationsTablesNet_admin_net();
+    ASSERT_EQ(tables.size(), 9);
+    for (const TDeclarationTableNet& t : tables) {
+        SCOPED_TRACE(t.NomNet.toStdString());
+        for (qsizetype i = 0; i < t.Formes.size(); ++i) {
+            const TDeclarationFormeNet& f = t.Formes.at(i);
+            TypeVersion version = f.Seuil;
+            if (f.Seuil.Numeros.isEmpty()) {
+                version = i > 0 ? t.Formes.at(i - 1).Seuil : VersionDe({5, 0, 1, 0});
+            } else if (version.Numeros.last() > 0) {
+                --version.Numeros.last();
+            } else {
+                version.Numeros.removeLast();
+            }
+            BaseUTI base(4, version);
+            TNetXi* net = base.Net->NetTable(t.NomNet);
+            if (!t.PremiereVersion.Numeros.isEmpty() && version < t.PremiereVersion) {
+                EXPECT_EQ(net, nullptr);
+                continue;
+            }
+            if (t.NomNet == u"ProfilServeur"_s && !(version < VersionDe({4}))) {
+                EXPECT_EQ(net, nullptr);
+                continue;
+            }
+            ASSERT_NE(net, nullptr);
+            EXPECT_EQ(net->ClassType(), f.Classe) << i;
+        }
     }
 }
 

@@ -163,6 +163,31 @@ TEST_F(Sauvegarde, UneSeuleFoisAuCommitExterieur)
     EXPECT_EQ(relue.Xi->Utilisateurs()->NbArticles(), 1u);
 }
 
+TEST_F(Sauvegarde, TransactionSurUneBaseDistante)
+{
+    BaseUTI base;
+    // The service calls go to the server: the user base still starts its
+    // transactions (its changes are the server's).
+    base.Net->SetInterlocuteurs(base.Net->InterlocuteurCourant(), NouveauRef<IInterlocuteur, TInterlocuteur>(8, Ref<IInterface>(), false));
+    ASSERT_TRUE(base.Net->AppelsDistants());
+    EXPECT_NO_THROW(base.Net->DemarrerTransaction(false)->Commit());
+}
+
+TEST_F(Sauvegarde, SondeDUnFichier)
+{
+    BaseUTI base;
+    ASSERT_FALSE(base.Net->CreerBase(Nom()));
+    Commit(base, 0);
+    TClass classe = nullptr;
+    TypeVersion version;
+    Byte produit = 0;
+    BaseUTI sonde;
+    sonde.Net->LireVersionFichierBase(Nom(), classe, version, produit);
+    EXPECT_EQ(classe, TNetFormatterBaseUtilisateurs::Classe());
+    EXPECT_EQ(version, VersionDe({5, 0, 1, 0}));
+    EXPECT_EQ(produit, ProduitBaseUtilisateur);
+}
+
 TEST_F(Sauvegarde, FichierPriveDansUnDossierPrive)
 {
     const QString nom = Dossier.path() + u"/profils/base.profils"_s;

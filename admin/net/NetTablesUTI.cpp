@@ -56,6 +56,21 @@ void IdentifiantsDepuisHexa(const TNet& ANet, TypeUtilisateur& AArticle)
     AArticle.MotDePasse = TypeMotDePasseChiffre::CreateV1(BlocV1DepuisHexa<TypeMotDePasseChiffreV1>(ANet.MotDePasseHexa));
 }
 
+// Levels and kinds carried as Cardinals take their low byte; a byte beyond
+// the enumeration gives the least privileged value, never the first one
+// (which would be the administration level or the super-user kind).
+TypeGenreAutorisation NiveauDepuisCardinal(Cardinal AValeur)
+{
+    const Cardinal octet = AValeur & 0xFFu;
+    return octet < Cardinal(NombreValeursEnum<TypeGenreAutorisation>()) ? TypeGenreAutorisation(octet) : TypeGenreAutorisation::GA_Consult;
+}
+
+TypeGenreUtilisateur GenreDepuisCardinal(Cardinal AValeur)
+{
+    const Cardinal octet = AValeur & 0xFFu;
+    return octet < Cardinal(NombreValeursEnum<TypeGenreUtilisateur>()) ? TypeGenreUtilisateur(octet) : TypeGenreUtilisateur::GU_Standard;
+}
+
 TypeTelephone TelephoneDepuisTexte(const QString& ANumero)
 {
     TypeTelephone t;
@@ -297,18 +312,21 @@ void TNetProfilServeurAvant_4_0_0::CompleterNetEnArticle(Ref<IResultat>& AResult
 void TNetUtilisateurAvant3_0_1::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetUtilisateurAvant3_0_1& ANet,
                                                       TypeUtilisateur& AArticle, bool)
 {
+    AArticle.GenreUtilisateur = GenreDepuisCardinal(ANet.GenreUtilisateur);
     IdentifiantsDepuisHexa(ANet, AArticle);
 }
 
 void TNetUtilisateurAvant3_0_2::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetUtilisateurAvant3_0_2& ANet,
                                                       TypeUtilisateur& AArticle, bool)
 {
+    AArticle.GenreUtilisateur = GenreDepuisCardinal(ANet.GenreUtilisateur);
     IdentifiantsDepuisHexa(ANet, AArticle);
 }
 
 void TNetUtilisateurAvant3_0_3::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetUtilisateurAvant3_0_3& ANet,
                                                       TypeUtilisateur& AArticle, bool)
 {
+    AArticle.GenreUtilisateur = GenreDepuisCardinal(ANet.GenreUtilisateur);
     IdentifiantsDepuisHexa(ANet, AArticle);
     AArticle.TelephoneFixe = TelephoneDepuisTexte(ANet.NumTelephoneFixe);
     AArticle.TelephonePortable = TelephoneDepuisTexte(ANet.NumTelephonePortable);
@@ -334,6 +352,7 @@ void TNetUtilisateurAvant4_0_2::CompleterNetEnArticle(Ref<IResultat>&, const Typ
 void TNetGroupeUtilisateursAvant3_0_1::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateursAvant3_0_1& ANet,
                                                              TypeGroupeUtilisateurs& AArticle, bool)
 {
+    AArticle.Autorisations = NiveauDepuisCardinal(ANet.Autorisations);
     PlacerDroitsUniques(AArticle, ANet.Droits, ProduitFichier(this));
     CompleterOrigine(this, AArticle);
 }
@@ -341,6 +360,7 @@ void TNetGroupeUtilisateursAvant3_0_1::CompleterNetEnArticle(Ref<IResultat>&, co
 void TNetGroupeUtilisateursAvant3_0_2::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateursAvant3_0_2& ANet,
                                                              TypeGroupeUtilisateurs& AArticle, bool)
 {
+    AArticle.Autorisations = NiveauDepuisCardinal(ANet.Autorisations);
     PlacerDroitsUniques(AArticle, ANet.Droits, ProduitFichier(this));
     CompleterOrigine(this, AArticle);
 }
@@ -348,6 +368,7 @@ void TNetGroupeUtilisateursAvant3_0_2::CompleterNetEnArticle(Ref<IResultat>&, co
 void TNetGroupeUtilisateursAvant4_0_0::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateursAvant4_0_0& ANet,
                                                              TypeGroupeUtilisateurs& AArticle, bool)
 {
+    AArticle.Autorisations = NiveauDepuisCardinal(ANet.Autorisations);
     const Byte produit = ProduitFichier(this);
     // The connections as for the single array, then both arrays by product.
     PlacerDroitsUniques(AArticle, {}, produit);
@@ -361,14 +382,17 @@ void TNetGroupeUtilisateursAvant4_0_0::CompleterNetEnArticle(Ref<IResultat>&, co
     CompleterOrigine(this, AArticle);
 }
 
-void TNetGroupeUtilisateursAvant4_0_2::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateursAvant4_0_2&,
+void TNetGroupeUtilisateursAvant4_0_2::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateursAvant4_0_2& ANet,
                                                              TypeGroupeUtilisateurs& AArticle, bool)
 {
+    AArticle.Autorisations = NiveauDepuisCardinal(ANet.Autorisations);
     CompleterOrigine(this, AArticle);
 }
 
-void TNetGroupeUtilisateurs::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateurs&, TypeGroupeUtilisateurs&, bool)
+void TNetGroupeUtilisateurs::CompleterNetEnArticle(Ref<IResultat>&, const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AArticle,
+                                                   bool)
 {
+    AArticle.Autorisations = NiveauDepuisCardinal(ANet.Autorisations);
 }
 
 // ---------------------------------------------------------------------------

@@ -292,6 +292,29 @@ TEST_F(FormesAnciennes, MonoServeurDeuxProfils)
     EXPECT_EQ(base.Xi->Affectations()->NbArticles(), 0u);
 }
 
+TEST_F(FormesAnciennes, NiveauxEtGenresHorsEnumeration)
+{
+    // A level or a kind beyond its enumeration never reads as the most
+    // privileged value; the low byte counts.
+    Octets u;
+    u.u32(5).u32(0x107).str(u"Durand"_s).str(QString::fromLatin1(LoginV1Abcde)).str(QString::fromLatin1(MotDePasseV1Secret));
+    u.u8(1).u8(1).str(QString()).str(QString());
+    BaseUTI base;
+    ASSERT_EQ(base.LireFichier(FichierAncien({3, 0, 0, 0}, 4,
+                                             {{u"Utilisateur"_s, 5, {u.o}},
+                                              {u"GroupeUtilisateurs"_s, 3,
+                                               {GroupeUnTableau(1, u"A"_s, 9, DroitsA, false), GroupeUnTableau(2, u"B"_s, 0x101, DroitsA, false),
+                                                GroupeUnTableau(3, u"C"_s, 0x100, DroitsA, false)}}}),
+                               Dossier.path()),
+              QString());
+    EXPECT_EQ(base.Xi->Utilisateurs()->Lire(base.Xi->Utilisateurs()->ChercherParIdent(5)).GenreUtilisateur,
+              TypeGenreUtilisateur::GU_Standard);
+    TXiGroupeUtilisateurs* g = base.Xi->Groupes();
+    EXPECT_EQ(g->Lire(g->ChercherParIdent(1)).Autorisations, TypeGenreAutorisation::GA_Consult);
+    EXPECT_EQ(g->Lire(g->ChercherParIdent(2)).Autorisations, TypeGenreAutorisation::GA_Modif);
+    EXPECT_EQ(g->Lire(g->ChercherParIdent(3)).Autorisations, TypeGenreAutorisation::GA_Admin);
+}
+
 TEST(OrigineGroupes, DepuisLeNom)
 {
     using O = TypeOrigineCreationGroupeUtilisateur;

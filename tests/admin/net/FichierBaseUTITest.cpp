@@ -206,6 +206,18 @@ TEST_F(FichierProfils, UnFichier4_0_1NAPasDeReglagesDeMotsDePasse)
     EXPECT_EQ(lecteur.Net->GetVersionFichier(), VersionDe({4, 0, 1, 0}));
 }
 
+TEST(ProduitsAcceptes, UneCopiePrendLaVersionEtLesProduits)
+{
+    BaseUTI base;
+    base.Net->DefinirVersionEtProduit(4, 3, 1u << 2);
+    TNetBase* clone = base.Net->ClonerNetBase();
+    auto* copie = dynamic_cast<TNetBaseUTI*>(clone);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_EQ(copie->GetVersionApplication(), VersionDe({5, 0, 1, 3}));
+    EXPECT_TRUE(copie->ProduitAccepte(2));
+    Liberer(clone);
+}
+
 TEST(ProduitsAcceptes, ProduitDeLaBaseOuBitDuMasque)
 {
     BaseUTI base;

@@ -1,5 +1,7 @@
 #include "admin/GestionDroitsFonctionnels.h"
 
+#include "core/object/DictionnaireExtensions.h"
+
 #include "admin/BaseXiUTI.h"
 #include "admin/ServicesBaseUtilisateurs.h"
 
@@ -150,4 +152,20 @@ bool TGestionDroitsFonctionnelsBase::NiveauAdminOuModif()
 {
     const TypeGenreAutorisation niveau = GenreAutorisationUtilisateurConnecte();
     return niveau == TypeGenreAutorisation::GA_Admin || niveau == TypeGenreAutorisation::GA_Modif;
+}
+
+Ref<IGestionDroitsFonctionnelsBase> InstallerGestionDroitsFonctionnels(const Ref<IGestionBaseUtilisateurs>& AGestionnaire,
+                                                                       TypeSourcesConnexion ASources)
+{
+    auto* garde = Nouveau<TGestionDroitsFonctionnelsBase>(AGestionnaire, std::move(ASources));
+    const Ref<IGestionDroitsFonctionnelsBase> reference(garde);
+    TSingletonDictionnaireExtensions::AjouterExtensions({IGestionDroitsFonctionnelsAdmin::IID, IGestionDroitsFonctionnelsBase::IID},
+                                                        Ref<IInterface>(static_cast<IGestionDroitsFonctionnelsBase*>(garde)));
+    return reference;
+}
+
+void DesinstallerGestionDroitsFonctionnels()
+{
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDroitsFonctionnelsBase::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDroitsFonctionnelsAdmin::IID);
 }

@@ -208,3 +208,11 @@ private:
     TypeSourcesConnexion FSources;
     TGestionnaireElevateurDroitsFonctionnels FElevateur;
 };
+
+// The connected user's guard made and registered in the extension
+// dictionary under both of its interfaces (the administration one and the
+// base one), so that each caller finds the same object; answered for the
+// composition root, which removes it at the end.
+Ref<IGestionDroitsFonctionnelsBase> InstallerGestionDroitsFonctionnels(const Ref<IGestionBaseUtilisateurs>& AGestionnaire,
+                                                                       TypeSourcesConnexion ASources);
+void DesinstallerGestionDroitsFonctionnels();

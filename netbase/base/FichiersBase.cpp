@@ -124,7 +124,12 @@ void EcrireFichierAtomique(const QString& ANomFichier, const QByteArray& AOctets
 {
     const QFileInfo info(ANomFichier);
     const QString temporaire = QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".tmp"));
-    const int h = ::open(Chemin(temporaire).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // The new file keeps the permissions of the one it replaces (a file
+    // restricted to its owner stays so).
+    struct stat etat {};
+    const mode_t mode = ::stat(Chemin(ANomFichier).constData(), &etat) == 0 ? (etat.st_mode & 0777) : 0644;
+    ::unlink(Chemin(temporaire).constData());
+    const int h = ::open(Chemin(temporaire).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (h < 0)
         throw EWriteError();
     const bool ecrit = EcrireTout(h, AOctets.constData(), AOctets.size()) && ::fsync(h) == 0;

@@ -147,6 +147,8 @@ void TNetTransaction::Commit()
         throw;
     }
     Terminer();
+    if (!FParent && FCas == TypeCasSimuRollback::cRollbackHorsSimu)
+        FNetBase->ApresCommitExterieur();
 }
 
 void TNetTransaction::Rollback()
@@ -214,7 +216,7 @@ TGestionnaireInvocateursMultiples* TNetBaseTrans::GestionnaireEvenements()
 
 Ref<ITransactionBase> TNetBaseTrans::DemarrerTransaction(bool ASimulation)
 {
-    if (!ASimulation && AppelsDistants())
+    if (!ASimulation && AppelsDistants() && RefuserTransactionDistante())
         throw Exception(RS_NetBaseTrans::STransactionDistante.Texte());
     const Ref<ITransactionBase> parent = FTransactionCourante;
     TypeCasSimuRollback cas = TypeCasSimuRollback::cRollbackHorsSimu;

@@ -208,6 +208,13 @@ class TNetBaseTrans : public TNetBase,
     // The kind of work session of this base, made at the first request.
     virtual TNetSessionDeTravail* CreerSessionDeTravail() { return Nouveau<TNetSessionDeTravail>(this); }
 
+protected:
+    // Whether a transaction is refused while the service calls go to the
+    // server; a base whose changes are the server's own answers false.
+    virtual bool RefuserTransactionDistante() const { return true; }
+    // After the outermost transaction committed; nothing here.
+    virtual void ApresCommitExterieur() {}
+
 private:
     friend class TNetTransaction;
 

@@ -107,6 +107,11 @@ TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, const QString& AExtension)
     FListeRef = Ref<IListeNetFormatterClass>(FListe);
 }
 
+TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, const QString& AExtension, TListeNetFormatterClass* AListe)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FNetBase(ANetBase), FListe(AListe), FListeRef(AListe), FExtension(AExtension)
+{
+}
+
 TFichierNetBase::~TFichierNetBase()
 {
     for (TCustomNetDonnee* d : std::as_const(FNetDonnees))

@@ -16,6 +16,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
     CV_INTERFACES(TFichierNetBase, IFichierNetBase, INetEnvoiPartiel)
 
     TFichierNetBase(TNetBase* ANetBase, const QString& AExtension);
+    // With another kind of base's formatter list (owned from then on).
+    TFichierNetBase(TNetBase* ANetBase, const QString& AExtension, TListeNetFormatterClass* AListe);
     ~TFichierNetBase() override;
 
     void SetExtension(const QString& AExtension) override;

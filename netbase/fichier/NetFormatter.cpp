@@ -540,6 +540,11 @@ TListeNetFormatterClass::TListeNetFormatterClass() : TObjetInterfacable(TLiberat
     FLecture = {smp, orb, ob7};
 }
 
+TListeNetFormatterClass::TListeNetFormatterClass(const TypeClasseNetFormatter& AEcriture, const QList<TypeClasseNetFormatter>& ALecture)
+    : TObjetInterfacable(TLiberation::ALaDerniereReference), FEcriture(AEcriture), FLecture(ALecture)
+{
+}
+
 const TypeClasseNetFormatter* TListeNetFormatterClass::ClasseLectureFlux(TStream* AFlux) const
 {
     Word signature = 0;

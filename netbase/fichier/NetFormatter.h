@@ -190,6 +190,10 @@ class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListe
     Integer LireVersionFichier(const QString& ANomFichier, TClass& AClasse, TypeVersion& AVersion, Byte& AProduit) override;
     Byte ProduitEcriture() override { return FEcriture.Produit; }
 
+protected:
+    // Another kind of base's list: its writer and its readers, in order.
+    TListeNetFormatterClass(const TypeClasseNetFormatter& AEcriture, const QList<TypeClasseNetFormatter>& ALecture);
+
 private:
     TypeClasseNetFormatter FEcriture;
     QList<TypeClasseNetFormatter> FLecture;

@@ -338,7 +338,7 @@ void TGraphicTab::RemplirMenu(TMenuItem* AParent, TObjetAffichage* AObjet)
             RemplirMenu(element, enfant);
         else
             element->OnClick = TNotifyEvent::De<&TGraphicTab::SurClicElement>(this);
-        FObjetsMenu.insert(element, enfant);
+        FObjetsMenu.insert(element->Numero(), enfant);
     }
 }
 
@@ -354,7 +354,7 @@ TPopupMenu* TGraphicTab::CreerMenu()
 
 void TGraphicTab::SurClicElement(TObject* ASender)
 {
-    TObjetAffichage* enfant = FObjetsMenu.value(static_cast<TMenuItem*>(ASender));
+    TObjetAffichage* enfant = FObjetsMenu.value(static_cast<TMenuItem*>(ASender)->Numero());
     if (!enfant)
         return;
     TCVControleCollectionAffichage* controle = FControle;

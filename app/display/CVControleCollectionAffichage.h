@@ -195,7 +195,7 @@ private:
     bool FAppuye = false;
     bool FSurvol = false;
     bool FReactivable = false;
-    QHash<TMenuItem*, TObjetAffichage*> FObjetsMenu;
+    QHash<quint64, TObjetAffichage*> FObjetsMenu;
     friend class TCVControleCollectionAffichage;
 };
 

@@ -2,6 +2,12 @@
 
 #include "CommunProduits/Affichage/CVSmartSearch.h"
 
+#include "compat/vclgraphics/Ecran.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +97,130 @@ TEST(SmartSearch, ListeDeroulanteSansActivation)
     EXPECT_TRUE(liste.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(liste.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(liste.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+} // namespace
+
+namespace {
+
+void PomperSaisie(int AMs = 20)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < AMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+}
+
+class SaisieRecherche : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AssurerApplication();
+        Fiche = Nouveau<TForm>();
+        Fiche->SetBounds(100, 100, 400, 300);
+        Saisie = Nouveau<TCVSmartSearch>(Fiche);
+        Saisie->SetParent(Fiche);
+        Saisie->SetBounds(10, 10, 200, 23);
+        for (const char* c : {"Hélène Martin", "Dupont Marie", "Durand Paul", "Marc Dupuis"})
+            Saisie->AjouterCandidat(QString::fromUtf8(c));
+        Fiche->Show();
+        Saisie->SetFocus();
+    }
+    void TearDown() override { Liberer(Fiche); }
+    QStringList Lignes() const
+    {
+        QStringList l;
+        for (const auto& r : Saisie->ListeDeroulante()->Resultats())
+            l << r.Texte;
+        return l;
+    }
+    void Taper(const QString& ATexte)
+    {
+        Saisie->setText(ATexte);
+        PomperSaisie();
+    }
+    TForm* Fiche = nullptr;
+    TCVSmartSearch* Saisie = nullptr;
+};
+
+TEST_F(SaisieRecherche, FrappeEtRecherche)
+{
+    Taper(QStringLiteral("e"));
+    EXPECT_TRUE(Lignes().isEmpty());
+    EXPECT_FALSE(Saisie->ListeVisible());
+    Taper(QStringLiteral("el"));
+    EXPECT_EQ(Lignes(), QStringList{QString::fromUtf8("Hélène Martin")});
+    EXPECT_EQ(Saisie->LigneResultats(), QString::fromUtf8("1 résultat "));
+    Taper(QStringLiteral("mar dup"));
+    EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Dupont Marie"), QStringLiteral("Marc Dupuis")}));
+    EXPECT_EQ(Saisie->LigneResultats(), QString::fromUtf8("2 résultats "));
+    EXPECT_EQ(Saisie->ListeDeroulante()->ItemIndex, 0);
+    Taper(QStringLiteral("zz yy"));
+    EXPECT_TRUE(Lignes().isEmpty());
+    EXPECT_EQ(Saisie->LigneResultats(), QString::fromUtf8("Aucun résultat "));
+    EXPECT_FALSE(Saisie->ListeVisible());
+}
+
+TEST_F(SaisieRecherche, ValidationDepuisLaListe)
+{
+    Taper(QStringLiteral("du"));
+    ASSERT_EQ(Lignes().size(), 3);
+    Word bas = VK_DOWN;
+    Saisie->Perform(WM_KEYDOWN, bas);
+    Saisie->Selectionner(1, true);
+    Saisie->ValiderDepuisListe();
+    EXPECT_EQ(Saisie->TexteSelectionne, QStringLiteral("Durand Paul"));
+    EXPECT_EQ(Saisie->text(), QStringLiteral("Durand Paul"));
+    EXPECT_FALSE(Saisie->ListeVisible());
+}
+
+TEST_F(SaisieRecherche, CinquanteLignesAuPlus)
+{
+    Saisie->ViderCandidats();
+    for (int i = 0; i < 120; ++i)
+        Saisie->AjouterCandidat(QStringLiteral("Ligne %1").arg(i));
+    Saisie->DropDownCount = 80;
+    Saisie->ShowResultsLine = false;
+    Taper(QStringLiteral("li"));
+    ASSERT_EQ(Lignes().size(), 120);
+    ASSERT_TRUE(Saisie->ListeVisible());
+    // Fifty rows, unless the monitor has less room below the edit.
+    const Integer y = Saisie->ClientToScreen(TPoint(0, 0)).Y + Saisie->Height() - 1;
+    const Integer place = Ecran()->MonitorFromPoint(TPoint(0, y)).BoundsRect.Bottom - y;
+    EXPECT_EQ(Saisie->ListeDeroulante()->height(), std::min<Integer>(50 * Saisie->DropDownItemHeight() + 4, place));
+    Saisie->DropDownCount = 8;
+    Saisie->Positionner();
+    EXPECT_EQ(Saisie->ListeDeroulante()->height(), 8 * Saisie->DropDownItemHeight() + 4);
+}
+
+TEST(FicheSmartSearch, AnnuleeRendUnElementVide)
+{
+    AssurerApplication();
+    TSmartSearchSettings reglages;
+    reglages.SetDefault();
+    EXPECT_EQ(reglages.FCaption, QStringLiteral("Outil de recherche"));
+    TObject objet;
+    TStringItem resultat{QStringLiteral("x"), &objet};
+    TFicheSmartSearch::ExecutionSimulee() = [](TFicheSmartSearch* AFiche) {
+        EXPECT_EQ(AFiche->Caption(), QStringLiteral("Outil de recherche"));
+        return mrCancel;
+    };
+    EXPECT_EQ(TFicheSmartSearch::ChoisirElement({{QStringLiteral("Un"), &objet}}, TPoint(0, 0), reglages, resultat), mrCancel);
+    EXPECT_TRUE(resultat.FString.isEmpty());
+    EXPECT_EQ(resultat.FObject, nullptr);
+    TFicheSmartSearch::ExecutionSimulee() = [&](TFicheSmartSearch* AFiche) {
+        AFiche->SmartSearch()->setText(QStringLiteral("un"));
+        PomperSaisie();
+        AFiche->SmartSearch()->Valider();
+        return mrOk;
+    };
+    EXPECT_EQ(TFicheSmartSearch::ChoisirElement({{QStringLiteral("Un"), &objet}}, TPoint(0, 0), reglages, resultat), mrOk);
+    EXPECT_EQ(resultat.FString, QStringLiteral("Un"));
+    EXPECT_EQ(resultat.FObject, &objet);
+    TFicheSmartSearch::ExecutionSimulee() = nullptr;
 }
 
 } // namespace

@@ -508,3 +508,35 @@ void TMoteurAffichage::SurActualisation()
     if (TCVControleOngletsEtAffichages* onglets = FControleOnglets.Get())
         PostMessage(onglets->FenetrePrivee(), TCVControleOngletsEtAffichages::WM_PAGEPRETE);
 }
+
+class TFournisseurInformationsRapportErreurMoteurAffichage::TFournisseur
+    : public TObjetInterfacable,
+      public virtual IFournisseurInformationsRapportErreur
+{
+    CV_CLASSE(TFournisseur, TObjetInterfacable)
+    CV_INTERFACES(TFournisseur, IFournisseurInformationsRapportErreur)
+public:
+    explicit TFournisseur(IMoteurAffichage* AMoteur) : TObjetInterfacable(TLiberation::ALaDerniereReference), FMoteur(AMoteur) {}
+    void AjouterInformations(QMap<QString, QString>& AInformations) override
+    {
+        if (FMoteur && FMoteur->GetComposition())
+            AInformations.insert(QStringLiteral("AffichageCourant"), FMoteur->GetComposition()->GetAdresseCourante());
+    }
+
+private:
+    IMoteurAffichage* FMoteur;
+};
+
+TFournisseurInformationsRapportErreurMoteurAffichage::TFournisseurInformationsRapportErreurMoteurAffichage(
+    const Ref<IGestionRapportErreur>& AGestion, IMoteurAffichage* AMoteur)
+    : FGestion(AGestion), FFournisseur(Nouveau<TFournisseur>(AMoteur))
+{
+    if (FGestion)
+        FGestion->AjouterFournisseur(FFournisseur);
+}
+
+TFournisseurInformationsRapportErreurMoteurAffichage::~TFournisseurInformationsRapportErreurMoteurAffichage()
+{
+    if (FGestion)
+        FGestion->EnleverFournisseur(FFournisseur);
+}

@@ -111,3 +111,27 @@ private:
     TGarde<TCVControleOngletsEtAffichages> FControleOnglets;
     TGarde<TCVControleCollectionAffichage> FControleGroupes;
 };
+
+#include "app/core/RapportErreur.h"
+
+// Error reports carry the address of the display shown ("AffichageCourant").
+class TFournisseurInformationsRapportErreurMoteurAffichage : public TObject
+{
+    CV_CLASSE(TFournisseurInformationsRapportErreurMoteurAffichage, TObject)
+
+    TFournisseurInformationsRapportErreurMoteurAffichage(const Ref<IGestionRapportErreur>& AGestion, IMoteurAffichage* AMoteur);
+    ~TFournisseurInformationsRapportErreurMoteurAffichage() override;
+
+private:
+    class TFournisseur;
+    Ref<IGestionRapportErreur> FGestion;
+    Ref<IFournisseurInformationsRapportErreur> FFournisseur;
+};
+
+// Makes the engines of the secondary settings dialogs.
+struct IUtilitaireMoteurAffichageParametreSecondaire : virtual IInterface
+{
+    CV_INTERFACE(IUtilitaireMoteurAffichageParametreSecondaire, IInterface, "{F75F94EB-E0A1-42A0-AD07-C83ADB86DF39}")
+    // Over fresh settings groups, and a fresh composition when none is given.
+    virtual Ref<IMoteurAffichage> CreerMoteurParametreSecondaire(TCVCompositionAffichage* AComposition) = 0;
+};

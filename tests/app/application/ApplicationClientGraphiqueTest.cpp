@@ -1,0 +1,72 @@
+#include "ApplicationEssai.h"
+
+#include "app/application/ApplicationClientGraphique.h"
+
+#include "app/core/InformationApplication.h"
+
+#include "CommunProduits/Affichage/GestionSkin.h"
+
+namespace {
+
+using namespace essai_application;
+
+class TClientEssai : public TApplicationClientGraphique
+{
+    CV_CLASSE(TClientEssai, TApplicationClientGraphique)
+public:
+    TClientEssai()
+        : TApplicationClientGraphique(NouveauRef<IInformationApplication, TInformationApplicationOB>(
+                                          TypeGenreApplicationCalvern::GAC_Client, TypeVersion{{3, 2, 1}}),
+                                      nullptr)
+    {
+    }
+    void Run() override {}
+    void TypeUtilisateursParent(Byte& ATypeUsers, QString& ALogin) { TApplicationClientGraphique::TypeUtilisateursInfosDynamiques(ATypeUsers, ALogin); }
+};
+
+QStringList InterfacesPresentes()
+{
+    QStringList presentes;
+    const QList<QPair<QString, TGUID>> cles{{QStringLiteral("IGestionSkin"), IGestionSkin::IID},
+                                            {QStringLiteral("IMoteurAffichage"), IMoteurAffichage::IID},
+                                            {QStringLiteral("IMoteurAffichageParametre"), IMoteurAffichageParametre::IID},
+                                            {QStringLiteral("IUtilitaireMoteurAffichageParametreSecondaire"),
+                                             IUtilitaireMoteurAffichageParametreSecondaire::IID},
+                                            {QStringLiteral("IMoteurAffichageParametresPref"), IMoteurAffichageParametresPref::IID}};
+    for (const auto& [nom, guid] : cles) {
+        Ref<IInterface> i;
+        if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions()->TryGetNonType(guid, i))
+            presentes << nom;
+    }
+    return presentes;
+}
+
+TEST(ApplicationClientGraphique, LancementPuisFinalisation)
+{
+    DefinirRacineCommune(RacineCommuneParDefaut());
+    Application()->Reprendre();
+    auto* a = Nouveau<TClientEssai>();
+    a->Initialize();
+    EXPECT_EQ(InterfacesPresentes(), QStringList{QStringLiteral("IGestionSkin")});
+    a->LancerApplication();
+    EXPECT_EQ(InterfacesPresentes().size(), 5);
+    EXPECT_EQ(Application()->ActionUpdateDelay(), 1500);
+    Ref<IMoteurAffichage> moteur = TSingletonDictionnaireExtensions::Get<IMoteurAffichage>();
+    TCVGroupesDeTravail* groupes = moteur->GetGroupesDeTravail();
+    QStringList cles;
+    for (Integer i = 0; i < groupes->Nombre(); ++i)
+        cles << groupes->GetItemFromIndex(i)->ID;
+    EXPECT_EQ(cles, ClesGroupesDeTravailClient());
+    // The composition is in the work groups' dictionary for the portions.
+    EXPECT_EQ(groupes->Objets()->Get<TCVCompositionAffichage>(), moteur->GetComposition());
+    moteur = Ref<IMoteurAffichage>();
+    Byte types = 0;
+    QString login;
+    a->TypeUtilisateursParent(types, login);
+    EXPECT_EQ(types, 0);
+    a->Finalize();
+    EXPECT_EQ(InterfacesPresentes(), QStringList());
+    Liberer(a);
+}
+
+} // namespace

@@ -25,6 +25,11 @@
 #include "compat/win/CVFile.h"
 #include "compat/xml/DomXml.h"
 
+#include "app/core/LigneDeCommande.h"
+#include "app/core/RapportErreur.h"
+
+#include <sys/vfs.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -247,6 +252,8 @@ void TApplicationCalvernVcl::Initialize()
         FAncienOnIdleProc = Application()->OnIdle;
         Application()->OnIdle = TIdleEvent::De<&TApplicationCalvernVcl::SurRepos>(this);
         Application()->OnMessage = TMessageEvent::De<&TApplicationCalvernVcl::TraiterMessage>(this);
+        FAncienOnException = Application()->OnException;
+        Application()->OnException = TExceptionEvent::De<&TApplicationCalvernVcl::SurException>(this);
         Application()->AjouterNotificationFin(TNotifyEvent::De<&TApplicationCalvernVcl::SurFinApplication>(this));
         TPassagesRepos::Installer();
         FCrochetsInstalles = true;
@@ -260,12 +267,24 @@ void TApplicationCalvernVcl::Finalize()
     if (FCompteurInitialisations == 1 && FCrochetsInstalles && Application()) {
         Application()->OnIdle = FAncienOnIdleProc;
         Application()->OnMessage = TMessageEvent();
+        Application()->OnException = FAncienOnException;
         Application()->RetirerNotificationFin(TNotifyEvent::De<&TApplicationCalvernVcl::SurFinApplication>(this));
         Application()->CancelHint();
         Application()->ShowHint = false;
         FCrochetsInstalles = false;
     }
     inherited::Finalize();
+}
+
+void TApplicationCalvernVcl::SurException(TObject* ASender, Exception* E)
+{
+    Ref<IGestionRapportErreur> rapports;
+    if (TSingletonDictionnaireExtensions::TryGet(rapports)) {
+        rapports->GererException(ASender, E);
+        return;
+    }
+    if (Application())
+        Application()->ShowException(E);
 }
 
 void TApplicationCalvernVcl::SurRepos(TObject* ASender, bool& AFini)
@@ -567,7 +586,43 @@ QString TApplicationOB::StrTitreApplicationOB()
     Ref<IInformationApplication> information;
     if (!TSingletonDictionnaireExtensions::TryGet(information))
         return QString();
-    return information->GetLibelleVersion(3, 0);
+    QString titre = information->GetLibelleVersion(3, 0);
+    if (EstInitialementLanceSurDisqueDistant())
+        titre += QStringLiteral(" - ") + RS_ApplicationCalvern::SLanceADistance.Texte();
+    if (EstLanceSurDisqueDistant())
+        titre += QStringLiteral(" - ") + RS_ApplicationCalvern::SLanceADistanceEtoile.Texte();
+    return titre;
+}
+
+bool TApplicationOB::EstInitialementLanceSurDisqueDistant()
+{
+    return TLigneDeCommande::ParametrePresent(QStringLiteral("CopieLocale")) || EstLanceSurDisqueDistant();
+}
+
+bool TApplicationOB::EstLanceSurDisqueDistant()
+{
+    return EstSurDisqueDistant(QCoreApplication::applicationFilePath());
+}
+
+bool TApplicationOB::EstSurDisqueDistant(const QString& AChemin)
+{
+    struct statfs s{};
+    if (AChemin.isEmpty() || ::statfs(QFile::encodeName(AChemin).constData(), &s) != 0)
+        return false;
+    // NFS, SMB, CIFS, SMB2, Coda, AFS, 9P and Ceph.
+    switch (static_cast<unsigned long>(s.f_type)) {
+    case 0x6969UL:
+    case 0x517BUL:
+    case 0xFF534D42UL:
+    case 0xFE534D42UL:
+    case 0x73757245UL:
+    case 0x5346414FUL:
+    case 0x01021997UL:
+    case 0x00C36400UL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TApplicationOB::AfficherErreurCritiqueEtTerminerApplication(const QString& ATitre, const QString& AMessage)

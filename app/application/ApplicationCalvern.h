@@ -148,8 +148,12 @@ class TApplicationCalvernVcl : public TApplicationCalvern
 private:
     void SurRepos(TObject* ASender, bool& AFini);
     void SurFinApplication(TObject* ASender);
+    // An exception that reached the loop: to the error-report manager when
+    // there is one, else shown.
+    void SurException(TObject* ASender, Exception* E);
 
     TIdleEvent FAncienOnIdleProc;
+    TExceptionEvent FAncienOnException;
     bool FCrochetsInstalles = false;
 };
 
@@ -208,7 +212,15 @@ class TApplicationOB : public TApplicationCommuneGraphique
     void LancerApplication() override;
 
     virtual void InstallerBulles();
+    // The version text, with " - Lancé à distance" when the program was
+    // first started from a remote disk and " - Lancé à distance *" when it
+    // runs from one now.
     virtual QString StrTitreApplicationOB();
+    // A copy made from a remote disk is started with "CopieLocale".
+    static bool EstInitialementLanceSurDisqueDistant();
+    static bool EstLanceSurDisqueDistant();
+    // Whether a path lies on a network file system.
+    static bool EstSurDisqueDistant(const QString& AChemin);
 
     // Shows the message (when not empty), writes it to the administration
     // journal when there is one, and always asks the application to end.

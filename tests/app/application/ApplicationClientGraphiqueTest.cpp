@@ -3,6 +3,10 @@
 #include "app/application/ApplicationClientGraphique.h"
 
 #include "app/core/InformationApplication.h"
+#include "app/core/LigneDeCommande.h"
+#include "app/core/RapportErreur.h"
+
+#include <QDir>
 
 #include "CommunProduits/Affichage/GestionSkin.h"
 
@@ -66,6 +70,64 @@ TEST(ApplicationClientGraphique, LancementPuisFinalisation)
     EXPECT_EQ(types, 0);
     a->Finalize();
     EXPECT_EQ(InterfacesPresentes(), QStringList());
+    Liberer(a);
+}
+
+} // namespace
+
+namespace {
+
+class TRapportsNotes : public TObjetInterfacable, public virtual IGestionRapportErreur
+{
+    CV_CLASSE(TRapportsNotes, TObjetInterfacable)
+    CV_INTERFACES(TRapportsNotes, IGestionRapportErreur)
+public:
+    TRapportsNotes() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void GererException(TObject*, Exception* E) override { Messages << E->Message(); }
+    void AjouterFournisseur(const Ref<IFournisseurInformationsRapportErreur>& AFournisseur) override { Fournisseurs << AFournisseur; }
+    void EnleverFournisseur(const Ref<IFournisseurInformationsRapportErreur>& AFournisseur) override { Fournisseurs.removeAll(AFournisseur); }
+    QStringList Messages;
+    QList<Ref<IFournisseurInformationsRapportErreur>> Fournisseurs;
+};
+
+TEST(ApplicationClientGraphique, ExceptionDeLaBoucleAuxRapportsEtAdresseCourante)
+{
+    DefinirRacineCommune(RacineCommuneParDefaut());
+    Application()->Reprendre();
+    auto rapports = NouveauRef<TRapportsNotes>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionRapportErreur::IID, Ref<IInterface>(Ref<IGestionRapportErreur>(rapports.Get())));
+    auto* a = Nouveau<TClientEssai>();
+    a->Initialize();
+    a->LancerApplication();
+    // The engine's provider tells the reports which display was shown.
+    ASSERT_EQ(rapports->Fournisseurs.size(), 1);
+    QMap<QString, QString> infos;
+    rapports->Fournisseurs.first()->AjouterInformations(infos);
+    EXPECT_TRUE(infos.contains(QStringLiteral("AffichageCourant")));
+    try {
+        throw Exception(QStringLiteral("panne dans la boucle"));
+    } catch (...) {
+        Application()->HandleException(nullptr);
+    }
+    EXPECT_EQ(rapports->Messages, QStringList{QStringLiteral("panne dans la boucle")});
+    a->Finalize();
+    EXPECT_TRUE(rapports->Fournisseurs.isEmpty());
+    Liberer(a);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionRapportErreur::IID);
+}
+
+TEST(ApplicationClientGraphique, TitreLanceADistance)
+{
+    DefinirRacineCommune(RacineCommuneParDefaut());
+    auto* a = Nouveau<TClientEssai>();
+    a->Initialize();
+    const QString titre = a->StrTitreApplicationOB();
+    EXPECT_FALSE(titre.contains(QStringLiteral("distance")));
+    TLigneDeCommande::DefinirParametres({QStringLiteral("programme"), QStringLiteral("-CopieLocale")});
+    EXPECT_EQ(a->StrTitreApplicationOB(), titre + QStringLiteral(" - Lancé à distance"));
+    TLigneDeCommande::DefinirParametres({});
+    EXPECT_FALSE(TApplicationOB::EstSurDisqueDistant(QDir::tempPath()));
+    a->Finalize();
     Liberer(a);
 }
 

@@ -349,8 +349,37 @@ TAffichage::TAffichage(TCollectionAffichage* ACollection, const QString& AID) : 
 
 TAffichage::~TAffichage()
 {
+    LibererBitmap();
     if (ProprietaireImage)
         Liberer(Image);
+}
+
+void TAffichage::LibererBitmap()
+{
+    if (FBitmap)
+        Liberer(FBitmap);
+    FBitmap = nullptr;
+}
+
+TGraphic* TAffichage::Bitmap()
+{
+    if (FBitmap)
+        return FBitmap;
+    if (!Image || Image->Width() <= 0 || Image->Height() <= 0)
+        return nullptr;
+    const Integer h = Image->Height();
+    TBitmap plein(Image->Width(), h);
+    plein.Canvas()->Brush()->SetColor(clMenu);
+    plein.Canvas()->FillRect(TRect(0, 0, Image->Width(), h));
+    plein.Canvas()->Draw(0, 0, Image);
+    if (Image->Width() >= 2 * h)
+        plein.Canvas()->CopyRect(TRect(0, 0, h, h), plein.Canvas(), TRect(h, 0, 2 * h, h));
+    auto* petit = Nouveau<TBitmap>(16, 16);
+    petit->Canvas()->Brush()->SetColor(clMenu);
+    petit->Canvas()->FillRect(TRect(0, 0, 16, 16));
+    petit->Canvas()->CopyRect(TRect(0, 0, 16, 16), plein.Canvas(), TRect(0, 0, 16, 16));
+    FBitmap = petit;
+    return FBitmap;
 }
 
 void TAffichage::SetImage(TGraphic* AImage)
@@ -359,6 +388,7 @@ void TAffichage::SetImage(TGraphic* AImage)
         Liberer(Image);
     ProprietaireImage = false;
     Image = AImage;
+    LibererBitmap();
 }
 
 void TAffichage::RemplacerImage(TGraphic* AImage)
@@ -366,6 +396,22 @@ void TAffichage::RemplacerImage(TGraphic* AImage)
     if (ProprietaireImage && Image != AImage)
         Liberer(Image);
     Image = AImage;
+    LibererBitmap();
+}
+
+TCVOnglet::~TCVOnglet()
+{
+    for (TGraphic* image : std::as_const(FImages))
+        Liberer(image);
+}
+
+TGraphic* TCVOnglet::ImageParNom(const QString& ANom)
+{
+    if (TGraphic* image = FImages.value(ANom))
+        return image;
+    TGraphic* image = ChargerIcone(TCVPngImage::Classe(), ANom);
+    FImages.insert(ANom, image);
+    return image;
 }
 
 TCVOnglet::TCVOnglet(TCollectionAffichage* ACollection, const QString& AID) : TOnglet(ACollection, AID)

@@ -18,6 +18,7 @@
 #include "compat/rtl/Sets.h"
 #include "compat/vclgraphics/Couleurs.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -202,6 +203,9 @@ class TAffichage : public TObjetAffichage
     void SetImage(TGraphic* AImage);
     // Frees an owned picture and takes this one under the same ownership.
     void RemplacerImage(TGraphic* AImage);
+    // The 16 by 16 menu picture: the second frame of the strip on the menu
+    // colour, made on first use and kept; none without a picture.
+    TGraphic* Bitmap() override;
 
     TGraphic* Image = nullptr;
     bool ProprietaireImage = false;
@@ -211,6 +215,10 @@ class TAffichage : public TObjetAffichage
 protected:
     // Whether the display makes and owns its picture.
     virtual bool AvecImagePropre() { return true; }
+
+private:
+    void LibererBitmap();
+    TGraphic* FBitmap = nullptr;
 };
 
 class TCVOnglet : public TOnglet
@@ -218,6 +226,12 @@ class TCVOnglet : public TOnglet
     CV_CLASSE(TCVOnglet, TOnglet)
 
     TCVOnglet(TCollectionAffichage* ACollection, const QString& AID);
+    ~TCVOnglet() override;
+    // The picture of that name from the tab's cache, loaded on first use.
+    TGraphic* ImageParNom(const QString& ANom);
+
+private:
+    QHash<QString, TGraphic*> FImages;
 };
 
 class TGroupesDeTravail : public TCollectionAffichage

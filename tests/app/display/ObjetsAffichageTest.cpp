@@ -1,5 +1,7 @@
 #include "app/display/ObjetsAffichage.h"
 
+#include "compat/vclgraphics/Graphiques.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +191,39 @@ TEST_F(ArbreAffichage, RemplacantRemonteAuxFreresDuParent)
     EXPECT_EQ(A1->Remplacant(true), nullptr);
     // A1's siblings fail, then T1's siblings.
     EXPECT_EQ(A1->Remplacant(false), T2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImagesAffichage, BitmapDeMenuEtCacheDeLOnglet)
+{
+    auto* affichage = Nouveau<TAffichage>(QStringLiteral("A"));
+    // An empty picture gives no menu picture.
+    EXPECT_EQ(affichage->Bitmap(), nullptr);
+    // A strip of two 20-pixel frames: red, then green.
+    TBitmap bande(40, 20);
+    bande.Canvas()->Brush()->SetColor(TColor(0x0000FF));
+    bande.Canvas()->FillRect(TRect(0, 0, 20, 20));
+    bande.Canvas()->Brush()->SetColor(TColor(0x00FF00));
+    bande.Canvas()->FillRect(TRect(20, 0, 40, 20));
+    affichage->SetImage(&bande);
+    TGraphic* menu = affichage->Bitmap();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Width(), 16);
+    EXPECT_EQ(menu->Height(), 16);
+    EXPECT_EQ(menu->VersQImage().pixel(3, 3) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(affichage->Bitmap(), menu);
+    affichage->SetImage(nullptr);
+    EXPECT_EQ(affichage->Bitmap(), nullptr);
+    Liberer(affichage);
+
+    auto* onglet = Nouveau<TCVOnglet>(nullptr, QStringLiteral("T"));
+    TGraphic* image = onglet->ImageParNom(QStringLiteral("CroixFermeture"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(onglet->ImageParNom(QStringLiteral("CroixFermeture")), image);
+    Liberer(onglet);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TControl* TCVAffichage::CreerInstancePortion1(TComponent* AOwner)
 TGestionSeparateur::TGestionSeparateur(TControl* AHote, TCVAffichage* AAffichage, TGroupeDeTravail* AGroupe)
     : FLargeurSep(AjusterDPI(8)), FHote(AHote), FGroupeDeTravail(AGroupe), FObjetAffichage(AAffichage)
 {
-    FPanelSeparateur = Nouveau<TCVSkinPanel>(dynamic_cast<TComponent*>(AHote));
+    FPanelSeparateur = Nouveau<TCVSkinPanel>(static_cast<TComponent*>(AHote));
     FPanelSeparateur->SetBounds(0, 0, 0, 0);
     FPanelSeparateur->SetParent(AHote);
     FPanelSeparateur->SetParentColor(true);
@@ -58,15 +58,15 @@ TGestionSeparateur::TGestionSeparateur(TControl* AHote, TCVAffichage* AAffichage
 
 TGestionSeparateur::~TGestionSeparateur()
 {
-    if (FPanelSeparateur)
-        Liberer(FPanelSeparateur);
+    if (TCVSkinPanel* panneau = FPanelSeparateur.Get())
+        Liberer(panneau);
 }
 
 void TGestionSeparateur::SetEstActif(bool AActif)
 {
     FEstActif = AActif;
-    if (FPanelSeparateur)
-        FPanelSeparateur->SetVisible(AActif);
+    if (TCVSkinPanel* panneau = FPanelSeparateur.Get())
+        panneau->SetVisible(AActif);
 }
 
 Integer TGestionSeparateur::Borner(Integer AValeur) const
@@ -304,7 +304,7 @@ TControl* TCVCompositionAffichage::CreerPortion(const Ref<IInstanciateurPortionA
         instanciateur = Ref<IInstanciateurPortionAffichage>(Nouveau<TInstanciateurPortionAffichageDefaut>(AClasse));
     if (!instanciateur)
         return nullptr;
-    TControl* portion = instanciateur->CreerPortion(dynamic_cast<TComponent*>(FHote), DictionnaireDe(FAffichage));
+    TControl* portion = instanciateur->CreerPortion(static_cast<TComponent*>(FHote.Get()), DictionnaireDe(FAffichage));
     if (auto* p = PortionComme<IPortionAffichage>(portion))
         p->SetNumeroPortion(ANumero);
     return portion;
@@ -318,9 +318,9 @@ void TCVCompositionAffichage::Construire(TCVAffichage* AAffichage)
     FSeparateurListes = Nouveau<TGestionSeparateurListes>(FHote, AAffichage, groupe);
     FSeparateurListes->OnPositionChange = TNotifyEvent::De<&TCVCompositionAffichage::SurDeplacementSeparateur>(this);
 
-    auto garder = [](TControl*& APortion, bool AValide) {
+    auto garder = [](TRefControle& APortion, bool AValide) {
         if (APortion && !AValide) {
-            Liberer(APortion);
+            Liberer(APortion.Get());
             APortion = nullptr;
         }
     };
@@ -333,7 +333,6 @@ void TCVCompositionAffichage::Construire(TCVAffichage* AAffichage)
 
     if (AAffichage->FAvecPeriode && AAffichage->FClassePeriode) {
         CreerPortionPeriode();
-        FPeriode = dynamic_cast<IAffichagePeriode*>(FPortionPeriode);
         if (auto* p = PortionComme<IPortionAffichage>(Portion(AAffichage->FPortionPeriode)))
             FControlePeriode = p->GetControleZonePeriode();
         if (FControlePeriode)
@@ -350,7 +349,7 @@ void TCVCompositionAffichage::Construire(TCVAffichage* AAffichage)
 void TCVCompositionAffichage::CreerPortionPeriode()
 {
     if (FAffichage && FAffichage->FClassePeriode.Fabrique)
-        FPortionPeriode = FAffichage->FClassePeriode.Fabrique(dynamic_cast<TComponent*>(FHote), nullptr, this);
+        FPortionPeriode = FAffichage->FClassePeriode.Fabrique(static_cast<TComponent*>(FHote.Get()), nullptr, this);
 }
 
 void TCVCompositionAffichage::Activer()
@@ -358,8 +357,8 @@ void TCVCompositionAffichage::Activer()
     for (TControl* portion : {FPortion1, FPortion2, FPortionPrincipale})
         if (auto* p = PortionComme<IPortionAffichage>(portion))
             p->EntrerPortion(FHote);
-    if (FPeriode)
-        FPeriode->ActiverPeriode(FControlePeriode);
+    if (IAffichagePeriode* periode = Periode())
+        periode->ActiverPeriode(FControlePeriode);
 }
 
 void TCVCompositionAffichage::ActualiserEtDisposer()
@@ -403,9 +402,8 @@ void TCVCompositionAffichage::TraiterMessage(TMessage& AMessage)
 
 void TCVCompositionAffichage::Quitter(bool AAffichageSuivant)
 {
-    if (FPeriode)
-        FPeriode->QuitterPeriode(AAffichageSuivant);
-    FPeriode = nullptr;
+    if (IAffichagePeriode* periode = Periode())
+        periode->QuitterPeriode(AAffichageSuivant);
     FControlePeriode = nullptr;
     if (auto* p = PortionComme<IPortionAffichage>(FPortion1))
         p->SortirPortion();
@@ -418,12 +416,15 @@ void TCVCompositionAffichage::Quitter(bool AAffichageSuivant)
             // A main portion that fails to leave does not keep the next display out.
         }
     }
-    FPortion1 = FPortion2 = FPortionPrincipale = FPortionPeriode = nullptr;
+    FPortion1 = nullptr;
+    FPortion2 = nullptr;
+    FPortionPrincipale = nullptr;
+    FPortionPeriode = nullptr;
     delete FSeparateurAffichages;
     FSeparateurAffichages = nullptr;
     delete FSeparateurListes;
     FSeparateurListes = nullptr;
-    if (auto* hote = dynamic_cast<TComponent*>(FHote))
+    if (auto* hote = static_cast<TComponent*>(FHote.Get()))
         while (hote->ComponentCount() > 0)
             Liberer(hote->Components(hote->ComponentCount() - 1));
 }
@@ -664,7 +665,7 @@ void TCVCompositionAffichage::InterrompreConstruction()
     Quitter(true);
     if (!FHote)
         return;
-    auto* panneau = Nouveau<TPanel>(dynamic_cast<TComponent*>(FHote));
+    auto* panneau = Nouveau<TPanel>(static_cast<TComponent*>(FHote.Get()));
     panneau->SetParent(FHote);
     panneau->SetAlign(TAlign::alClient);
     panneau->SetCaption(RS_CVCompositionAffichage::SConstructionInterrompue.Texte());

@@ -92,6 +92,26 @@ struct IInstanciateurPortionAffichage : virtual IInterface
     virtual TControl* CreerPortion(TComponent* AOwner, TDictionnaireObjetParClasse* ADictionnaire) = 0;
 };
 
+// A control known by its serial number: null once the control is freed
+// (portions and bars belong to the host, which may go first).
+class TRefControle
+{
+public:
+    TRefControle() = default;
+    TRefControle(TControl* AControle) : FNumero(AControle ? AControle->Numero() : 0) {}
+    TRefControle& operator=(TControl* AControle)
+    {
+        FNumero = AControle ? AControle->Numero() : 0;
+        return *this;
+    }
+    TControl* Get() const { return static_cast<TControl*>(ComposantVivant(FNumero)); }
+    operator TControl*() const { return Get(); }
+    TControl* operator->() const { return Get(); }
+
+private:
+    quint64 FNumero = 0;
+};
+
 // A portion class: its class reference and how it is made.
 struct TClassePortionAffichage
 {
@@ -158,7 +178,7 @@ class TGestionSeparateur : public TObject
     void GlisserVers(TPoint APointHote);
     void Relacher();
     bool Dragging() const { return FDragging; }
-    TCVSkinPanel* Panneau() const { return FPanelSeparateur; }
+    TCVSkinPanel* Panneau() const { return FPanelSeparateur.Get(); }
 
     Integer FPositionMax = MaxInt;
     Integer FLongueurBarre = 0;
@@ -184,8 +204,8 @@ protected:
     bool FEstActif = false;
     bool FDragging = false;
     bool FSurvol = false;
-    TCVSkinPanel* FPanelSeparateur = nullptr;
-    TControl* FHote;
+    TGarde<TCVSkinPanel> FPanelSeparateur;
+    TRefControle FHote;
     TGroupeDeTravail* FGroupeDeTravail;
     TCVAffichage* FObjetAffichage;
 };
@@ -298,13 +318,14 @@ private:
     QString FAdresseCourante;
     QString FIdentifiant;
     TCVAffichage* FAffichage = nullptr;
-    TControl* FPortion1 = nullptr;
-    TControl* FPortion2 = nullptr;
-    TControl* FPortionPrincipale = nullptr;
-    TControl* FPortionPeriode = nullptr;
-    IAffichagePeriode* FPeriode = nullptr;
-    TControl* FHote = nullptr;
-    TControl* FControlePeriode = nullptr;
+    TRefControle FPortion1;
+    TRefControle FPortion2;
+    TRefControle FPortionPrincipale;
+    TRefControle FPortionPeriode;
+    // The period selector: the period portion while it lives.
+    IAffichagePeriode* Periode() const { return dynamic_cast<IAffichagePeriode*>(FPortionPeriode.Get()); }
+    TRefControle FHote;
+    TRefControle FControlePeriode;
     TGestionSeparateurAffichage* FSeparateurAffichages = nullptr;
     TGestionSeparateurListes* FSeparateurListes = nullptr;
     TCVGroupesDeTravail* FGroupesDeTravail = nullptr;

@@ -6,7 +6,9 @@
 #include "compat/vcl/Fenetres.h"
 #include "compat/vcl/Forms.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QDateTime>
 
 #include <cmath>
@@ -834,9 +836,19 @@ void TCVControleCollectionAffichage::TickSurvol()
         ArreterSurvol();
         return;
     }
-    if (!onglet->AvecMenu() || onglet->Appuye() || FMenuOuvert)
+    if (!onglet->AvecMenu() || onglet->Appuye())
         return;
     const TPoint curseur(QCursor::pos().x(), QCursor::pos().y());
+    if (FMenuOuvert) {
+        // The menu is closed directly once the mouse is neither on the tab
+        // nor over a menu.
+        const bool surOnglet = onglet->ContientPoint(onglet->ScreenToClient(curseur)) || onglet->PointSurAncrageMenu(curseur);
+        if (surOnglet || qobject_cast<QMenu*>(QApplication::widgetAt(QCursor::pos())))
+            return;
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        return;
+    }
     if (!onglet->ContientPoint(onglet->ScreenToClient(curseur))) {
         ArreterSurvol();
         onglet->MouseLeave();

@@ -7,6 +7,8 @@
 #include "CommunProduits/Affichage/GestionSkin.h"
 #include "CommunProduits/Affichage/I_MessageSimple.h"
 
+#include "platform/RegistreApplication.h"
+
 #include "core/xi/BaseXi.h"
 
 #include "compat/rtl/Format.h"
@@ -140,6 +142,7 @@ void TCVFenetrePrincipaleCommune::DoShow()
 
 TEcranPrincipalCalvern::TEcranPrincipalCalvern(TComponent* AOwner) : TCVFenetrePrincipaleCommune(AOwner)
 {
+    SetKeyPreview(true);
     FMenuBar = Nouveau<TCVSkinPanel>(this);
     FMenuBar->SetName(QStringLiteral("MenuBar"));
     FMenuBar->SetParent(this);
@@ -244,6 +247,13 @@ void TEcranPrincipalCalvern::PremierAffichage()
     }
     FGroupeDeTravail->Alignement = TAlignementOnglets::AO_Droite;
     FGroupeCommandes->SetVisible(AvecCommandes());
+    TPlacementFiche placement;
+    if (RestaurerPlacementFiche(ClassName(), {}, QString(), 2, Ecran()->Moniteurs(), std::nullopt,
+                                TSize{Width(), Height()}, placement)) {
+        SetBoundsRect(placement.Rectangle);
+        if (placement.Maximise)
+            SetWindowState(TWindowState::wsMaximized);
+    }
     FMenuCourant = MenuSansBase();
     ViderEvenements();
     FOnglets->SetVisible(false);
@@ -513,6 +523,36 @@ void TEcranPrincipalCalvern::VerifierEcran()
     const QString message = AvertissementEcran(Ecran()->Width(), Ecran()->Height(), Ecran()->Width(), Ecran()->Height(), NomProduit());
     if (!message.isEmpty())
         MessageInformation(message);
+}
+
+void TEcranPrincipalCalvern::DoHide()
+{
+    TPlacementFiche placement;
+    placement.Maximise = WindowState() == TWindowState::wsMaximized;
+    placement.Rectangle = BoundsRect();
+    SauverPlacementFiche(ClassName(), {}, QString(), placement);
+    inherited::DoHide();
+}
+
+void TEcranPrincipalCalvern::DoClose(TCloseAction& AAction)
+{
+    inherited::DoClose(AAction);
+    if (AAction != TCloseAction::caNone && Application())
+        Application()->Terminate();
+}
+
+void TEcranPrincipalCalvern::KeyDown(Word& AKey, TShiftState AShift)
+{
+    if (AKey == VK_F1 && FAide) {
+        FAide->OuvrirAideAffichageCourant(this);
+        AKey = 0;
+        return;
+    }
+    if (TraiterRaccourci(AKey, AShift)) {
+        AKey = 0;
+        return;
+    }
+    inherited::KeyDown(AKey, AShift);
 }
 
 void TEcranPrincipalCalvern::WndProc(TMessage& AMessage)

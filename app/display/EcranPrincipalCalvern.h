@@ -149,8 +149,15 @@ class TEcranPrincipalCalvern : public TCVFenetrePrincipaleCommune
     IMoteurAffichage* Moteur();
     bool SansBase() const { return FSansBase; }
 
+    TGestionAppelAideEnLigne* Aide() const { return FAide.get(); }
+
 protected:
     void WndProc(TMessage& AMessage) override;
+    // Saves the window's placement.
+    void DoHide() override;
+    // Closing the main window ends the application.
+    void DoClose(TCloseAction& AAction) override;
+    void KeyDown(Word& AKey, TShiftState AShift) override;
     void AppliquerCouleurCadre();
 
 private:

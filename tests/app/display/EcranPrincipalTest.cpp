@@ -186,3 +186,28 @@ TEST(AvertissementEcran, Resolution)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EcranPrincipal, RaccourcisDansUneSaisie)
+{
+    Liste->Emettre(TypeEvenementBaseEcran::evt_FinLectureBase);
+    Pomper(60);
+    auto* saisie = Nouveau<TEdit>(Fenetre);
+    saisie->SetParent(Fenetre->Engine());
+    saisie->Show();
+    // The engine's keys are taken first while its strips show.
+    EXPECT_TRUE(Fenetre->TraiterRaccourci(VK_HOME, TShiftState{TShiftStateItem::ssAlt}));
+    // Other keys in an edit reach the edit, not the menu.
+    EXPECT_TRUE(Fenetre->EstControleSaisie(saisie));
+    EXPECT_FALSE(Fenetre->EstControleSaisie(Fenetre->Engine()));
+}
+
+TEST_F(EcranPrincipal, FermerLaFenetreTermineLApplication)
+{
+    Fenetre->Close();
+    Pomper();
+    EXPECT_TRUE(Application()->Terminated());
+}
+
+} // namespace

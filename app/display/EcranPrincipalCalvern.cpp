@@ -1,7 +1,9 @@
 #include "app/display/EcranPrincipalCalvern.h"
 
 #include "app/core/OptionsShell.h"
+#include "app/core/TextesProduits.h"
 
+#include "CommunProduits/Affichage/CVGraphicType.h"
 #include "CommunProduits/Affichage/CVJeuxCouleurs.h"
 #include "CommunProduits/Affichage/GestionSaisies.h"
 #include "CommunProduits/Affichage/GestionSkin.h"
@@ -149,6 +151,44 @@ TEcranPrincipalCalvern::TEcranPrincipalCalvern(TComponent* AOwner) : TCVFenetreP
     FMenuBar->SetAlign(TAlign::alTop);
     FMenuBar->SetHeight(24);
 
+    FNotifications = Nouveau<TCVSkinPanel>(this);
+    FNotifications->SetName(QStringLiteral("Notifications"));
+    FNotifications->SetParent(FMenuBar);
+    FNotifications->SetAlign(TAlign::alRight);
+    FNotifications->SetWidth(0);
+    FNotifications->Font()->SetSize(12);
+
+    FBoutonAide = Nouveau<TCVFlatBoutonImage>(this);
+    FBoutonAide->SetParent(FMenuBar);
+    FBoutonAide->SetNomImage(QStringLiteral("BtnAideEnLigne"));
+    FBoutonAide->SetHint(RS_EcranPrincipalCalvern::SAideEnLigne.Texte());
+    FBoutonAide->SetShowHint(true);
+    FBoutonAide->SetAlignWithMargins(true);
+    FBoutonAide->Margins()->SetBounds(0, 2, 3, 0);
+    FBoutonAide->SetTabStop(false);
+    FBoutonAide->SetAlign(TAlign::alRight);
+    FBoutonAide->OnClick = TNotifyEvent::De<&TEcranPrincipalCalvern::SurAide>(this);
+
+    FDrapeau = Nouveau<TImage>(this);
+    FDrapeau->SetParent(FMenuBar);
+    FDrapeau->SetAlignWithMargins(true);
+    FDrapeau->Margins()->SetBounds(3, 0, 6, 0);
+    FDrapeau->SetCenter(true);
+    FDrapeau->SetStretch(false);
+    FDrapeau->SetAlign(TAlign::alRight);
+    {
+        Ref<IInformationApplication> info;
+        if (TSingletonDictionnaireExtensions::TryGet(info)) {
+            const QString nom = NomImageDrapeau(info->GetPaysDistribution());
+            std::unique_ptr<TGraphic, void (*)(TObject*)> image(nom.isEmpty() ? nullptr : ChargerIcone(TCVPngImage::Classe(), nom),
+                                                                Liberer);
+            if (image && image->Width() > 2)
+                FDrapeau->Picture()->SetGraphic(image.get());
+            FDrapeauEtranger = EstPaysEtranger(info->GetPaysDistribution());
+        }
+        FDrapeau->SetAutoSize(true);
+    }
+
     FGroupeCommandes = Nouveau<TCVSkinPanel>(this);
     FGroupeCommandes->SetName(QStringLiteral("GroupeCommandes"));
     FGroupeCommandes->SetParent(this);
@@ -175,6 +215,14 @@ TEcranPrincipalCalvern::TEcranPrincipalCalvern(TComponent* AOwner) : TCVFenetreP
     FInfoMode->SetName(QStringLiteral("InfoMode"));
     FInfoMode->SetParent(FCommandes);
     FInfoMode->SetVisible(false);
+    TFontStyles gras = FInfoMode->Font()->Style();
+    gras.Inclure(TFontStyle::fsBold);
+    FInfoMode->Font()->SetStyle(gras);
+
+    FBoutonModeExclusif = Nouveau<TCVFlatBoutonImage>(this);
+    FBoutonModeExclusif->SetParent(FInfoMode);
+    FBoutonModeExclusif->SetNomImage(QStringLiteral("BtnModeExclusif"));
+    FBoutonModeExclusif->SetVisible(false);
 
     FOnglets = Nouveau<TCVControleOngletsEtAffichages>(this);
     FOnglets->SetName(QStringLiteral("Onglets"));
@@ -200,6 +248,7 @@ void TEcranPrincipalCalvern::Initialiser()
     Ref<IInformationApplication> info;
     if (OptionsCommunProduits().GestionAppelAideEnLigne.actif && TSingletonDictionnaireExtensions::TryGet(info))
         FAide = std::make_unique<TGestionAppelAideEnLigne>(info, FMoteur);
+    FBoutonAide->SetVisible(FAide != nullptr);
     if (TSingletonDictionnaireExtensions::TryGet(FListeBases))
         FListeBases->AbonnerEvenementsBase(TEvenementBaseEcranEvent::De<&TEcranPrincipalCalvern::EvenementBase>(this));
     FLogo = CreerLogo();
@@ -432,6 +481,7 @@ void TEcranPrincipalCalvern::TraitementPeriodique()
     if (!FTraitementPermis)
         return;
     RafraichirCommandeModeExclusif();
+    LargeurCommandes();
     if (!FCommandes->Visible())
         FCommandes->SetVisible(true);
 }
@@ -456,6 +506,46 @@ void TEcranPrincipalCalvern::AfficherLogo(bool AVisible)
         if (AVisible)
             FLogo->BringToFront();
     }
+    const bool drapeau = AVisible && FDrapeau->Picture()->Width() > 0 && FDrapeauEtranger;
+    FDrapeau->SetVisible(drapeau);
+    if (drapeau)
+        FDrapeau->SetLeft(FMenuBar->Width());
+}
+
+void TEcranPrincipalCalvern::SurAide(TObject*)
+{
+    if (FAide)
+        FAide->OuvrirAideAffichageCourant(this);
+}
+
+TCVFlatBoutonImage* TEcranPrincipalCalvern::AjouterBoutonCommande(const QString& ANomImage, TNotifyEvent AClic)
+{
+    auto* bouton = Nouveau<TCVFlatBoutonImage>(this);
+    bouton->SetParent(FCommandes);
+    bouton->SetNomImage(ANomImage);
+    bouton->OnClick = AClic;
+    bouton->SetShowHint(true);
+    Integer x = 0;
+    for (Integer i = 0; i < FCommandes->ControlCount(); ++i)
+        if (TControl* c = FCommandes->Controls(i); c != bouton && c->Visible())
+            x = std::max(x, c->Left() + c->Width());
+    bouton->SetBounds(x + 3, (FCommandes->Height() - bouton->Height()) / 2, bouton->Width(), bouton->Height());
+    LargeurCommandes();
+    return bouton;
+}
+
+void TEcranPrincipalCalvern::LargeurCommandes()
+{
+    Integer largeur = 0;
+    for (Integer i = 0; i < FCommandes->ControlCount(); ++i)
+        if (TControl* c = FCommandes->Controls(i); c->Visible())
+            largeur = std::max(largeur, c->Left() + c->Width() + 3);
+    if (largeur == FCommandes->Width())
+        return;
+    FCommandes->SetWidth(largeur);
+    FGroupeDeTravail->Marge = largeur;
+    FGroupeDeTravail->Actualiser();
+    FGroupeDeTravail->Invalidate();
 }
 
 void TEcranPrincipalCalvern::ActualiserModeAffichage()
@@ -472,12 +562,25 @@ void TEcranPrincipalCalvern::ActualiserModeAffichage()
     if (!texte.isEmpty()) {
         FInfoMode->SetCaption(texte);
         FInfoMode->SetVisible(true);
+        FBoutonModeExclusif->SetVisible(false);
+        TBitmap mesure(1, 1);
+        mesure.Canvas()->SetFont(FInfoMode->Font());
+        FInfoMode->SetBounds(0, 0, mesure.Canvas()->TextWidth(texte) + 8, FCommandes->Height());
         SetModeCadre(1);
     } else {
         FInfoMode->SetVisible(false);
+    TFontStyles gras = FInfoMode->Font()->Style();
+    gras.Inclure(TFontStyle::fsBold);
+    FInfoMode->Font()->SetStyle(gras);
+
+    FBoutonModeExclusif = Nouveau<TCVFlatBoutonImage>(this);
+    FBoutonModeExclusif->SetParent(FInfoMode);
+    FBoutonModeExclusif->SetNomImage(QStringLiteral("BtnModeExclusif"));
+    FBoutonModeExclusif->SetVisible(false);
         SetModeCadre(0);
     }
     RafraichirCommandeModeExclusif();
+    LargeurCommandes();
     FCommandes->Invalidate();
 }
 

@@ -126,6 +126,11 @@ class TEcranPrincipalCalvern : public TCVFenetrePrincipaleCommune
     void TraitementPeriodique() override;
     bool ToucheRaccourciPrioritaire(Word AKey, TShiftState AShift) override;
 
+    // A picture button in the commands' title panel.
+    TCVFlatBoutonImage* AjouterBoutonCommande(const QString& ANomImage, TNotifyEvent AClic);
+    // The commands' panel as wide as its visible controls; the work-group
+    // strip keeps that room free.
+    void LargeurCommandes();
     void AfficherGroupes(bool AVisible);
     void AfficherOnglets(bool AVisible);
     void AfficherLogo(bool AVisible);
@@ -145,6 +150,9 @@ class TEcranPrincipalCalvern : public TCVFenetrePrincipaleCommune
     TCVControleOngletsEtAffichages* Onglets() const { return FOnglets; }
     TCVSkinPanel* Engine() const { return FEngine; }
     TControl* Logo() const { return FLogo; }
+    TCVFlatBoutonImage* BoutonAide() const { return FBoutonAide; }
+    TImage* Drapeau() const { return FDrapeau; }
+    TCVFlatBoutonImage* BoutonModeExclusif() const { return FBoutonModeExclusif; }
     TMainMenu* MenuCourant() const { return FMenuCourant; }
     IMoteurAffichage* Moteur();
     bool SansBase() const { return FSansBase; }
@@ -161,6 +169,7 @@ protected:
     void AppliquerCouleurCadre();
 
 private:
+    void SurAide(TObject*);
     void SurPageGroupeActivee(TObject*, TObjetAffichage* AObjet);
     void SurDemandeActivation(TObject*, TObjetAffichage* AObjet, bool& AActiver);
     void SurAffichageActive(TObject*, TObjetAffichage* AObjet);
@@ -177,6 +186,11 @@ private:
     TCVSkinPanel* FInfoMode;
     TCVControleOngletsEtAffichages* FOnglets;
     TCVSkinPanel* FEngine;
+    TCVSkinPanel* FNotifications;
+    TCVFlatBoutonImage* FBoutonAide;
+    TImage* FDrapeau;
+    TCVFlatBoutonImage* FBoutonModeExclusif;
+    bool FDrapeauEtranger = false;
     TControl* FLogo = nullptr;
     TMainMenu* FMenuCourant = nullptr;
     Ref<IMoteurAffichage> FMoteur;

@@ -211,3 +211,28 @@ TEST_F(EcranPrincipal, FermerLaFenetreTermineLApplication)
 }
 
 } // namespace
+
+namespace {
+
+struct TTemoinCommande
+{
+    int Clics = 0;
+    void Clic(TObject*) { ++Clics; }
+};
+
+TEST_F(EcranPrincipal, BoutonDeCommandeEtLargeur)
+{
+    TTemoinCommande temoin;
+    TCVFlatBoutonImage* bouton =
+        Fenetre->AjouterBoutonCommande(QStringLiteral("CommandeRecherche"), TNotifyEvent::De<&TTemoinCommande::Clic>(&temoin));
+    EXPECT_EQ(bouton->Parent(), Fenetre->Commandes());
+    EXPECT_EQ(Fenetre->Commandes()->Width(), bouton->Left() + bouton->Width() + 3);
+    EXPECT_EQ(Fenetre->GroupeDeTravail()->Marge, Fenetre->Commandes()->Width());
+    bouton->Click();
+    EXPECT_EQ(temoin.Clics, 1);
+    // Without registered help the help button stays hidden.
+    EXPECT_FALSE(Fenetre->BoutonAide()->Visible());
+    EXPECT_FALSE(Fenetre->BoutonModeExclusif()->Visible());
+}
+
+} // namespace

@@ -132,3 +132,59 @@ TEST(ApplicationClientGraphique, TitreLanceADistance)
 }
 
 } // namespace
+
+#include "app/display/EcranPrincipalCalvern.h"
+
+#include "CommunProduits/Affichage/I_MessageSimple.h"
+
+namespace {
+
+class TListeBasesScenario : public TObjetInterfacable, public virtual IListeNetBasesEcran
+{
+    CV_CLASSE(TListeBasesScenario, TObjetInterfacable)
+    CV_INTERFACES(TListeBasesScenario, IListeNetBasesEcran)
+public:
+    TListeBasesScenario() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    void AbonnerEvenementsBase(const TEvenementBaseEcranEvent& AEvenement) override { Abonnes.append(AEvenement); }
+    void DesabonnerEvenementsBase(const TEvenementBaseEcranEvent& AEvenement) override { Abonnes.removeAll(AEvenement); }
+    bool BaseChargee() override { return true; }
+    bool ModeExclusifPermis() override { return false; }
+    QList<TEvenementBaseEcranEvent> Abonnes;
+};
+
+TEST(ApplicationClientGraphique, FenetreDuClientALOuvertureDeLaBase)
+{
+    DefinirRacineCommune(RacineCommuneParDefaut());
+    Application()->Reprendre();
+    auto* a = Nouveau<TClientEssai>();
+    a->Initialize();
+    a->LancerApplication();
+    // Messages (the screen check's) are noted, never shown.
+    QStringList messages;
+    TSingletonDictionnaireExtensions::Get<IPileGestionMessageSimple>()->Empiler(NouveauRef<IGestionMessageSimple, TGestionMessageSimpleCallback>(
+        [&](const QString& AMessage, const QString&, Byte) { messages << AMessage; return Integer(1); },
+        [&](const QString& AMessage, const QString&, Byte) { messages << AMessage; }, false));
+    auto liste = NouveauRef<TListeBasesScenario>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBasesEcran::IID, Ref<IInterface>(Ref<IListeNetBasesEcran>(liste.Get())));
+    auto* fenetre = Nouveau<TEcranPrincipalMinimal>();
+    fenetre->SetBounds(0, 0, 1200, 800);
+    fenetre->Show();
+    ASSERT_EQ(liste->Abonnes.size(), 1);
+    liste->Abonnes.first()(nullptr, TypeEvenementBaseEcran::evt_FinLectureBase);
+    QStringList montres;
+    for (TGraphicTab* onglet : fenetre->GroupeDeTravail()->Onglets())
+        montres.prepend(onglet->Objet()->ID);
+    EXPECT_EQ(montres, ClesGroupesDeTravailClient());
+    EXPECT_EQ(fenetre->ModeCadre(), 0);
+    liste->Abonnes.first()(nullptr, TypeEvenementBaseEcran::evt_AvantFermetureBase);
+    EXPECT_TRUE(fenetre->Logo()->Visible());
+    Liberer(fenetre);
+    EXPECT_TRUE(liste->Abonnes.isEmpty());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBasesEcran::IID);
+    a->Finalize();
+    EXPECT_EQ(InterfacesPresentes(), QStringList());
+    Liberer(a);
+    Application()->Reprendre();
+}
+
+} // namespace

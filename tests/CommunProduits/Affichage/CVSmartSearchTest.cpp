@@ -107,7 +107,9 @@ void PomperSaisie(int AMs = 20)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < AMs) {
+    // At least twenty passes: chains of posted messages go through even on
+    // a loaded machine.
+    for (int passe = 0; t.elapsed() < AMs || passe < 20; ++passe) {
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }
@@ -184,7 +186,9 @@ TEST_F(SaisieRecherche, CinquanteLignesAuPlus)
         Saisie->AjouterCandidat(QStringLiteral("Ligne %1").arg(i));
     Saisie->DropDownCount = 80;
     Saisie->ShowResultsLine = false;
-    Taper(QStringLiteral("li"));
+    // The search now, before the drop-down's timer looks at the focus.
+    Saisie->SetTexteSansRecherche(QStringLiteral("li"));
+    Saisie->Rechercher();
     ASSERT_EQ(Lignes().size(), 120);
     ASSERT_TRUE(Saisie->ListeVisible());
     // Fifty rows, unless the monitor has less room below the edit.

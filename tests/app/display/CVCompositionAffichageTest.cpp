@@ -19,7 +19,9 @@ void Pomper(int AMs)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < AMs) {
+    // At least twenty passes: chains of posted messages go through even on
+    // a loaded machine.
+    for (int passe = 0; t.elapsed() < AMs || passe < 20; ++passe) {
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }
@@ -131,7 +133,11 @@ protected:
     void Afficher()
     {
         Comp->ChangerAffichage(Affichage, Hote);
-        Pomper(20);
+        QElapsedTimer attente;
+        attente.start();
+        do
+            Pomper(10);
+        while (Comp->ChangementEnCours() && attente.elapsed() < 5000);
         ASSERT_FALSE(Comp->ChangementEnCours());
     }
     Ref<IInstanciateurPortionAffichage> Instanciateur(bool AListe, Integer ALargeur = 0)
@@ -212,7 +218,10 @@ TEST_F(Composition, GlisserSousLeMinimumEtCoordonneeNulle)
     EXPECT_EQ(Affichage->PositionSeparateurAffichage, sa->FMinPos);
     sa->Relacher();
     // The full layout follows the release after the layout timer.
-    Pomper(60);
+    QElapsedTimer attente;
+    attente.start();
+    while (Comp->Portion(1)->Width() != sa->FMinPos && attente.elapsed() < 5000)
+        Pomper(10);
     EXPECT_EQ(Comp->Portion(1)->Width(), sa->FMinPos);
     // A stored 0 makes the layout compute the position from the proportion again.
     Affichage->PositionSeparateurAffichage = 0;

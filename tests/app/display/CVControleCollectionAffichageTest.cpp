@@ -37,7 +37,9 @@ void Pomper(int AMs)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < AMs) {
+    // At least twenty passes: chains of posted messages go through even on
+    // a loaded machine.
+    for (int passe = 0; t.elapsed() < AMs || passe < 20; ++passe) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
@@ -263,7 +265,11 @@ TEST_F(BarreOnglets, NouvelleDiffereeTantQueLaFenetreEstDesactivee)
     EXPECT_TRUE(Temoin.Activations.isEmpty());
     EXPECT_EQ(Barre->AffichageDiffere(), A[1]);
     Fiche->SetEnabled(true);
-    Pomper(700);
+    // The retry comes from a 500 ms timer.
+    QElapsedTimer attente;
+    attente.start();
+    while (Temoin.Activations.isEmpty() && attente.elapsed() < 5000)
+        Pomper(20);
     EXPECT_EQ(Temoin.Activations, QStringList{QStringLiteral("A2")});
 }
 

@@ -21,7 +21,9 @@ void Pomper(int AMs = 30)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < AMs) {
+    // At least twenty passes: chains of posted messages go through even on
+    // a loaded machine.
+    for (int passe = 0; t.elapsed() < AMs || passe < 20; ++passe) {
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }

@@ -17,7 +17,9 @@ void Pomper(int AMs = 20)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < AMs) {
+    // At least twenty passes: chains of posted messages go through even on
+    // a loaded machine.
+    for (int passe = 0; t.elapsed() < AMs || passe < 20; ++passe) {
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }
@@ -64,6 +66,10 @@ protected:
         Fiche = static_cast<TFicheRechercheAffichageNoDfm*>(CreerFicheRechercheAffichage(
             [this] { return Entrees; }, [this](const QString& AAdresse) { Choisies << AAdresse; }));
         Fiche->AfficherA(100, 100, 600, 28);
+        Pomper();
+        // The drop-down stays only while the edit has the focus.
+        Fiche->Widget()->activateWindow();
+        Fiche->Recherche()->SetFocus();
         Pomper();
     }
     void TearDown() override
@@ -120,8 +126,9 @@ TEST_F(RechercheAffichage, CommandeGriseeNeFaitRien)
 
 TEST_F(RechercheAffichage, EchapListeOuverteNeMasquePasLaFiche)
 {
-    Fiche->Recherche()->setText(QStringLiteral("vue"));
-    Pomper();
+    Fiche->Recherche()->SetTexteSansRecherche(QStringLiteral("vue"));
+    // The search now, before the drop-down's timer looks at the focus.
+    Fiche->Recherche()->Rechercher();
     ASSERT_TRUE(Fiche->Recherche()->ListeVisible());
     Fiche->Recherche()->Perform(WM_KEYDOWN, VK_ESCAPE);
     EXPECT_TRUE(Fiche->Visible());

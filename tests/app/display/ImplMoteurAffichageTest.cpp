@@ -16,7 +16,9 @@ void Pomper(int AMs = 15)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < AMs) {
+    // At least twenty passes: chains of posted messages go through even on
+    // a loaded machine.
+    for (int passe = 0; t.elapsed() < AMs || passe < 20; ++passe) {
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }
@@ -109,8 +111,17 @@ protected:
     bool Aller(const QString& AAdresse, bool AStrict = true)
     {
         const bool r = M->NaviguerVersAdresse(AAdresse, AStrict);
-        Pomper();
+        Attendre();
         return r;
+    }
+    // Until the bar's news and the composition's change are through.
+    void Attendre()
+    {
+        QElapsedTimer attente;
+        attente.start();
+        do
+            Pomper();
+        while ((Barre->BoutonsEnAttente() || M->GetComposition()->ChangementEnCours()) && attente.elapsed() < 5000);
     }
     QString Courante() { return M->GetComposition()->GetAdresseCourante(); }
     QStringList AdressesHistorique()

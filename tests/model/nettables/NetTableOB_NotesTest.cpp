@@ -4,6 +4,8 @@
 // mention levels on both scales and each precision, and the weightings a
 // new or an existing base gets.
 
+#include "model/nettables/NetTableOB_Devoir.h"
+#include "model/nettables/NetTableOB_DevoirDeRattrapage.h"
 #include "model/nettables/NetTableOB_NiveauMention.h"
 #include "model/nettables/NetTableOB_NoteDEleve.h"
 #include "model/nettables/NetTableOB_NoteDeRattrapageDEleve.decl.h"
@@ -176,6 +178,78 @@ TEST_F(Notes, UneNoteDeRattrapageVaAuxOctetsEtRevient)
     table->NetVersArticle(r, &relu, false);
     EXPECT_FALSE(r);
     EXPECT_EQ(essai_net::Octets(relu), essai_net::Octets(n));
+}
+
+// --- Assignments -----------------------------------------------------------
+
+struct CasDevoirAncien
+{
+    Word Coefficient;
+    double CoefficientLu;   // NaN: undefined
+    bool Facultatif;
+    bool Bonus;
+};
+
+TEST_F(Notes, AvantTreizeUnDevoirLitSesCodesEtSesDeuxFacultatifs)
+{
+    const CasDevoirAncien cas[] = {
+        {0x0132, 1.5, false, false},  {0x0150, 1.8, true, false},   {0x0164, std::nan(""), true, true},
+        {0xFFFE, std::nan(""), false, true}, {0xFFFF, std::nan(""), false, false}, {0x0A00, 10.0, true, true},
+    };
+    TNetXi* table = B.Table<TInstanciateurDevoir>(VersionDe({12, 9, 0, 0}));
+    auto* ancienne = dynamic_cast<TNetDevoirAvant13_0_0_0*>(table);
+    ASSERT_NE(ancienne, nullptr);
+    const TypeDevoir* devoir = B.Objet<TXiDevoir>()->Contenu(Devoir);
+    for (const CasDevoirAncien& c : cas) {
+        SCOPED_TRACE(c.Coefficient);
+        TypeNetDevoirAvant13_0_0_0 n;
+        n.Ident = 12;
+        n.IdentServiceNotation = B.Ident<TXiServiceNotation>(devoir->NumeroServiceNotation);
+        n.Coefficient = c.Coefficient;
+        n.Facultatif = c.Facultatif;
+        n.Bonus = c.Bonus;
+        n.Commentaire = u"DS"_s;
+        n.Bareme = 0x1400;
+        n.IdentGenreNotation = B.Ident<TXiGenreNotation>(devoir->NumeroGenreNotation);
+        ancienne->Enregistrement() = essai_net::Relire<TypeNetDevoirAvant13_0_0_0>(essai_net::Octets(n));
+        TypeDevoir d;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &d, false);
+        EXPECT_FALSE(r);
+        if (std::isnan(c.CoefficientLu))
+            EXPECT_TRUE(std::isnan(d.Coefficient));
+        else
+            EXPECT_DOUBLE_EQ(d.Coefficient, c.CoefficientLu);
+        EXPECT_EQ(d.Bareme, 20.0);
+        EXPECT_EQ(d.FacultatifNote, c.Facultatif && !c.Bonus);
+        EXPECT_EQ(d.FacultatifBonus, c.Facultatif && c.Bonus);
+        EXPECT_EQ(d.NumeroServiceNotation, devoir->NumeroServiceNotation);
+        EXPECT_EQ(d.NumeroGenreNotation, devoir->NumeroGenreNotation);
+        EXPECT_EQ(d.Commentaire, u"DS"_s);
+    }
+    EXPECT_NE(dynamic_cast<TNetDevoir*>(B.Table<TInstanciateurDevoir>(VersionDe({13, 0, 0, 0}))), nullptr);
+}
+
+TEST_F(Notes, AvantQuinzeUnRattrapageALaMoyenneLeResteApresLaConversion)
+{
+    const std::pair<Byte, TypeGenreRattrapage> cas[] = {
+        {0, TypeGenreRattrapage::GR_Meilleure}, {1, TypeGenreRattrapage::GR_Moyenne}, {2, TypeGenreRattrapage::GR_Meilleure}};
+    TNetXi* table = B.Table<TInstanciateurDevoirDeRattrapage>(VersionDe({14, 2, 0, 0}));
+    auto* ancienne = dynamic_cast<TNetDevoirDeRattrapageAvant15_0_0_0*>(table);
+    ASSERT_NE(ancienne, nullptr);
+    for (const auto& [ancien, genre] : cas) {
+        SCOPED_TRACE(int(ancien));
+        auto& n = ancienne->Enregistrement();
+        n.IdentDevoirInitial = B.Ident<TXiDevoir>(Devoir);
+        n.GenreRattrapage = ancien;
+        TypeDevoirDeRattrapage d;
+        d.GenreRattrapage = TypeGenreRattrapage::GR_Rattrapage;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &d, false);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(d.GenreRattrapage, genre);
+        EXPECT_EQ(d.NumeroDevoirInitial, Devoir);
+    }
 }
 
 // --- Mention levels -------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "model/nettables/NetTableOB_NoteDEleve.h"
 #include "model/nettables/NetTableOB_NoteDeRattrapageDEleve.decl.h"
 #include "model/nettables/NetTableOB_Ponderation.h"
+#include "model/nettables/NetTableOB_RelationEleveRessourcePeriodeNotation.h"
+#include "model/nettables/NetTableOB_RelationEleveServiceNotation.h"
 
 #include "model/ParametresOB_Notation.h"
 #include "model/TableOB_Eleve.h"
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -250,6 +253,64 @@ TEST_F(Notes, AvantQuinzeUnRattrapageALaMoyenneLeResteApresLaConversion)
         EXPECT_EQ(d.GenreRattrapage, genre);
         EXPECT_EQ(d.NumeroDevoirInitial, Devoir);
     }
+}
+
+// --- Corrections and bonuses of students ------------------------------------
+
+TEST_F(Notes, UneCorrectionQuiNEstPasUnNombreFiniSeLitZero)
+{
+    const std::pair<TypeNote, TypeNote> cas[] = {
+        {-1.5, -1.5}, {0.0, 0.0}, {2.25, 2.25}, {NoteAbsent, 0.0}, {NoteVide, 0.0}, {NoteDispense, 0.0},
+        {std::numeric_limits<double>::infinity(), 0.0}, {-std::numeric_limits<double>::infinity(), 0.0},
+    };
+    TNetXi* table = B.Table<TInstanciateurRelationEleveRessourcePeriodeNotation>(VersionDe({14, 0, 0, 0}));
+    auto* courante = dynamic_cast<TNetRelationEleveRessourcePeriodeNotation*>(table);
+    ASSERT_NE(courante, nullptr);
+    TNetXi* t13 = B.Table<TInstanciateurRelationEleveRessourcePeriodeNotation>(VersionDe({13, 2}));
+    ASSERT_NE(dynamic_cast<TNetRelationEleveRessourcePeriodeNotationAvant14*>(t13), nullptr);
+    for (const auto& [lue, attendue] : cas) {
+        SCOPED_TRACE(lue);
+        EXPECT_EQ(CorrectionLue(lue), attendue);
+        auto& n = static_cast<TNetRelationEleveRessourcePeriodeNotationAvant14*>(t13)->Enregistrement();
+        n.Correction = lue;
+        TypeRelationEleveRessourcePeriodeNotation a;
+        a.InfoCompl = u"reste"_s;
+        Ref<IResultat> r;
+        t13->NetVersArticle(r, &a, false);
+        EXPECT_EQ(a.Correction, attendue);
+        EXPECT_TRUE(a.InfoCompl.isEmpty());
+    }
+    // Written as it is.
+    table = B.Table<TInstanciateurRelationEleveRessourcePeriodeNotation>(VersionDe({14, 0, 0, 0}));
+    TypeRelationEleveRessourcePeriodeNotation a;
+    a.Correction = NoteAbsent;
+    Ref<IResultat> r;
+    table->ArticleVersNet(r, &a, 1);
+    EXPECT_EQ(essai_net::Octets(static_cast<TNetRelationEleveRessourcePeriodeNotation*>(table)->Enregistrement().Correction),
+              essai_net::Octets(NoteAbsent));
+
+    // Before 13: the 16-bit code, with no finiteness test.
+    TNetXi* t12 = B.Table<TInstanciateurRelationEleveRessourcePeriodeNotation>(VersionDe({12, 5}));
+    auto* ancienne = dynamic_cast<TNetRelationEleveRessourcePeriodeNotationAvant13*>(t12);
+    ASSERT_NE(ancienne, nullptr);
+    ancienne->Enregistrement().Correction = 0x8532;
+    t12->NetVersArticle(r, &a, false);
+    EXPECT_EQ(a.Correction, -5.5);
+}
+
+TEST_F(Notes, AvantTreizeLeBonusDUnEleveEstUnCode)
+{
+    TNetXi* table = B.Table<TInstanciateurRelationEleveServiceNotation>(VersionDe({12, 0, 0, 0}));
+    auto* ancienne = dynamic_cast<TNetRelationEleveServiceNotationAvant13*>(table);
+    ASSERT_NE(ancienne, nullptr);
+    ancienne->Enregistrement().IdentEleve = B.Ident<TXiEleve>(Eleve);
+    ancienne->Enregistrement().Bonus = 0x0132;
+    TypeRelationEleveServiceNotation a;
+    Ref<IResultat> r;
+    table->NetVersArticle(r, &a, false);
+    EXPECT_EQ(a.Bonus, 1.5);
+    EXPECT_EQ(a.NumeroEleve, Eleve);
+    EXPECT_NE(dynamic_cast<TNetRelationEleveServiceNotation*>(B.Table<TInstanciateurRelationEleveServiceNotation>(VersionDe({13}))), nullptr);
 }
 
 // --- Mention levels -------------------------------------------------------

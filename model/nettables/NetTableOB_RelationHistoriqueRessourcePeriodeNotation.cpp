@@ -20,35 +20,9 @@ void LireRessourceEtCalendrier(TNetXi* ANetTable, Ref<IResultat>& AResultat, con
             AArticle.NumeroCalendrierNotationHistorique = periode->NumeroCalendrierNotationHistorique;
 }
 
-void LireArrondi(Byte AAncien, TypeRelationHistoriqueRessourcePeriodeNotation& AArticle)
-{
-    if (const std::optional<TypeArrondi> arrondi = ArrondiDepuisAvant13_0_1_0(AAncien))
-        AArticle.Arrondi = *arrondi;
-}
 
 } // namespace
 
-std::optional<TypeArrondi> ArrondiDepuisAvant13_0_1_0(Byte AAncien)
-{
-    switch (AAncien) {
-    case 0:
-        return TypeArrondi::PasDArrondi;
-    case 1:
-        return TypeArrondi::DemiPointSuperieur;
-    case 2:
-        return TypeArrondi::PointSuperieur;
-    case 3:
-        return TypeArrondi::DixiemePointSuperieur;
-    case 4:
-        return TypeArrondi::DemiPointLePlusProche;
-    case 5:
-        return TypeArrondi::PointLePlusProche;
-    case 6:
-        return TypeArrondi::DixiemePointLePlusProche;
-    default:
-        return std::nullopt;
-    }
-}
 
 void TNetRelationHistoriqueRessourcePeriodeNotation::CompleterNetEnArticle(Ref<IResultat>& AResultat,
                                                                            const TypeNetRelationHistoriqueRessourcePeriodeNotation& ANet,
@@ -71,7 +45,7 @@ void TNetRelationHistoriqueRessourcePeriodeNotationAvant13_0_1_0::CompleterNetEn
     TypeRelationHistoriqueRessourcePeriodeNotation& AArticle, bool)
 {
     LireRessourceEtCalendrier(this, AResultat, ANet, AArticle);
-    LireArrondi(ANet.Arrondi, AArticle);
+    LireArrondiAvant13_0_1_0(ANet.Arrondi, AArticle.Arrondi);
 }
 
 void TNetRelationHistoriqueRessourcePeriodeNotationAvant13::CompleterNetEnArticle(
@@ -80,5 +54,5 @@ void TNetRelationHistoriqueRessourcePeriodeNotationAvant13::CompleterNetEnArticl
 {
     LireRessourceEtCalendrier(this, AResultat, ANet, AArticle);
     AArticle.Coefficient = CoefficientDepuisV1(ANet.Coefficient);
-    LireArrondi(ANet.Arrondi, AArticle);
+    LireArrondiAvant13_0_1_0(ANet.Arrondi, AArticle.Arrondi);
 }

@@ -6,10 +6,7 @@
 
 #include "model/nettables/NetTableOB_RelationHistoriqueRessourcePeriodeNotation.decl.h"
 
-#include <optional>
-
-// The rounding of the same name as an older one; none above 6.
-std::optional<TypeArrondi> ArrondiDepuisAvant13_0_1_0(Byte AAncien);
+#include "model/nettables/ConversionsNotationNet.h"
 
 class TNetRelationHistoriqueRessourcePeriodeNotation : public TNetRelationHistoriqueRessourcePeriodeNotation_Base
 {

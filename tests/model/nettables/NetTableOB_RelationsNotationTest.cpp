@@ -2,12 +2,14 @@
 // reading, the older roundings and 16-bit coefficients, the module's
 // coefficient of forms before 14.0.0.0 and the form chosen at each bound.
 
+#include "model/nettables/NetTableOB_PeriodeNotation.h"
 #include "model/nettables/NetTableOB_RelationPeriodeNotationModuleNotation.h"
 #include "model/nettables/NetTableOB_RelationPeriodeNotationServiceNotation.h"
 #include "model/nettables/NetTableOB_RelationRessourcePeriodeNotation.h"
 #include "model/nettables/NetTableOB_RelationServiceNotationGenreNotation.h"
 #include "model/nettables/NetTableOB_RelationServiceNotationModuleNotation.decl.h"
 
+#include "model/TableOB_CopieUtilisateur.h"
 #include "model/notation/TableOB_CalendrierNotation.h"
 #include "model/notation/TableOB_ModuleNotation.h"
 #include "model/notation/TableOB_PeriodeNotation.h"
@@ -196,6 +198,45 @@ TEST_F(RelationsNotation, UnServiceEnTeteDeModuleNAPasDePere)
     table->NetVersArticle(r, &relu, false);
     EXPECT_FALSE(r);
     EXPECT_EQ(essai_net::Octets(relu), essai_net::Octets(a));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RelationsNotation, UnePeriodeDUnCalendrierPrendLeProprietaireDuCalendrier)
+{
+    const Cardinal durand = B.NouvelUtilisateur(u"Durand"_s);
+    const Cardinal martin = B.NouvelUtilisateur(u"Martin"_s);
+    TypeCalendrierNotation c = *B.Objet<TXiCalendrierNotation>()->Contenu(Calendrier);
+    c.Proprietaire = durand;
+    ASSERT_TRUE(B.Objet<TXiCalendrierNotation>()->Modifier(Calendrier, &c));
+    TNetXi* table = B.Table<TInstanciateurPeriodeNotation>(VersionDe({2026, 1, 0, 7}));
+    auto& n = static_cast<TNetPeriodeNotation*>(table)->Enregistrement();
+    n.Libelle = u"T1"_s;
+    n.IdentCalendrierNotation = B.Ident<TXiCalendrierNotation>(Calendrier);
+    n.IdentProprietaire = B.Ident<TXiCopieUtilisateur>(martin);
+    TypePeriodeNotation p;
+    Ref<IResultat> r;
+    table->NetVersArticle(r, &p, false);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(p.NumeroCalendrierNotation, Calendrier);
+    EXPECT_EQ(p.Proprietaire, durand);
+
+    // Without calendar, the record's owner.
+    n.IdentCalendrierNotation = 0;
+    table->NetVersArticle(r, &p, false);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(p.NumeroCalendrierNotation, 0u);
+    EXPECT_EQ(p.Proprietaire, martin);
+
+    // Written, its own owner.
+    p.NumeroCalendrierNotation = Calendrier;
+    p.Proprietaire = martin;
+    table->ArticleVersNet(r, &p, 1);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(n.IdentProprietaire, B.Ident<TXiCopieUtilisateur>(martin));
+    EXPECT_EQ(n.IdentCalendrierNotation, B.Ident<TXiCalendrierNotation>(Calendrier));
 }
 
 } // namespace

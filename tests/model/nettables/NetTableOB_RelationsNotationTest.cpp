@@ -8,6 +8,8 @@
 #include "model/nettables/NetTableOB_RelationRessourcePeriodeNotation.h"
 #include "model/nettables/NetTableOB_RelationServiceNotationGenreNotation.h"
 #include "model/nettables/NetTableOB_RelationServiceNotationModuleNotation.decl.h"
+#include "model/nettables/NetTableOB_RelationServicesNotation.decl.h"
+#include "model/nettables/NetTableOB_ServiceNotation.h"
 
 #include "model/TableOB_CopieUtilisateur.h"
 #include "model/notation/TableOB_CalendrierNotation.h"
@@ -18,6 +20,7 @@
 #include "model/notation/TableOB_RelationRessourcePeriodeNotation.h"
 #include "model/notation/TableOB_RelationServiceNotationGenreNotation.h"
 #include "model/notation/TableOB_RelationServiceNotationModuleNotation.h"
+#include "model/notation/TableOB_RelationServicesNotation.h"
 #include "model/notation/TableOB_ServiceNotation.h"
 
 #include "tests/model/nettables/BaseNetProduitEssai.h"
@@ -237,6 +240,101 @@ TEST_F(RelationsNotation, UnePeriodeDUnCalendrierPrendLeProprietaireDuCalendrier
     EXPECT_FALSE(r);
     EXPECT_EQ(n.IdentProprietaire, B.Ident<TXiCopieUtilisateur>(martin));
     EXPECT_EQ(n.IdentCalendrierNotation, B.Ident<TXiCalendrierNotation>(Calendrier));
+}
+
+} // namespace
+
+namespace {
+
+struct ServicesNotation : RelationsNotation
+{
+    Cardinal Service(const QString& AMatiere)
+    {
+        TypeServiceNotation s;
+        B.Objet<TXiServiceNotation>()->ViderEnregistrement(s);
+        s.NumeroMatiere = B.NouvelleMatiere(AMatiere);
+        return B.Creer<TXiServiceNotation>(s);
+    }
+    Cardinal Periode(const QString& ALibelle)
+    {
+        TypePeriodeNotation p;
+        B.Objet<TXiPeriodeNotation>()->ViderEnregistrement(p);
+        p.Libelle = ALibelle;
+        return B.Creer<TXiPeriodeNotation>(p);
+    }
+    void EnPeriode(Cardinal AService, Cardinal APeriode, double ACoefficient)
+    {
+        TypeRelationPeriodeNotationServiceNotation r;
+        B.Objet<TXiRelationPeriodeNotationServiceNotation>()->ViderEnregistrement(r);
+        r.NumeroServiceNotation = AService;
+        r.NumeroPeriodeNotation = APeriode;
+        r.CoefficientService = ACoefficient;
+        B.Creer<TXiRelationPeriodeNotationServiceNotation>(r);
+    }
+};
+
+TEST_F(ServicesNotation, AvantTreizeUnServiceLitSesCodesEtLesMalusDUnNouveau)
+{
+    TNetXi* table = B.Table<TInstanciateurServiceNotation>(VersionDe({12, 5}));
+    auto* ancienne = dynamic_cast<TNetServiceNotationAvant13_0_0_0*>(table);
+    ASSERT_NE(ancienne, nullptr);
+    auto& n = ancienne->Enregistrement();
+    n.IdentMatiere = B.Ident<TXiMatiere>(B.NouvelleMatiere(u"Chimie"_s));
+    n.MoyenneEliminatoireECTS = 0x0800;
+    n.NombrePointsECTS = 4;
+    n.MoyenneSeuilECTS = 0x0A32;
+    TypeServiceNotation s;
+    s.Coefficient = 7.0;
+    Ref<IResultat> r;
+    table->NetVersArticle(r, &s, false);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(s.Coefficient, 1.0);
+    EXPECT_EQ(s.MoyenneEliminatoireECTS, 8.0);
+    EXPECT_EQ(s.NombrePointsECTS, 4.0);
+    EXPECT_EQ(s.MoyenneSeuilECTS, 10.5);
+    EXPECT_EQ(s.ParametresMalusDAbsences.MalusUnitaire, 1.0);
+    EXPECT_EQ(s.ParametresMalusDAbsences.RatioAbsences, 10);
+    EXPECT_TRUE(s.ParametresMalusDAbsences.AvecAbsencesInjustifiees);
+}
+
+TEST_F(ServicesNotation, AvantQuatorzeLeCoefficientVientDeLaPremierePeriodeUneFoisParLecture)
+{
+    const Cardinal p3 = Periode(u"P3"_s);
+    const Cardinal p5 = Periode(u"P5"_s);
+    ASSERT_LT(p3, p5);
+    const Cardinal haut = Service(u"Maths"_s);
+    const Cardinal sous = Service(u"Algèbre"_s);
+    const Cardinal seul = Service(u"Latin"_s);
+    EnPeriode(haut, p5, 4.0);
+    EnPeriode(haut, p3, 2.0);
+    EnPeriode(sous, p3, 3.0);
+    TypeRelationServicesNotation lien;
+    B.Objet<TXiRelationServicesNotation>()->ViderEnregistrement(lien);
+    lien.NumeroPere = haut;
+    lien.NumeroFils = sous;
+    B.Creer<TXiRelationServicesNotation>(lien);
+
+    B.Table<TInstanciateurServiceNotation>(VersionDe({12, 5}), true);
+    TInstanciateurRelationServicesNotation::Instancier(B.Net, 12, 0);
+    TInstanciateurRelationPeriodeNotationServiceNotation::Instancier(B.Net, 23, 0);
+    auto* c = dynamic_cast<TConvertisseurCoefficientServiceNotationParPeriodeAvant14_0_0*>(
+        B.Net->Convertisseurs()->Get(u"CoefficientServiceNotationParPeriodeAvant14_0_0"_s));
+    ASSERT_NE(c, nullptr);
+    auto* services = B.Objet<TXiServiceNotation>();
+    for (int lecture = 1; lecture <= 2; ++lecture) {
+        SCOPED_TRACE(lecture);
+        for (const TClass t : c->Tables()) {
+            EXPECT_EQ(c->NombreTravaux(), lecture - 1);
+            c->Executer(t);
+        }
+        EXPECT_EQ(c->NombreTravaux(), lecture);
+        EXPECT_EQ(services->Contenu(haut)->Coefficient, 2.0);
+        EXPECT_EQ(services->Contenu(sous)->Coefficient, 1.0);
+        EXPECT_EQ(services->Contenu(seul)->Coefficient, 1.0);
+    }
+    // A base of 14 gets no such converter.
+    B.Table<TInstanciateurServiceNotation>(VersionDe({14, 0, 0, 0}), true);
+    EXPECT_EQ(B.Net->Convertisseurs()->Get(u"CoefficientServiceNotationParPeriodeAvant14_0_0"_s), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // older forms, the calendar taken from the period, and the parent of a
 // sub-service written first.
 
+#include "model/nettables/NetTableOB_PartitionHistorique.h"
 #include "model/nettables/NetTableOB_RelationHistoriquePeriodeNotationServiceNotation.decl.h"
 #include "model/nettables/NetTableOB_RelationHistoriqueRessourcePartition.h"
 #include "model/nettables/NetTableOB_RelationHistoriqueRessourcePeriodeNotation.h"
@@ -138,6 +139,31 @@ TEST_F(Historique, UnTDDePartitionSeLitParSonGenre)
             EXPECT_TRUE(Messages(e).contains(u"Table historique non prise en charge"_s));
         }
     }
+}
+
+TEST_F(Historique, UnePartitionDOptionDeGenreEleveSeLitSansPromotion)
+{
+    EXPECT_EQ(B.Table<TInstanciateurPartitionHistorique>(VersionDe({15, 0, 0, 0})), nullptr);
+    TNetXi* table = B.Table<TInstanciateurPartitionHistorique>(VersionDe({2017, 0, 2, 0}));
+    ASSERT_NE(table, nullptr);
+    TypePartitionHistorique a = *B.Objet<TXiPartitionHistorique>()->Contenu(Partition);
+    Ref<IResultat> r;
+    table->ArticleVersNet(r, &a, Partition);
+    EXPECT_FALSE(r);
+    auto& n = static_cast<TNetPartitionHistorique*>(table)->Enregistrement();
+    EXPECT_EQ(n.IdentAnnee, B.Ident<TXiAnneeHistorique>(Annee));
+    EXPECT_EQ(n.IdentPromotion, B.Ident<TXiRessource>(Promo));
+    n = essai_net::Relire<TypeNetPartitionHistorique>(essai_net::Octets(n));
+    TypePartitionHistorique relu;
+    table->NetVersArticle(r, &relu, false);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(essai_net::Octets(relu), essai_net::Octets(a));
+
+    n.GenrePromotionHistorique = TypeGenreTableHistorique::TH_Eleve;
+    table->NetVersArticle(r, &relu, false);
+    EXPECT_EQ(relu.NumeroPromotion, 0u);
+    EXPECT_EQ(relu.NumeroAnnee, Annee);
+    EXPECT_EQ(Messages(r).count(u"Table historique non prise en charge"_s), 1);
 }
 
 struct CasArrondi

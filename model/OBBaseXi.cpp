@@ -1,5 +1,6 @@
 #include "model/OBBaseXi.h"
 
+#include "core/serialization/DescripteursChamps.h"
 #include "core/xi/I_GestionBaseUtilisateurs.h"
 #include "model/ParametresOB_Archivage.h"
 #include "model/ParametresOB_Configuration.h"
@@ -79,4 +80,20 @@ QString TBaseXiOB::GetCarteIdentite() const
 TypeModifiant TBaseXiOB::ModifiantCourant() const
 {
     return TypeModifiant{TypeGenreModifiant::dmUtilisateur, CopieUtilisateur()->NumeroCopieUtilisateurCourant()};
+}
+
+QList<TypeReferenceInvalide> TBaseXiOB::VerifierReferences() const
+{
+    QList<TypeReferenceInvalide> invalides;
+    for (TXiClientServeur_* table : Tables()) {
+        if (table->ReferencementsSortants().isEmpty())
+            continue;
+        for (Cardinal numero : table->GetNumerosArticles()) {
+            const void* contenu = TCustomXi::ContenuArticle(table, numero);
+            for (TReferencement* r : table->ReferencementsSortants())
+                if (!r->EstValide(contenu))
+                    invalides.append(TypeReferenceInvalide{table, numero, r->FChamp->FNomChamp});
+        }
+    }
+    return invalides;
 }

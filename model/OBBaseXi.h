@@ -18,6 +18,14 @@
 // base's layer above this one; the base registers the guard under it.
 inline constexpr TGUID GUID_GestionDroitsFonctionnelsBase = GuidDe("{AC8CE394-E4E1-4BBD-AC23-EC725B5CD058}");
 
+// A reference of an article that designates nothing.
+struct TypeReferenceInvalide
+{
+    TXiClientServeur_* Table = nullptr;
+    Cardinal Numero = 0;
+    QString Champ;
+};
+
 class TBaseXiOB : public TBaseXiOB_Base
 {
     CV_CLASSE(TBaseXiOB, TBaseXiOB_Base)
@@ -35,6 +43,13 @@ class TBaseXiOB : public TBaseXiOB_Base
     void ReinitialiserParametres();
     // The base's clock (Now by default), for the reset.
     void SetHorloge(std::function<TDateTime()> AHorloge) { FHorloge = std::move(AHorloge); }
+
+    // The defaults of a freshly emptied base: the parameter sets' reset.
+    void InitialiserBaseVide() override { ReinitialiserParametres(); }
+
+    // Every declared reference of every article, table by table in the
+    // base's order, articles by number, fields in declaration order.
+    QList<TypeReferenceInvalide> VerifierReferences() const;
 
     // The table of a resource kind of the identity sources; nil without one.
     TXiClientServeur_* TableParGenreRessourceSourceIdentifiant(TypeGenreRessourceSourceIdentifiant AGenre) const;

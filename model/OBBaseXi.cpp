@@ -97,3 +97,18 @@ QList<TypeReferenceInvalide> TBaseXiOB::VerifierReferences() const
     }
     return invalides;
 }
+
+void TBaseXiOB::ApresLecture()
+{
+    TBaseXiOB_Base::ApresLecture();
+    for (TXiClientServeur_* table : Tables()) {
+        const Ref<IGestionnaireArticlesInitiaux> gestionnaire = GestionnaireArticlesInitiaux(table->ClassType());
+        if (!gestionnaire)
+            continue;
+        try {
+            gestionnaire->PreparerArticlesInitiaux(true);
+            gestionnaire->InitialiserArticles(true);
+        } catch (const Exception&) {
+        }
+    }
+}

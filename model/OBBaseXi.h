@@ -47,6 +47,12 @@ class TBaseXiOB : public TBaseXiOB_Base
     // The defaults of a freshly emptied base: the parameter sets' reset.
     void InitialiserBaseVide() override { ReinitialiserParametres(); }
 
+    // After each load: the initial-article managers find and protect their
+    // tables' initial articles again (protections live in memory and go with
+    // every emptying), read-only: nothing is created. A manager that fails
+    // leaves its table as it is, as when the steps run on a new table.
+    void ApresLecture() override;
+
     // Every declared reference of every article, table by table in the
     // base's order, articles by number, fields in declaration order.
     QList<TypeReferenceInvalide> VerifierReferences() const;

@@ -11,6 +11,7 @@
 #include "model/TableOB_Eleve.h"
 #include "model/scolarite/Requetes_Cours.h"
 #include "model/TableOB_Ressource.h"
+#include "model/TableOB_StatutProfesseur.h"
 #include "model/Type_SemaineEtPlace.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,34 @@ QString NomSansBase(TObject* AObjet)
     return nom;
 }
 
+// Records what the base asks of it.
+class TGestionnaireInitiauxEssai : public TGestionnaireArticlesInitiaux
+{
+    CV_CLASSE(TGestionnaireInitiauxEssai, TGestionnaireArticlesInitiaux)
+
+public:
+    explicit TGestionnaireInitiauxEssai(QStringList* AAppels) : FAppels(AAppels) {}
+    void PreparerArticlesInitiaux(Boolean ALectureSeule) override { FAppels->append(u"Preparer %1"_s.arg(ALectureSeule)); }
+    void InitialiserArticles(Boolean ALectureSeule) override { FAppels->append(u"Initialiser %1"_s.arg(ALectureSeule)); }
+    void CompleterArticles(Cardinal) override { FAppels->append(u"Completer"_s); }
+
+private:
+    QStringList* FAppels;
+};
+
 } // namespace
+
+TEST(OBBaseXi, ChaqueLectureRetrouveLesArticlesInitiauxSansRienCreer)
+{
+    auto base = NouvelleBase();
+    QStringList appels;
+    base->SetGestionnaireArticlesInitiaux(base->StatutProfesseur()->ClassType(),
+                                          NouveauRef<IGestionnaireArticlesInitiaux, TGestionnaireInitiauxEssai>(&appels));
+    base->Vider();
+    base->ApresLecture();
+    base->ApresLecture();
+    EXPECT_EQ(appels, (QStringList{u"Preparer 1"_s, u"Initialiser 1"_s, u"Preparer 1"_s, u"Initialiser 1"_s}));
+}
 
 TEST(OBBaseXi, UneBaseVideTientSesObjetsDansLOrdre)
 {

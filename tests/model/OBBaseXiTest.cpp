@@ -91,8 +91,8 @@ class TGestionnaireInitiauxEssai : public TGestionnaireArticlesInitiaux
 
 public:
     explicit TGestionnaireInitiauxEssai(QStringList* AAppels) : FAppels(AAppels) {}
-    void PreparerArticlesInitiaux(Boolean ALectureSeule) override { FAppels->append(u"Preparer %1"_s.arg(ALectureSeule)); }
-    void InitialiserArticles(Boolean ALectureSeule) override { FAppels->append(u"Initialiser %1"_s.arg(ALectureSeule)); }
+    void PreparerArticlesInitiaux(Boolean ALectureSeule) override { FAppels->append(u"Preparer %1"_s.arg(int(ALectureSeule))); }
+    void InitialiserArticles(Boolean ALectureSeule) override { FAppels->append(u"Initialiser %1"_s.arg(int(ALectureSeule))); }
     void CompleterArticles(Cardinal) override { FAppels->append(u"Completer"_s); }
 
 private:

@@ -415,6 +415,75 @@ class FormesNetRefusees(unittest.TestCase):
         self.assertIn('AjouterConvertisseurPostTable(u"C_Cvt_P"_s, CreerP(ANetBase), {ClasseDe<TXiEntete>()});', source)
 
 
+REQUETES = """
+[[requetes]]
+classe = "TRequetesA"
+gardes = [{ nom = "Pays", classe = "TXiPays", entete = "model/TableOB_Pays.h" },
+          { nom = "Gestion", classe = "IGestion", entete = "core/xi/I_Gestion.h", interface = true }]
+"""
+
+BASE = """
+[[base]]
+classe = "TBaseEssai"
+externes = [{ nom = "Gestion", type = "Ref<IGestion>", entete = "core/xi/I_Gestion.h" }]
+tables = [{ classe = "TXiPays", entete = "model/TableOB_Pays.h" },
+          { classe = "TXiVille", entete = "model/TableOB_Ville.h", arguments = ["TXiPays"] }]
+associations = [{ enumeration = "TypeCanal", entete = "model/Canal.h", valeurs = { cSms = "TXiVille" } }]
+requetes = [{ classe = "TFabrique", entete = "model/Fabrique.h", possede = true },
+            { classe = "TRequetesA", arguments = ["TXiPays", "@Gestion"] }]
+"""
+
+
+class BaseEtRequetes(unittest.TestCase):
+    """A base object's ordered lists and the request-object classes."""
+
+    CAS = [
+        ("argument created later", REQUETES + BASE.replace('arguments = ["TXiPays"]', 'arguments = ["TXiVille"]'),
+         "TXiVille is not created before TXiVille"),
+        ("unknown external", REQUETES + BASE.replace('"@Gestion"', '"@Autre"'), "'@Autre' is not among"),
+        ("arguments against kept objects", REQUETES + BASE.replace('["TXiPays", "@Gestion"]', '["TXiPays"]'),
+         "1 arguments for the 2 kept objects of TRequetesA"),
+        ("created twice", REQUETES + BASE.replace('"TXiVille", entete', '"TXiPays", entete'), "TXiPays created twice"),
+        ("association to no table", REQUETES + BASE.replace('cSms = "TXiVille"', 'cSms = "TXiRue"'),
+         "not a table of the base"),
+        ("header of a hand-written class", BASE, "key 'entete' missing"),
+    ]
+
+    def setUp(self) -> None:
+        self.dossier = Dossier()
+
+    def tearDown(self) -> None:
+        self.dossier.fermer()
+
+    def test_chaque_erreur_est_nommee(self) -> None:
+        for libelle, texte, attendu in self.CAS:
+            with self.subTest(libelle):
+                with self.assertRaises(ErreurDescription) as erreur:
+                    self.dossier.lire("model/Essai.decl.toml", texte)
+                message = str(erreur.exception)
+                self.assertTrue(message.startswith("model/Essai.decl.toml"), message)
+                self.assertIn(attendu, message)
+
+    def test_classes_et_etapes(self) -> None:
+        d = self.dossier.lire("model/Essai.decl.toml", REQUETES + BASE)
+        entete, source = ecrire_entete(d), ecrire_source(d)
+        self.assertIn("class TRequetesA_Base : public TRequetesXiOB", entete)
+        self.assertIn("TRequetesA_Base(TXiPays* APays, const Ref<IGestion>& AGestion)", entete)
+        self.assertIn("Ref<IGestion> Gestion() const { return FGestion; }", entete)
+        self.assertIn("class TRequetesA : public TRequetesA_Base", entete)
+        self.assertIn("class TBaseEssai_Base : public TBaseXi", entete)
+        self.assertIn("virtual Ref<IGestion> Gestion() const = 0;", entete)
+        self.assertIn("TXiVille* Ville() const { return FVille; }", entete)
+        # Each object registered right after its creation; the owned one freed, never registered.
+        self.assertIn("FVille = Nouveau<TXiVille>(FPays);\n    AjouterTable(FVille);", source)
+        self.assertIn("FRequetesA = Nouveau<TRequetesA>(FPays, Gestion());\n    AjouterRequetes(FRequetesA);", source)
+        self.assertNotIn("AjouterRequetes(FFabrique)", source)
+        self.assertIn("Liberer(FFabrique);", source)
+        self.assertNotIn("TBaseXi::CreerTables();", source)
+        self.assertIn("t[int(TypeCanal::cSms)] = FVille;", source)
+        self.assertIn('#include "model/Canal.h"', source)
+
+
 class NumerosDeLigne(unittest.TestCase):
     """A message gives the line of the most precise item found in the text,
     in the form editors jump to (file:line: ...)."""

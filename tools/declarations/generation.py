@@ -2,6 +2,8 @@
 
 from __future__ import annotations
 
+from .base import (ENTETE_BASE_XI, ecrire_declaration_base, ecrire_declaration_requetes, ecrire_definition_base,
+                   entetes_base)
 from .ecriture import Code, entete_genere
 from .enregistrements import ecrire_enregistrement, ecrire_enumeration
 from .modele import Description, Enregistrement, Enumeration, Garde
@@ -56,6 +58,12 @@ def ecrire_entete(description: Description) -> str:
         inclusions.append(ENTETE_NET)
     if any(t.proteges for t in description.tables):
         inclusions.append("core/containers/Ensembles.h")
+    for r in description.requetes:
+        inclusions.append(r.entete_parent)
+        inclusions += [g.entete for g in r.gardes if g.interface]
+    for b in description.bases:
+        inclusions.append(ENTETE_BASE_XI)
+        inclusions += [e.entete for e in b.externes]
     for inclusion in dict.fromkeys(inclusions):
         h(f'#include "{inclusion}"')
     systeme = ["QString"]
@@ -69,7 +77,11 @@ def ecrire_entete(description: Description) -> str:
     for s in systeme:
         h(f"#include <{s}>")
     locales = {t.classe_base for t in description.tables} | {p.classe_base for p in description.parametres}
+    locales |= {r.classe_base for r in description.requetes} | {r.classe for r in description.requetes}
     gardes = [g for g in dict.fromkeys(g.classe for g in gardes_de(description)) if g not in locales]
+    gardes += [g.classe for r in description.requetes for g in r.gardes if not g.interface and g.classe not in locales]
+    gardes += [o.classe for b in description.bases for o in b.tous() if o.classe not in locales]
+    gardes = list(dict.fromkeys(gardes))
     if gardes:
         h.vide()
         for g in gardes:
@@ -86,6 +98,10 @@ def ecrire_entete(description: Description) -> str:
         ecrire_declaration_parametres(h, p, types)
     for n in description.tables_net:
         ecrire_declaration_table_net(h, n)
+    for r in description.requetes:
+        ecrire_declaration_requetes(h, r)
+    for b in description.bases:
+        ecrire_declaration_base(h, b)
     for l in description.listes_net:
         h.commentaire(f"The net tables of the base {l.nom}, in the order it creates them.")
         h(f"QList<TLigneListeNet> {l.fonction}();")
@@ -119,6 +135,12 @@ def ecrire_source(description: Description) -> str:
         for rangee in l.lignes:
             if rangee.entete:
                 entetes_gardes[rangee.entete] = None
+    for r in description.requetes:
+        for g in r.gardes:
+            entetes_gardes[g.entete] = None
+    for b in description.bases:
+        for e in entetes_base(b):
+            entetes_gardes[e] = None
     entetes_gardes.pop(description.entete_genere, None)
     for entete in entetes_gardes:
         c(f'#include "{entete}"')
@@ -135,4 +157,6 @@ def ecrire_source(description: Description) -> str:
         ecrire_definition_table_net(c, n, types, types.enregistrements[n.enregistrement])
     for l in description.listes_net:
         ecrire_liste_net(c, l)
+    for b in description.bases:
+        ecrire_definition_base(c, b)
     return c.texte()

@@ -16,6 +16,7 @@ from .modele import (Accesseur, ActionNet, ChampEnregistrement, ChampNet, Conver
                      Lieu, ListeNet, ParDefaut, Parametres, Proprietaire, Proteges, Recherche, Reference, RemplirListe,
                      Table, TableNet, Valeur)
 from .types import CONNUS, Types, normaliser
+from .base import lire_base, lire_requetes
 
 IDENTIFIANT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 GUID = re.compile(r"\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}\Z")
@@ -331,7 +332,7 @@ class _LectureFichier:
     def description(self) -> Description:
         racine = Lieu(self.nom, None, (), self.source.racine())
         d = self.cles(self.donnees, racine, (), ("entetes", "importe", "enumeration", "enregistrement", "table",
-                                                  "parametres", "table_net", "liste_net"))
+                                                  "parametres", "table_net", "liste_net", "requetes", "base"))
         ou_entetes = self.ligne_cle(racine, "entetes").sous("entetes")
         self.entetes = [self.entete(e, ou_entetes) for e in self.liste(d, "entetes", ou_entetes)]
         imports = []
@@ -378,10 +379,21 @@ class _LectureFichier:
             liste_net = self.liste_net(l, ou, description)
             self.classe_unique(liste_net.fonction, classes, ou)
             description.listes_net.append(liste_net)
+        for rang, r in enumerate(self.liste(d, "requetes", racine)):
+            ou = self.declaration("requetes", "request object", r, rang)
+            requetes = lire_requetes(r, ou, self.cles)
+            self.classe_unique(requetes.classe_base, classes, ou)
+            description.requetes.append(requetes)
+        for rang, b in enumerate(self.liste(d, "base", racine)):
+            ou = self.declaration("base", "base", b, rang)
+            base = lire_base(b, ou, self.cles, description.requetes, description.entete_genere)
+            self.classe_unique(base.classe_base, classes, ou)
+            description.bases.append(base)
         # A description without declarations only forwards its headers to
         # those that import it (a type that moved to a lower layer).
         if not description.ordre and not description.tables and not description.parametres \
-                and not description.tables_net and not description.listes_net and not description.entetes:
+                and not description.tables_net and not description.listes_net and not description.entetes \
+                and not description.requetes and not description.bases:
             raise ErreurDescription(f"{self.nom}: declares nothing")
         return description
 

@@ -3,6 +3,10 @@
 from __future__ import annotations
 
 from dataclasses import dataclass, field
+from typing import TYPE_CHECKING
+
+if TYPE_CHECKING:
+    from .base import Base, Requetes
 
 
 class ErreurDescription(Exception):
@@ -416,6 +420,8 @@ class Description:
     ordre: list[Enumeration | Enregistrement] = field(default_factory=list)
     tables_net: list[TableNet] = field(default_factory=list)
     listes_net: list[ListeNet] = field(default_factory=list)
+    requetes: list[Requetes] = field(default_factory=list)
+    bases: list[Base] = field(default_factory=list)
 
     @property
     def base(self) -> str:

@@ -53,9 +53,11 @@ namespace {
 // (15.0 is below 15.0.0).
 TypeVersion JusteAvant(TypeVersion AVersion)
 {
-    if (AVersion.Numeros.last() > 0)
+    // 13 gives 12.999, not 12 (below 12.0.0.0).
+    if (AVersion.Numeros.last() > 0) {
         --AVersion.Numeros.last();
-    else
+        AVersion.Numeros.append(999);
+    } else
         AVersion.Numeros.removeLast();
     return AVersion;
 }

@@ -1,0 +1,90 @@
+// The demonstration content: its counts, its references, and its
+// transaction.
+
+#include "model/BaseDemonstrationOB.h"
+
+#include "core/xi/BaseXiMemoire.h"
+#include "core/xi/I_GestionBaseUtilisateurs.h"
+#include "model/OBBaseXi.h"
+#include "model/TableOB_Cours.h"
+#include "model/TableOB_Matiere.h"
+#include "model/TableOB_Ponderation.h"
+#include "model/TableOB_RelationCours.h"
+#include "model/TableOB_Ressource.h"
+#include "model/TableOB_Site.h"
+#include "model/TableOB_TypologieCours.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TGestionBaseUtilisateursDemo : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs
+{
+    CV_CLASSE(TGestionBaseUtilisateursDemo, TObjetInterfacable)
+    CV_INTERFACES(TGestionBaseUtilisateursDemo, IGestionBaseUtilisateurs)
+
+public:
+    TGestionBaseUtilisateursDemo() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    TBaseXiUTI* BaseXiUTI() override { return nullptr; }
+    Boolean BaseUTICreee() override { return false; }
+};
+
+class BaseDemonstration : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Base = Nouveau<TBaseXiOB>(1, nullptr, nullptr, nullptr,
+                                  NouveauRef<IGestionBaseUtilisateurs, TGestionBaseUtilisateursDemo>(), nullptr);
+        Trans = NouveauRef<TBaseTransMemoire>(Base);
+        TBaseTransMemoire::Attacher(Base, Trans);
+    }
+    void TearDown() override
+    {
+        TBaseTransMemoire::Attacher(Base, nullptr);
+        Trans = nullptr;
+        Liberer(Base);
+    }
+
+    TBaseXiOB* Base = nullptr;
+    Ref<TBaseTransMemoire> Trans;
+};
+
+} // namespace
+
+TEST_F(BaseDemonstration, CompteParTableEtReferencesValides)
+{
+    RemplirBaseDemonstration(Base);
+    struct Cas
+    {
+        TXiClientServeur_* Table;
+        Cardinal Nombre;
+    };
+    const Cas cas[] = {{Base->Site(), 2},           {Base->Ponderation(), 1}, {Base->TypologieCours(), 1},
+                       {Base->Matiere(), 50},       {Base->Ressource(), 130}, {Base->Cours(), 40},
+                       {Base->RelationCours(), 120}};
+    Cardinal total = 0;
+    for (const Cas& c : cas) {
+        EXPECT_EQ(c.Table->NbArticles(), c.Nombre) << c.Table->ClassName().toStdString();
+        total += c.Nombre;
+    }
+    Cardinal tous = 0;
+    for (TXiClientServeur_* t : Base->Tables())
+        tous += t->NbArticles();
+    EXPECT_EQ(tous, total) << "no other table gets articles";
+    for (const TypeReferenceInvalide& r : Base->VerifierReferences())
+        ADD_FAILURE() << r.Table->ClassName().toStdString() << " " << r.Numero << " " << r.Champ.toStdString();
+    EXPECT_EQ(Base->Ponderation()->NumeroPonderationParDefaut(), 1u);
+}
+
+TEST_F(BaseDemonstration, UneTransactionAnnuleeLaisseToutesLesTablesVides)
+{
+    const Ref<ITransactionBase> englobante = Base->DebuterTransaction(true);
+    RemplirBaseDemonstration(Base);
+    EXPECT_EQ(Base->Cours()->NbArticles(), 40u);
+    englobante->Rollback();
+    for (TXiClientServeur_* t : Base->Tables())
+        EXPECT_EQ(t->NbArticles(), 0u) << t->ClassName().toStdString();
+}

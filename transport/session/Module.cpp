@@ -1,0 +1,6 @@
+#include "transport/session/EtatModeExclusif.h"
+
+void InitialiserUnites_transport_session()
+{
+    InitialiserUnite_EtatModeExclusif();
+}

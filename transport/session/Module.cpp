@@ -1,6 +1,10 @@
 #include "transport/session/EtatModeExclusif.h"
+#include "transport/session/NotificationsReseau.h"
+#include "transport/session/OrdresMessages.h"
 
 void InitialiserUnites_transport_session()
 {
     InitialiserUnite_EtatModeExclusif();
+    InitialiserUnite_NotificationsReseau();
+    InitialiserUnite_OrdresMessages();
 }

@@ -1,6 +1,7 @@
 #include "transport/session/OrdresMessages.h"
 
 #include "transport/invocation/InvocateursMultiples.h"
+#include "transport/invocation/ProxiesServices.h"
 
 #include "core/object/DictionnaireExtensions.h"
 
@@ -136,7 +137,18 @@ void TCommandeEnvoyerMessage::Serialiser(IFormatter* AFormateur, TypeClasseForma
 void TCommandeEnvoyerMessage::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
 {
     inherited::Deserialiser(AFormateur, AFormat);
-    TObject* objet = AFormateur->LireObjet(AFormat);
+    // The message, and nothing else, may be rebuilt here.
+    const Ref<IContexteSerialisation> contexte = AFormateur->GetContexte();
+    AFormateur->SetContexte(NouveauRef<IContexteSerialisation, TContexteSerialisationFiltre>(
+        contexte, QList<TClass>{TMessageInterne::Classe()}));
+    TObject* objet = nullptr;
+    try {
+        objet = AFormateur->LireObjet(AFormat);
+    } catch (...) {
+        AFormateur->SetContexte(contexte);
+        throw;
+    }
+    AFormateur->SetContexte(contexte);
     auto* message = dynamic_cast<TMessageInterne*>(objet);
     if (!message) {
         delete objet;

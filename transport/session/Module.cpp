@@ -1,3 +1,4 @@
+#include "transport/session/DonneesAnnexes.h"
 #include "transport/session/EtatModeExclusif.h"
 #include "transport/session/NotificationsReseau.h"
 #include "transport/session/OrdresMessages.h"
@@ -7,4 +8,5 @@ void InitialiserUnites_transport_session()
     InitialiserUnite_EtatModeExclusif();
     InitialiserUnite_NotificationsReseau();
     InitialiserUnite_OrdresMessages();
+    DeclarerClassesSerialisables();
 }

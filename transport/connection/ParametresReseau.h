@@ -28,6 +28,10 @@ struct TypeConnexionClient
     QString PortServeur;
     QString Description;
     TypeProduitCalvernSystems ProduitServeur = TypeProduitCalvernSystems::PCV_NONASSIGNE;
+    // The address retained for the host: its family (0 none, 2 IPv4, 23
+    // IPv6) and its text.
+    Integer FamilleAdresseRetenue = 0;
+    QString AdresseRetenue;
     bool OrigineLigneDeCommande = false;
 };
 

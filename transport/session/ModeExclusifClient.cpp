@@ -68,6 +68,8 @@ void TAbonneChangementModeExclusifClientLourdOB::SurModeExclusifPropre(bool AMod
 
 void TAbonneChangementModeExclusifClientLourdOB::SurModeExclusifSubi(bool AMode)
 {
+    if (FCMEAction != TypeActionExclusive::AE_ChangementManuelMode && FCMEAction != TypeActionExclusive::AE_ChangementConnexion)
+        return;
     QString nom = FEnvironnement->NomUtilisateur(FCMEIdentUtilisateurDemandeur);
     if (nom.isEmpty())
         nom = RS_ModeExclusifClient::SUnUtilisateur;

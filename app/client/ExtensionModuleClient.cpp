@@ -33,7 +33,7 @@ void TExtensionModuleClientDonneesClientOB::ArreterControleActivite()
 {
     Ref<IControleurActiviteUtilisateur> controleur;
     if (TSingletonDictionnaireExtensions::TryGet(controleur))
-        controleur->Arreter();
+        controleur->ArreterControle();
 }
 
 void TExtensionModuleClientDonneesClientOB::AnnulerIdentification(bool AChangementPlanning)

@@ -5,6 +5,8 @@
 // dialog to cancel, the connection mode. Windows and services of the
 // client are looked up and may be absent.
 
+#include "app/client/ControleurActiviteUtilisateur.h"
+
 #include "core/object/ObjetInterfacable.h"
 
 #include <QString>
@@ -47,12 +49,6 @@ struct IFenetresModuleClient : virtual IInterface
     virtual QDialog* DialogueIdentification() = 0;
     // The identification dialog's cancel button.
     virtual void SetCaptionBtnAnnuler(const QString& ACaption) = 0;
-};
-
-struct IControleurActiviteUtilisateur : virtual IInterface
-{
-    CV_INTERFACE(IControleurActiviteUtilisateur, IInterface, "{E5EC33ED-7D88-4DF3-995E-08363F0E7248}")
-    virtual void Arreter() = 0;
 };
 
 // The connection mode of the current connection parameters: true for a

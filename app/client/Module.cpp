@@ -1,3 +1,4 @@
+#include "app/client/ControleurActiviteUtilisateur.h"
 #include "app/client/InfosFluxTransfert.h"
 #include "app/client/ServiceGestionTransfertFlux.h"
 
@@ -7,4 +8,5 @@ void InitialiserUnites_app_client()
 {
     InitialiserUnite_InfosFluxTransfert();
     EnregistrerInterfaceDistante<IServiceGestionTransfertFlux>();
+    EnregistrerInterfaceDistante<INotifCSDeconnexion>();
 }

@@ -1,0 +1,129 @@
+// The net forms of the OAuth2 authorisations (tokens copied whole, no user
+// reference carried), of the families (the owner by its user copy, the
+// filter flag of older bases) and of the survey scales.
+
+#include "model/nettables/NetTableOB_EchelleSondage.decl.h"
+#include "model/nettables/NetTableOB_Famille.decl.h"
+#include "model/nettables/NetTableOB_OAuth2.decl.h"
+
+#include "model/TableOB_CopieUtilisateur.h"
+#include "model/personnes/TableOB_Famille.h"
+#include "model/personnes/TableOB_OAuth2.h"
+
+#include "tests/model/nettables/BaseNetProduitEssai.h"
+#include "tests/support/Octets.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TypeVersion Courante = VersionDe({2026, 1, 0, 7});
+
+TEST(NetOAuth2, AucunUtilisateurPorteLesJetonsEntiers)
+{
+    essai_net::BaseProduit b;
+    TNetXi* table = b.Table<TInstanciateurOAuth2>(Courante);
+    ASSERT_NE(table, nullptr);
+    auto& net = static_cast<TNetOAuth2*>(table)->Enregistrement();
+    struct Cas
+    {
+        Integer Genre;
+        QByteArray Jeton;
+    } cas[] = {{3, QByteArray("\x01\x02\x03", 3)}, {0, QByteArray()}, {5, QByteArray(40, '\x7f')}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Genre);
+        // As another product writes it: the user's ident is there.
+        TypeNetOAuth2 source;
+        source.Ident = 9;
+        source._GenreUtilisateur = c.Genre;
+        source.IdentUtilisateur = 42;
+        source.TypeServiceOAuth2 = TypeServiceOAuth2::CS_GoogleDrive;
+        source.FinValiditeAccessToken = TDateTime(46000.5);
+        source.AccessToken.FValeurChiffree = c.Jeton;
+        source.AccessToken.FModeComparaison = 1;
+        source.RefreshToken.FValeurChiffree = c.Jeton + c.Jeton;
+        const QByteArray octets = essai_net::Octets(source);
+        // The token: its count, then its bytes, then the comparison mode.
+        EXPECT_TRUE(octets.contains(essai_net::Octets(Cardinal(c.Jeton.size())) + c.Jeton + essai::Octets("01 00 00 00")));
+        net = essai_net::Relire<TypeNetOAuth2>(octets);
+        TypeOAuth2CP article;
+        article.NumeroUtilisateur = 77;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &article, false);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(article.NumeroUtilisateur, 0u);
+        EXPECT_EQ(article._GenreUtilisateur, c.Genre);
+        EXPECT_EQ(article.TypeServiceOAuth2, TypeServiceOAuth2::CS_GoogleDrive);
+        EXPECT_EQ(article.FinValiditeAccessToken.Valeur(), 46000.5);
+        EXPECT_EQ(article.AccessToken.FValeurChiffree, source.AccessToken.FValeurChiffree);
+        EXPECT_EQ(article.AccessToken.FModeComparaison, 1u);
+        EXPECT_EQ(article.RefreshToken.FValeurChiffree, source.RefreshToken.FValeurChiffree);
+
+        // Written back with ident 0, everything else as read.
+        article.NumeroUtilisateur = 5;
+        table->ArticleVersNet(r, &article, 1);
+        EXPECT_FALSE(r);
+        TypeNetOAuth2 attendu = source;
+        attendu.IdentUtilisateur = 0;
+        EXPECT_EQ(essai::Hex(essai_net::Octets(net)), essai::Hex(essai_net::Octets(attendu)));
+    }
+}
+
+TEST(NetFamille, ProprietaireEtFiltreSelonLaVersion)
+{
+    essai_net::BaseProduit b;
+    const Cardinal proprietaire = b.NouvelUtilisateur(u"Durand"_s);
+    const Cardinal ident = b.Ident<TXiCopieUtilisateur>(proprietaire);
+    {
+        TNetXi* table = b.Table<TInstanciateurFamille>(Courante);
+        ASSERT_NE(table, nullptr);
+        TypeFamille f;
+        b.Objet<TXiFamille>()->ViderEnregistrement(f);
+        f.Ident = 4;
+        f.Genres = {TypeGenreFamilles::GF_Matieres, TypeGenreFamilles::GF_Salles};
+        f.Nom = u"CFA"_s;
+        f.EstPublie = true;
+        f.Proprietaire = proprietaire;
+        f.UtilePourFiltre = true;
+        Ref<IResultat> r;
+        table->ArticleVersNet(r, &f, 1);
+        EXPECT_FALSE(r);
+        auto& net = static_cast<TNetFamille*>(table)->Enregistrement();
+        EXPECT_EQ(net.IdentProprio, ident);
+        net = essai_net::Relire<TypeNetFamille>(essai_net::Octets(net));
+        TypeFamille relue;
+        table->NetVersArticle(r, &relue, false);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(relue.Proprietaire, proprietaire);
+        EXPECT_EQ(relue.Genres, f.Genres);
+        EXPECT_EQ(relue.Nom, f.Nom);
+        EXPECT_TRUE(relue.UtilePourFiltre);
+    }
+    // Before 13.0.0 the form has no filter flag: read as false.
+    TNetXi* ancienne = b.Table<TInstanciateurFamille>(VersionDe({12, 5}));
+    ASSERT_NE(ancienne, nullptr);
+    EXPECT_EQ(ancienne->ClassType(), TNetFamilleAvant13_0_0::Classe());
+    TypeNetFamilleAvant13_0_0 n;
+    n.Ident = 4;
+    n.Nom = u"CCCA"_s;
+    n.IdentProprio = ident;
+    static_cast<TNetFamilleAvant13_0_0*>(ancienne)->Enregistrement() = n;
+    TypeFamille lue;
+    lue.UtilePourFiltre = true;
+    Ref<IResultat> r;
+    ancienne->NetVersArticle(r, &lue, false);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(lue.UtilePourFiltre);
+    EXPECT_EQ(lue.Proprietaire, proprietaire);
+}
+
+TEST(NetEchelleSondage, DepuisLa14)
+{
+    essai_net::BaseProduit b;
+    EXPECT_EQ(b.Table<TInstanciateurEchelleSondage>(VersionDe({13, 9})), nullptr);
+    EXPECT_NE(b.Table<TInstanciateurEchelleSondage>(VersionDe({14, 0, 0, 0})), nullptr);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "model/nettables/NetTableOB_EchelleSondage.decl.h"
 #include "model/nettables/NetTableOB_Famille.decl.h"
 #include "model/nettables/NetTableOB_OAuth2.decl.h"
+#include "model/nettables/NetTableOB_Personnel.h"
 
 #include "model/TableOB_CopieUtilisateur.h"
 #include "model/personnes/TableOB_Famille.h"
@@ -124,6 +125,69 @@ TEST(NetEchelleSondage, DepuisLa14)
     essai_net::BaseProduit b;
     EXPECT_EQ(b.Table<TInstanciateurEchelleSondage>(VersionDe({13, 9})), nullptr);
     EXPECT_NE(b.Table<TInstanciateurEchelleSondage>(VersionDe({14, 0, 0, 0})), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetPersonnel, TelephonesEtCompteO365SelonLaVersion)
+{
+    essai_net::BaseProduit b;
+    const Cardinal copie = b.NouvelUtilisateur(u"Martin"_s);
+    const Cardinal identCopie = b.Ident<TXiCopieUtilisateur>(copie);
+    // Before 13.0.0 the fixed telephone is text: its digits are kept, the
+    // last twelve of a longer number, and it has no calling code.
+    struct Cas
+    {
+        const char* Texte;
+        const char* Numero;
+    } cas[] = {
+        {"01.23.45.67.89", "0123456789"},
+        {"01 23 45 67 89", "0123456789"},
+        {"+33 (0)1 23 45 67 89 12", "012345678912"},
+        {"12345678901234", "345678901234"},
+        {"", ""},
+    };
+    TNetXi* ancienne = b.Table<TInstanciateurPersonnel>(VersionDe({12, 0}));
+    ASSERT_NE(ancienne, nullptr);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Texte);
+        TypeNetPersonnelAvant13_0_0 n;
+        n.Ident = 3;
+        n.Nom = u"Martin"_s;
+        n.IdentTableExterne = identCopie;
+        n.TelephoneFixe = QString::fromUtf8(c.Texte);
+        n.TelephonePortable = TypeTelephone(u"33"_s, u"0611223344"_s);
+        static_cast<TNetPersonnelAvant13_0_0*>(ancienne)->Enregistrement() =
+            essai_net::Relire<TypeNetPersonnelAvant13_0_0>(essai_net::Octets(n));
+        TypePersonnel p;
+        p.NumeroO365 = 9;
+        p.TelephoneFixe = TypeTelephone(u"44"_s, u"999"_s);
+        Ref<IResultat> r;
+        ancienne->NetVersArticle(r, &p, false);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(p.TelephoneFixe.GetNumero(), QString::fromUtf8(c.Numero));
+        EXPECT_EQ(p.TelephoneFixe.GetIndicatif(), QString());
+        EXPECT_EQ(p.TelephonePortable.GetNumero(), u"0611223344"_s);
+        EXPECT_EQ(p.NoTableExterne, copie);
+        EXPECT_EQ(p.NumeroO365, 0u);
+    }
+    // 13.5: both telephones structured, no account.
+    TNetXi* avant14 = b.Table<TInstanciateurPersonnel>(VersionDe({13, 5}));
+    ASSERT_NE(avant14, nullptr);
+    TypeNetPersonnelAvant14_0_0 n;
+    n.TelephoneFixe = TypeTelephone(u"33"_s, u"0123456789"_s);
+    static_cast<TNetPersonnelAvant14_0_0*>(avant14)->Enregistrement() = n;
+    TypePersonnel p;
+    p.NumeroO365 = 9;
+    Ref<IResultat> r;
+    avant14->NetVersArticle(r, &p, false);
+    EXPECT_EQ(p.TelephoneFixe.GetIndicatif(), u"33"_s);
+    EXPECT_EQ(p.TelephoneFixe.GetNumero(), u"0123456789"_s);
+    EXPECT_EQ(p.NumeroO365, 0u);
+    // Before 10.0.0 there is no staff table.
+    EXPECT_EQ(b.Table<TInstanciateurPersonnel>(VersionDe({9, 9})), nullptr);
 }
 
 } // namespace

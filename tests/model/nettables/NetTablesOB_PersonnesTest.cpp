@@ -5,6 +5,7 @@
 #include "model/nettables/NetTableOB_EchelleSondage.decl.h"
 #include "model/nettables/NetTableOB_Famille.decl.h"
 #include "model/nettables/NetTableOB_OAuth2.decl.h"
+#include "model/nettables/NetTableOB_PersonnalisationCursus.decl.h"
 #include "model/nettables/NetTableOB_Personnel.h"
 
 #include "model/TableOB_CopieUtilisateur.h"
@@ -188,6 +189,31 @@ TEST(NetPersonnel, TelephonesEtCompteO365SelonLaVersion)
     EXPECT_EQ(p.NumeroO365, 0u);
     // Before 10.0.0 there is no staff table.
     EXPECT_EQ(b.Table<TInstanciateurPersonnel>(VersionDe({9, 9})), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetPersonnalisationCursus, ReferencesObligatoires)
+{
+    essai_net::BaseProduit b;
+    EXPECT_EQ(b.Table<TInstanciateurPersonnalisationCursus>(VersionDe({7, 9})), nullptr);
+    TNetXi* table = b.Table<TInstanciateurPersonnalisationCursus>(Courante);
+    ASSERT_NE(table, nullptr);
+    TypeNetPersonnalisationCursus n;
+    n.Ident = 2;
+    n.IdentRessourceCursus = 999;
+    n.IdentApportCursus = 998;
+    static_cast<TNetPersonnalisationCursus*>(table)->Enregistrement() = n;
+    TypePersonnalisationCursus p;
+    p.NoRessourceCursus = 5;
+    p.NoApportCursus = 6;
+    Ref<IResultat> r;
+    table->NetVersArticle(r, &p, false);
+    EXPECT_EQ(p.NoRessourceCursus, 0u);
+    EXPECT_EQ(p.NoApportCursus, 0u);
+    EXPECT_EQ(essai_net::NombreErreurs(r), 2);
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "model/nettables/NetTableOB_EchelleSondage.decl.h"
 #include "model/nettables/NetTableOB_Famille.decl.h"
 #include "model/nettables/NetTableOB_OAuth2.decl.h"
+#include "model/nettables/NetTableOB_OffreDeStage.h"
 #include "model/nettables/NetTableOB_PersonnalisationCursus.decl.h"
 #include "model/nettables/NetTableOB_Personnel.h"
 
 #include "model/TableOB_CopieUtilisateur.h"
 #include "model/personnes/TableOB_Famille.h"
 #include "model/personnes/TableOB_OAuth2.h"
+#include "model/scolarite/TableOB_Entreprise.h"
+#include "model/scolarite/TableOB_MaitreDeStage.h"
 
 #include "tests/model/nettables/BaseNetProduitEssai.h"
 #include "tests/support/Octets.h"
@@ -214,6 +217,66 @@ TEST(NetPersonnalisationCursus, ReferencesObligatoires)
     EXPECT_EQ(p.NoRessourceCursus, 0u);
     EXPECT_EQ(p.NoApportCursus, 0u);
     EXPECT_EQ(essai_net::NombreErreurs(r), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetOffreDeStage, AuteurSelonSonGenre)
+{
+    essai_net::BaseProduit b;
+    TypeEntreprise e;
+    b.Objet<TXiEntreprise>()->ViderEnregistrement(e);
+    e.Nom = u"Acme"_s;
+    const Cardinal entreprise = b.Creer<TXiEntreprise>(e);
+    TypeMaitreDeStage m;
+    b.Objet<TXiMaitreDeStage>()->ViderEnregistrement(m);
+    m.Nom = u"Tuteur"_s;
+    const Cardinal tuteur = b.Creer<TXiMaitreDeStage>(m);
+    const Cardinal utilisateur = b.NouvelUtilisateur(u"Durand"_s);
+    EXPECT_EQ(b.Table<TInstanciateurOffreDeStage>(VersionDe({14, 9})), nullptr);
+    TNetXi* table = b.Table<TInstanciateurOffreDeStage>(Courante);
+    ASSERT_NE(table, nullptr);
+    auto& net = static_cast<TNetOffreDeStage*>(table)->Enregistrement();
+    struct Cas
+    {
+        TypeTableReference Genre;
+        Cardinal Auteur;
+        Cardinal IdentAuteur;
+        bool Erreur;
+    } cas[] = {
+        {TypeTableReference::TR_MaitreDeStage, tuteur, b.Ident<TXiMaitreDeStage>(tuteur), false},
+        {TypeTableReference::TR_Utilisateur, utilisateur, b.Ident<TXiCopieUtilisateur>(utilisateur), false},
+        {TypeTableReference::TR_Stage, 0, 0, true},
+        {TypeTableReference::TR_OffreDeStage, 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        TypeNetOffreDeStage n;
+        n.Ident = 5;
+        n.TableAuteur = c.Genre;
+        n.IdentAuteur = c.IdentAuteur ? c.IdentAuteur : 77;
+        n.IdentEntreprise = b.Ident<TXiEntreprise>(entreprise);
+        n.Sujet = u"Stage"_s;
+        net = essai_net::Relire<TypeNetOffreDeStage>(essai_net::Octets(n));
+        TypeOffreDeStage o;
+        o.NumeroAuteur = 99;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &o, false);
+        EXPECT_EQ(o.NumeroAuteur, c.Auteur);
+        EXPECT_EQ(o.NumeroEntreprise, entreprise);
+        EXPECT_EQ(essai_net::NombreErreurs(r), c.Erreur ? 1 : 0);
+        if (c.Erreur) {
+            ASSERT_FALSE(r->GetResultats().isEmpty());
+            EXPECT_EQ(r->GetResultats()[0]->GetMessage(), u"Article Auteur inexistant pour le genre"_s);
+        }
+        // Written back: the author's ident, or 0 with an error.
+        Ref<IResultat> w;
+        table->ArticleVersNet(w, &o, 1);
+        EXPECT_EQ(net.IdentAuteur, c.IdentAuteur);
+        EXPECT_EQ(essai_net::NombreErreurs(w), c.Erreur ? 1 : 0);
+    }
 }
 
 } // namespace

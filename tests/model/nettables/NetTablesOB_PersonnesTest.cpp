@@ -2,6 +2,7 @@
 // reference carried), of the families (the owner by its user copy, the
 // filter flag of older bases) and of the survey scales.
 
+#include "model/nettables/NetTableOB_DatesDeStage.decl.h"
 #include "model/nettables/NetTableOB_EchelleSondage.decl.h"
 #include "model/nettables/NetTableOB_Famille.decl.h"
 #include "model/nettables/NetTableOB_OAuth2.decl.h"
@@ -276,6 +277,34 @@ TEST(NetOffreDeStage, AuteurSelonSonGenre)
         table->ArticleVersNet(w, &o, 1);
         EXPECT_EQ(net.IdentAuteur, c.IdentAuteur);
         EXPECT_EQ(essai_net::NombreErreurs(w), c.Erreur ? 1 : 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetDatesDeStage, StageInconnuSignaleZeroSilencieux)
+{
+    essai_net::BaseProduit b;
+    EXPECT_EQ(b.Table<TInstanciateurDatesDeStage>(VersionDe({9, 9})), nullptr);
+    TNetXi* table = b.Table<TInstanciateurDatesDeStage>(Courante);
+    ASSERT_NE(table, nullptr);
+    for (const auto& [ident, erreurs] : {std::pair<Cardinal, int>{0, 0}, std::pair<Cardinal, int>{31, 1}}) {
+        SCOPED_TRACE(ident);
+        TypeNetDatesDeStage n;
+        n.Ident = 4;
+        n.NumeroStage = ident;
+        n.DateDebut = TDateTime(46000);
+        n.DateFin = TDateTime(46010);
+        static_cast<TNetDatesDeStage*>(table)->Enregistrement() = n;
+        TypeDatesDeStage d;
+        d.NumeroStage = 8;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &d, false);
+        EXPECT_EQ(d.NumeroStage, 0u);
+        EXPECT_EQ(d.DateFin.Valeur(), 46010.0);
+        EXPECT_EQ(essai_net::NombreErreurs(r), erreurs);
     }
 }
 

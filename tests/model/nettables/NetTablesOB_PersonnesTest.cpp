@@ -3,6 +3,7 @@
 // filter flag of older bases) and of the survey scales.
 
 #include "model/nettables/NetTableOB_DatesDeStage.decl.h"
+#include "model/nettables/NetTableOB_DocumentDeStage.h"
 #include "model/nettables/NetTableOB_EchelleSondage.decl.h"
 #include "model/nettables/NetTableOB_Famille.decl.h"
 #include "model/nettables/NetTableOB_OAuth2.decl.h"
@@ -15,6 +16,9 @@
 #include "model/personnes/TableOB_OAuth2.h"
 #include "model/scolarite/TableOB_Entreprise.h"
 #include "model/scolarite/TableOB_MaitreDeStage.h"
+#include "model/scolarite/TableOB_OffreDeStage.h"
+#include "model/scolarite/TableOB_Stage.h"
+#include "model/TableCP_FichierExterne.h"
 
 #include "tests/model/nettables/BaseNetProduitEssai.h"
 #include "tests/support/Octets.h"
@@ -306,6 +310,89 @@ TEST(NetDatesDeStage, StageInconnuSignaleZeroSilencieux)
         EXPECT_EQ(d.DateFin.Valeur(), 46010.0);
         EXPECT_EQ(essai_net::NombreErreurs(r), erreurs);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetDocumentDeStage, ReferenceSelonLeGenre)
+{
+    essai_net::BaseProduit b;
+    TypeEntreprise e;
+    b.Objet<TXiEntreprise>()->ViderEnregistrement(e);
+    e.Nom = u"Acme"_s;
+    TypeOffreDeStage o;
+    b.Objet<TXiOffreDeStage>()->ViderEnregistrement(o);
+    o.NumeroEntreprise = b.Creer<TXiEntreprise>(e);
+    o.TableAuteur = TypeTableReference::TR_Utilisateur;
+    o.NumeroAuteur = b.NouvelUtilisateur(u"Durand"_s);
+    const Cardinal offre = b.Creer<TXiOffreDeStage>(o);
+    TypeFichierExterne f;
+    b.Objet<TXiFichierExterne>()->ViderEnregistrement(f);
+    const Cardinal fichier = b.Creer<TXiFichierExterne>(f);
+    const Cardinal identOffre = b.Ident<TXiOffreDeStage>(offre);
+    const Cardinal identFichier = b.Ident<TXiFichierExterne>(fichier);
+
+    TNetXi* table = b.Table<TInstanciateurDocumentDeStage>(Courante);
+    ASSERT_NE(table, nullptr);
+    auto& net = static_cast<TNetDocumentDeStage*>(table)->Enregistrement();
+    struct Cas
+    {
+        TypeTableReference Genre;
+        Cardinal Reference;
+        bool Erreur;
+    } cas[] = {
+        {TypeTableReference::TR_OffreDeStage, offre, false},
+        // An internship that does not exist: the required reference fails.
+        {TypeTableReference::TR_Stage, 0, true},
+        {TypeTableReference::TR_MaitreDeStage, 0, true},
+        {TypeTableReference::TR_Utilisateur, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        TypeNetDocumentDeStage n;
+        n.Ident = 6;
+        n.IdentReference = identOffre;
+        n.GenreTableReference = c.Genre;
+        n.IdentFichierExterne = identFichier;
+        n.PathOriginalSurClient = u"/tmp/convention.pdf"_s;
+        net = essai_net::Relire<TypeNetDocumentDeStage>(essai_net::Octets(n));
+        TypeDocumentDeStage d;
+        d.NumeroReference = 9;
+        Ref<IResultat> r;
+        table->NetVersArticle(r, &d, false);
+        EXPECT_EQ(d.NumeroReference, c.Reference);
+        EXPECT_EQ(d.NumeroFichierExterne, fichier);
+        EXPECT_EQ(essai_net::NombreErreurs(r), c.Erreur ? 1 : 0);
+        if (c.Erreur && c.Genre != TypeTableReference::TR_Stage) {
+            ASSERT_FALSE(r->GetResultats().isEmpty());
+            EXPECT_EQ(r->GetResultats()[0]->GetMessage(), u"Genre DocumentDeStage non valide"_s);
+        }
+        Ref<IResultat> w;
+        d.NumeroReference = offre;
+        table->ArticleVersNet(w, &d, 1);
+        EXPECT_EQ(net.IdentReference, c.Erreur ? 0u : identOffre);
+        EXPECT_EQ(essai_net::NombreErreurs(w), c.Erreur ? 1 : 0);
+    }
+
+    // Before 15.0.0 a document always belonged to an internship.
+    TNetXi* ancienne = b.Table<TInstanciateurDocumentDeStage>(VersionDe({14, 2}));
+    ASSERT_NE(ancienne, nullptr);
+    TypeNetDocumentDeStageAvant15_0_0 a;
+    a.Ident = 6;
+    a.IdentStage = identOffre;
+    a.IdentFichierExterne = identFichier;
+    static_cast<TNetDocumentDeStageAvant15_0_0*>(ancienne)->Enregistrement() = a;
+    TypeDocumentDeStage d;
+    d.GenreTableReference = TypeTableReference::TR_Utilisateur;
+    Ref<IResultat> r;
+    ancienne->NetVersArticle(r, &d, false);
+    EXPECT_EQ(d.GenreTableReference, TypeTableReference::TR_Stage);
+    // The ident names no internship: 0 and one error.
+    EXPECT_EQ(d.NumeroReference, 0u);
+    EXPECT_EQ(d.NumeroFichierExterne, fichier);
+    EXPECT_EQ(essai_net::NombreErreurs(r), 1);
 }
 
 } // namespace

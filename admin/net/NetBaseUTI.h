@@ -70,6 +70,10 @@ public:
     TNetXi* NetTable(const QString& ANom) const { return dynamic_cast<TNetXi*>(NetDonneeDeNom(ANom)); }
     // Saves after an outermost commit, answered for the tests.
     Integer NombreSauvegardes() const { return FNombreSauvegardes; }
+    // Several processes share the file (read-write, or read-only when the
+    // file is held); off unless set, never set in the client.
+    bool AccesPartage() const { return FAccesPartage; }
+    void SetAccesPartage(bool AValeur) { FAccesPartage = AValeur; }
 
 protected:
     TNetBase* NouvelleInstance(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,
@@ -89,4 +93,5 @@ private:
     TNetParametresSaisieMotsDePasse* FPSM = nullptr;
     Ref<IGestionnaireArticlesInitiaux> FGestionnaires[5];
     Integer FNombreSauvegardes = 0;
+    bool FAccesPartage = false;
 };

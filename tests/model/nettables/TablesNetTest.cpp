@@ -111,7 +111,9 @@ TEST(TablesNetDeclarees, UneTablePartageePrendSaPremiereVersionSelonLeProduit)
 {
     const QList<TDeclarationTableNet> tables = DeclarationsTablesNet_tests_model_nettables() + DeclarationsTablesNet_model_nettables();
     for (const TDeclarationTableNet& t : tables) {
-        if (!t.Partagee)
+        // A shared table that names no first version for the other kinds
+        // is in every version of their bases.
+        if (!t.Partagee || t.PremiereVersionAutres.Numeros.isEmpty())
             continue;
         SCOPED_TRACE(t.NomNet.toStdString());
         const TypeVersion entre = JusteAvant(t.PremiereVersion);

@@ -1,0 +1,213 @@
+// The server program's objects: its options, its data folder and user
+// base (made at first start, reused after), the base clients receive
+// without passwords, and a client connection on an ephemeral loopback port.
+
+#include "server/core/ServeurOrbalis.h"
+#include "server/core/StockageServeur.h"
+
+#include "tests/transport/orders/BoucleLocale.h"
+
+#include "transport/invocation/InvocateursMultiples.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using essai_orders::Attendre;
+using essai_orders::Tourner;
+
+namespace {
+
+struct CasOptions
+{
+    QStringList Arguments;
+    QString Refus;
+    TypeOptionsServeur Attendu;
+};
+
+TEST(OptionsServeur, ValuesDefaultsAndRefusals)
+{
+    TypeOptionsServeur complet;
+    complet.Port = 0;
+    complet.Ecoute = u"::1"_s;
+    complet.Donnees = u"/tmp/d"_s;
+    complet.Base = u"b.ob"_s;
+    const QList<CasOptions> cas = {
+        {{}, {}, {}},
+        {{u"--port"_s, u"0"_s, u"--ecoute"_s, u"::1"_s, u"--donnees"_s, u"/tmp/d"_s, u"--base"_s, u"b.ob"_s}, {}, complet},
+        {{u"--port"_s, u"65536"_s}, u"Port invalide : 65536"_s, {}},
+        {{u"--port"_s, u"-1"_s}, u"Port invalide : -1"_s, {}},
+        {{u"--ecoute"_s, u"ici"_s}, u"Adresse d'écoute invalide : ici"_s, {}},
+        {{u"--donnees"_s}, u"Valeur manquante pour l'option --donnees"_s, {}},
+        {{u"--donnees"_s, QString()}, u"Valeur manquante pour l'option --donnees"_s, {}},
+        {{u"-Adresse"_s, u"x"_s}, u"Option inconnue : -Adresse"_s, {}},
+    };
+    for (const CasOptions& c : cas) {
+        TypeOptionsServeur options;
+        EXPECT_EQ(AnalyserOptionsServeur(c.Arguments, options), c.Refus) << c.Arguments.join(u' ').toStdString();
+        if (c.Refus.isEmpty()) {
+            EXPECT_EQ(options.Port, c.Attendu.Port);
+            EXPECT_EQ(options.Ecoute, c.Attendu.Ecoute);
+            EXPECT_EQ(options.Donnees, c.Attendu.Donnees);
+            EXPECT_EQ(options.Base, c.Attendu.Base);
+        }
+    }
+}
+
+TEST(StockageServeur, AReplacedFileKeepsOwnerOnlyPermissionsAndLeavesNothingBeside)
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(u"a/b"_s);
+    ASSERT_EQ(PreparerDossierDonnees(dossier), QString());
+    EXPECT_EQ(QFileInfo(dossier).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+    const QString nom = QDir(dossier).filePath(u"f"_s);
+    ASSERT_EQ(EcrireFichierProtege(nom, "un"), QString());
+    QFile::setPermissions(nom, QFileDevice::Permissions(0x6644));
+    ASSERT_EQ(EcrireFichierProtege(nom, "deux"), QString());
+    QByteArray lu;
+    ASSERT_TRUE(LireFichier(nom, lu));
+    EXPECT_EQ(lu, "deux");
+    EXPECT_EQ(QFileInfo(nom).permissions() & 0x0777, QFileDevice::Permissions(0x0600));
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{u"f"_s});
+    EXPECT_FALSE(EcrireFichierProtege(racine.filePath(u"absent/f"_s), "x").isEmpty());
+}
+
+TypeUtilisateur Superviseur(TBaseUtilisateursServeur& ABase)
+{
+    TypeUtilisateur u;
+    EXPECT_TRUE(ABase.Xi()->Utilisateurs()->EssayerLireUtilisateur(cIdentSuperviseurServeur, u));
+    return u;
+}
+
+class ServeurOrbalis : public ::testing::Test
+{
+protected:
+    TypeOptionsServeur Options()
+    {
+        TypeOptionsServeur options;
+        options.Port = 0;
+        options.Donnees = FRacine.filePath(u"donnees"_s);
+        return options;
+    }
+    QString Profils() { return QDir(FRacine.filePath(u"donnees"_s)).filePath(cNomFichierProfils); }
+
+    QTemporaryDir FRacine;
+};
+
+TEST_F(ServeurOrbalis, FirstStartMakesAndSavesTheUserBaseASecondStartReusesIt)
+{
+    QByteArray premier;
+    {
+        TServeurOrbalis serveur;
+        ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+        EXPECT_TRUE(serveur.BaseUtilisateurs().Creee());
+        EXPECT_NE(serveur.Port(), 0);
+        EXPECT_EQ(QFileInfo(FRacine.filePath(u"donnees"_s)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+        EXPECT_EQ(QFileInfo(Profils()).permissions() & 0x0777, QFileDevice::Permissions(0x0600));
+        ASSERT_TRUE(LireFichier(Profils(), premier));
+    }
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), u"autre"_s), QString());
+    EXPECT_FALSE(serveur.BaseUtilisateurs().Creee());
+    const TypeUtilisateur u = Superviseur(serveur.BaseUtilisateurs());
+    EXPECT_EQ(u.LoginUtilisateur.GetValeur(), "SPR");
+    EXPECT_TRUE(u.MotDePasse.MemeValeurQue(u"k7#Lq9!zR2"_s)) << "the password of the first start";
+    QByteArray second;
+    ASSERT_TRUE(LireFichier(Profils(), second));
+    EXPECT_EQ(second, premier);
+}
+
+TEST_F(ServeurOrbalis, AnUnreadableUserBaseIsRefusedAndLeftAsItIs)
+{
+    ASSERT_EQ(PreparerDossierDonnees(FRacine.filePath(u"donnees"_s)), QString());
+    ASSERT_EQ(EcrireFichierProtege(Profils(), "pas une base"), QString());
+    TServeurOrbalis serveur;
+    EXPECT_FALSE(serveur.Demarrer(Options(), u"x"_s).isEmpty());
+    EXPECT_EQ(serveur.Hub(), nullptr);
+    QByteArray lu;
+    ASSERT_TRUE(LireFichier(Profils(), lu));
+    EXPECT_EQ(lu, "pas une base");
+}
+
+TEST_F(ServeurOrbalis, TheBaseClientsReceiveHoldsNoPasswordTheLoginReadsThem)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+    TBaseUtilisateursServeur& base = serveur.BaseUtilisateurs();
+    {
+        TypeUtilisateur u = Superviseur(base);
+        u.MotDePasseTelechargementCertificat = TypeMotDePasseChiffre::Create(u"certif"_s);
+        ASSERT_TRUE(base.Xi()->Utilisateurs()->AppliquerModification(cIdentSuperviseurServeur, u));
+    }
+    const QByteArray envoye = base.OctetsSansMotsDePasse();
+    EXPECT_FALSE(envoye.contains(Superviseur(base).MotDePasse.GetValeurHexa().toLatin1()));
+    TBaseUtilisateursServeur recue;
+    ASSERT_EQ(recue.LireOctets(envoye), QString());
+    const TypeUtilisateur u = Superviseur(recue);
+    EXPECT_EQ(u.LoginUtilisateur.GetValeur(), "SPR");
+    EXPECT_TRUE(u.MotDePasse.MemeValeurQue(QString()));
+    EXPECT_TRUE(u.MotDePasseTelechargementCertificat.MemeValeurQue(QString()));
+    EXPECT_TRUE(Superviseur(base).MotDePasse.MemeValeurQue(u"k7#Lq9!zR2"_s)) << "the served base keeps its passwords";
+
+    const Ref<IBaseUtilisateursServeurLogin> login = NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&base);
+    EXPECT_EQ(login->Utilisateurs(), QList<Cardinal>{cIdentSuperviseurServeur});
+    TypeUtilisateurServeurLogin lu;
+    ASSERT_TRUE(login->LireUtilisateur(cIdentSuperviseurServeur, lu));
+    EXPECT_TRUE(lu.MotDePasse.MemeValeurQue(u"k7#Lq9!zR2"_s));
+    EXPECT_FALSE(login->LireUtilisateur(99, lu));
+    EXPECT_TRUE(login->Niveau(cIdentSuperviseurServeur).Superviseur);
+    EXPECT_FALSE(login->Niveau(99).AvecGroupe);
+    TBaseUtilisateursServeur recueParLogin;
+    ASSERT_EQ(recueParLogin.LireOctets(login->OctetsBase()), QString());
+    EXPECT_TRUE(Superviseur(recueParLogin).MotDePasse.MemeValeurQue(QString()));
+}
+
+struct TTemoinClient
+{
+    TEnvoiHostServeur Host;
+    bool Recu = false;
+    bool HostServeur(TObject*, Integer, const TypeAdresseDistante&, TEnvoiHostServeur* AHost)
+    {
+        Host.NomFichier = AHost->NomFichier;
+        Host.Host = AHost->Host;
+        Host.PortTCP = AHost->PortTCP;
+        Host.IdentServeurDonnees = AHost->IdentServeurDonnees;
+        Host.NomPlanning = AHost->NomPlanning;
+        Host.IdentifiantBase = AHost->IdentifiantBase;
+        Recu = true;
+        return true;
+    }
+};
+
+TEST_F(ServeurOrbalis, AClientOnLoopbackReceivesItsIdentifiersAndTheServersAnnouncement)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+    TTemoinClient temoin;
+    auto* gestionnaire = Nouveau<TGestionnaireInvocateursMultiples>();
+    auto* client = Nouveau<TCommunicationTcpClient>(gestionnaire);
+    client->AdresseDistant = u"127.0.0.1"_s;
+    client->SetPortDistant(QString::number(serveur.Port()));
+    client->OnReceptionHostServeur = TSurReceptionHostServeur::De<&TTemoinClient::HostServeur>(&temoin);
+    ASSERT_TRUE(client->Activer(false));
+    ASSERT_TRUE(Attendre([&] { return temoin.Recu; }));
+    EXPECT_TRUE(client->Connecte());
+    EXPECT_NE(client->IdentConnexionDirecte(), 0);
+    EXPECT_NE(client->IdentConnexionServeurDonnees(), 0);
+    EXPECT_NE(temoin.Host.IdentServeurDonnees, 0u);
+    EXPECT_EQ(temoin.Host.PortTCP, serveur.Port());
+    EXPECT_EQ(temoin.Host.Host, "127.0.0.1");
+    EXPECT_EQ(temoin.Host.NomPlanning, "Planning");
+    EXPECT_EQ(temoin.Host.NomFichier, cNomFichierProfils);
+    EXPECT_FALSE(temoin.Host.IdentifiantBase.isEmpty());
+    EXPECT_EQ(client->InfosFluxDonnees().VersionFormatPaquet, 2);
+    ASSERT_EQ(serveur.Hub()->Connexions().size(), 1);
+    Liberer(client);
+    Liberer(gestionnaire);
+    Tourner(20);
+}
+
+} // namespace

@@ -211,3 +211,31 @@ TEST_F(ServeurOrbalis, AClientOnLoopbackReceivesItsIdentifiersAndTheServersAnnou
 }
 
 } // namespace
+
+// The challenge login over the server's own user base, through the
+// client's login manager.
+#include "tests/server/login/LoginServeurEssai.h"
+
+namespace {
+
+TEST_F(ServeurOrbalis, TheSupervisorLogsInWrongPasswordAndUnknownLoginAreRefusedAlike)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+    essai_login_serveur::TClientServeurLogin banc(
+        NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&serveur.BaseUtilisateurs()));
+    banc.Service->MaxEchecsParConnexion = 3;
+    EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"SPR"_s, u"k7#Lq9!zR"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
+    EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"INCONNU"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
+    EXPECT_TRUE(banc.Liaison->Cle.isEmpty());
+    EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"spr"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::LoginOk);
+    EXPECT_FALSE(banc.Liaison->Cle.isEmpty());
+    EXPECT_EQ(banc.Utilisateur->Connexion.IdUtilisateur, cIdentSuperviseurServeur);
+    // The user base the client received holds no password.
+    TBaseUtilisateursServeur recue;
+    ASSERT_EQ(recue.LireOctets(banc.Utilisateur->Base), QString());
+    EXPECT_EQ(Superviseur(recue).LoginUtilisateur.GetValeur(), "SPR");
+    EXPECT_TRUE(Superviseur(recue).MotDePasse.MemeValeurQue(QString()));
+}
+
+} // namespace

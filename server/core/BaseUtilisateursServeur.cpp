@@ -49,8 +49,7 @@ TBaseUtilisateursServeur::~TBaseUtilisateursServeur()
     Liberer(FXi);
 }
 
-QString TBaseUtilisateursServeur::Ouvrir(const QString& ANomFichier, const QString& ALoginSuperviseur,
-                                         const QString& AMotDePasseSuperviseur)
+QString TBaseUtilisateursServeur::Ouvrir(const QString& ANomFichier, const TMotsDePasseDemonstration& AMotsDePasse)
 {
     FNomFichier = ANomFichier;
     FCreee = false;
@@ -60,12 +59,32 @@ QString TBaseUtilisateursServeur::Ouvrir(const QString& ANomFichier, const QStri
             return QStringLiteral("Impossible de lire le fichier %1").arg(ANomFichier);
         return LireOctets(octets);
     }
-    CreerBaseInitiale(ALoginSuperviseur, AMotDePasseSuperviseur);
+    CreerBaseInitiale(AMotsDePasse);
     FCreee = true;
     return Enregistrer();
 }
 
-void TBaseUtilisateursServeur::CreerBaseInitiale(const QString& ALoginSuperviseur, const QString& AMotDePasseSuperviseur)
+namespace {
+
+constexpr Cardinal cGroupeAdministration = 1;
+constexpr Cardinal cGroupeModification = 2;
+constexpr Cardinal cGroupeConsultation = 3;
+
+} // namespace
+
+const QList<TypeUtilisateurDemonstration>& UtilisateursDemonstration()
+{
+    static const QList<TypeUtilisateurDemonstration> utilisateurs = {
+        {cIdentSuperviseurServeur, QStringLiteral("SPR"), QStringLiteral("Superviseur"), QString(), TypeGenreUtilisateur::GU_SuperUtilisateur, 0},
+        {2, QStringLiteral("INV"), QStringLiteral("Invité"), QString(), TypeGenreUtilisateur::GU_Invite, cGroupeConsultation},
+        {3, QStringLiteral("BERNARD"), QStringLiteral("Bernard"), QStringLiteral("Claire"), TypeGenreUtilisateur::GU_Standard,
+         cGroupeModification},
+        {4, QStringLiteral("LEROY"), QStringLiteral("Leroy"), QStringLiteral("Paul"), TypeGenreUtilisateur::GU_Standard, cGroupeConsultation},
+    };
+    return utilisateurs;
+}
+
+void TBaseUtilisateursServeur::CreerBaseInitiale(const TMotsDePasseDemonstration& AMotsDePasse)
 {
     TypeServeurDonnees serveur;
     FXi->ServeursDonnees()->InitialiserEnregistrement(serveur);
@@ -76,16 +95,44 @@ void TBaseUtilisateursServeur::CreerBaseInitiale(const QString& ALoginSuperviseu
     serveur.Etat = TypeEtatServeur::ES_EnService;
     (void)Creer(FXi->ServeursDonnees(), serveur);
 
-    TypeUtilisateur superviseur;
-    FXi->Utilisateurs()->InitialiserEnregistrement(superviseur);
-    superviseur.Ident = cIdentSuperviseurServeur;
-    superviseur.GenreUtilisateur = TypeGenreUtilisateur::GU_SuperUtilisateur;
-    superviseur.Nom = QStringLiteral("Superviseur");
-    superviseur.LoginUtilisateur = TypeLoginChiffre::Create(ALoginSuperviseur);
-    superviseur.MotDePasse = TypeMotDePasseChiffre::Create(AMotDePasseSuperviseur);
-    superviseur.MDPModifiable = true;
-    (void)Creer(FXi->Utilisateurs(), superviseur);
+    const std::pair<Cardinal, TypeGenreAutorisation> groupes[] = {{cGroupeAdministration, TypeGenreAutorisation::GA_Admin},
+                                                                  {cGroupeModification, TypeGenreAutorisation::GA_Modif},
+                                                                  {cGroupeConsultation, TypeGenreAutorisation::GA_Consult}};
+    const QString noms[] = {QStringLiteral("Administration"), QStringLiteral("Modification"), QStringLiteral("Consultation")};
+    for (int i = 0; i < 3; ++i) {
+        TypeGroupeUtilisateurs g;
+        FXi->Groupes()->InitialiserEnregistrement(g);
+        g.Ident = groupes[i].first;
+        g.Nom = noms[i];
+        g.Autorisations = groupes[i].second;
+        g.ConnexionAutorisee[TypeGenreClientMetier::GCM_KRT] = true;
+        (void)Creer(FXi->Groupes(), g);
+    }
+
+    Cardinal affectation = 0;
+    for (const TypeUtilisateurDemonstration& d : UtilisateursDemonstration()) {
+        TypeUtilisateur u;
+        FXi->Utilisateurs()->InitialiserEnregistrement(u);
+        u.Ident = d.Ident;
+        u.GenreUtilisateur = d.Genre;
+        u.Nom = d.Nom;
+        u.Prenom = d.Prenom;
+        u.LoginUtilisateur = TypeLoginChiffre::Create(d.Login);
+        u.MotDePasse = TypeMotDePasseChiffre::Create(AMotsDePasse(d.Login));
+        u.MDPModifiable = true;
+        (void)Creer(FXi->Utilisateurs(), u);
+        if (d.Groupe == 0)
+            continue;
+        TypeAffectationUtilisateur a;
+        FXi->Affectations()->InitialiserEnregistrement(a);
+        a.Ident = ++affectation;
+        a.NumeroUtilisateur = d.Ident;
+        a.NumeroServeurDonnees = cIdentServeurDonneesServeur;
+        a.NumeroGroupeUtilisateurs = d.Groupe;
+        (void)Creer(FXi->Affectations(), a);
+    }
     FXi->Utilisateurs()->SetNumeroSuperviseur(cIdentSuperviseurServeur);
+    FXi->Utilisateurs()->SetNumeroInvite(2);
 }
 
 QString TBaseUtilisateursServeur::Enregistrer()

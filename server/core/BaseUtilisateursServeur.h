@@ -1,8 +1,11 @@
 #pragma once
 // The user base the server serves: read from its ".profils" file in the
-// data folder, or made at first start with this server's data-server
-// article and the supervisor "SPR" (whose password the caller gives: a
-// setting, or one generated for the run), then saved. Clients receive it
+// data folder, or made at first start, then saved, with this server's
+// data-server article and its demonstration users: the supervisor "SPR",
+// the guest "INV" and two teachers, the groups "Administration",
+// "Modification" and "Consultation", and the assignments of the guest and
+// the teachers on this server. The passwords come from the caller (a
+// setting, or drawn for the run): none is written in the program. Clients receive it
 // without any password: users' passwords, their certificate-download
 // passwords and the Office 365 accounts' passwords go out never assigned.
 
@@ -12,8 +15,26 @@
 
 #include <QString>
 
+#include <functional>
+
 inline constexpr Cardinal cIdentSuperviseurServeur = 1;
 inline constexpr Cardinal cIdentServeurDonneesServeur = 1;
+
+// A demonstration user as the first base makes it.
+struct TypeUtilisateurDemonstration
+{
+    Cardinal Ident = 0;
+    QString Login;
+    QString Nom;
+    QString Prenom;
+    TypeGenreUtilisateur Genre = TypeGenreUtilisateur::GU_Standard;
+    // The group it is assigned to on this server; 0 for none.
+    Cardinal Groupe = 0;
+};
+const QList<TypeUtilisateurDemonstration>& UtilisateursDemonstration();
+
+// The password of a demonstration user, by its login.
+using TMotsDePasseDemonstration = std::function<QString(const QString& ALogin)>;
 
 class TBaseUtilisateursServeur
 {
@@ -24,9 +45,9 @@ public:
     TBaseUtilisateursServeur& operator=(const TBaseUtilisateursServeur&) = delete;
 
     // Reads ANomFichier when it exists; otherwise makes the first base
-    // (ALoginSuperviseur, AMotDePasseSuperviseur) and saves it there.
+    // with the passwords AMotsDePasse gives, and saves it there.
     // Answers the refusal's message, empty when the base is ready.
-    QString Ouvrir(const QString& ANomFichier, const QString& ALoginSuperviseur, const QString& AMotDePasseSuperviseur);
+    QString Ouvrir(const QString& ANomFichier, const TMotsDePasseDemonstration& AMotsDePasse);
     // Saves the base into its file (written beside, flushed, renamed).
     QString Enregistrer();
 
@@ -44,7 +65,7 @@ public:
     bool Creee() const { return FCreee; }
 
 private:
-    void CreerBaseInitiale(const QString& ALoginSuperviseur, const QString& AMotDePasseSuperviseur);
+    void CreerBaseInitiale(const TMotsDePasseDemonstration& AMotsDePasse);
     void EffacerMotsDePasse();
 
     TBaseXiUTI* FXi = nullptr;

@@ -22,7 +22,7 @@ TServeurOrbalis::~TServeurOrbalis()
     Liberer(FProxies);
 }
 
-QString TServeurOrbalis::Demarrer(const TypeOptionsServeur& AOptions, const QString& AMotDePasseSuperviseur)
+QString TServeurOrbalis::Demarrer(const TypeOptionsServeur& AOptions, const TMotsDePasseDemonstration& AMotsDePasse)
 {
     FOptions = AOptions;
     if (FOptions.Donnees.isEmpty())
@@ -30,8 +30,7 @@ QString TServeurOrbalis::Demarrer(const TypeOptionsServeur& AOptions, const QStr
     QString refus = PreparerDossierDonnees(FOptions.Donnees);
     if (!refus.isEmpty())
         return refus;
-    refus = FBase.Ouvrir(QDir(FOptions.Donnees).filePath(cNomFichierProfils), QString(cLoginSuperviseurServeur),
-                         AMotDePasseSuperviseur);
+    refus = FBase.Ouvrir(QDir(FOptions.Donnees).filePath(cNomFichierProfils), AMotsDePasse);
     if (!refus.isEmpty())
         return refus;
 
@@ -77,12 +76,8 @@ void TServeurOrbalis::RemplirHost(TObject*, Integer, TEnvoiHostServeur* AHost)
     }
 }
 
-QString MotDePasseSuperviseur(bool& AGenere)
+QString MotDePasseAleatoire()
 {
-    const QString reglage = qEnvironmentVariable("ORBALIS_SERVEUR_MOT_DE_PASSE");
-    AGenere = reglage.isEmpty();
-    if (!AGenere)
-        return reglage;
     static constexpr char cAlphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     QString motDePasse;
     for (int i = 0; i < 16; ++i)

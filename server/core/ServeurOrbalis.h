@@ -11,8 +11,6 @@
 
 #include "transport/orders/CommunicationTcp.h"
 
-// The supervisor's login in the user base made at first start.
-inline constexpr QLatin1StringView cLoginSuperviseurServeur("SPR");
 // The name of the user base in the data folder.
 inline constexpr QLatin1StringView cNomFichierProfils("orbalis.profils");
 
@@ -24,10 +22,10 @@ public:
     TServeurOrbalis(const TServeurOrbalis&) = delete;
     TServeurOrbalis& operator=(const TServeurOrbalis&) = delete;
 
-    // Prepares the data folder, opens or makes the user base (the
-    // supervisor gets AMotDePasseSuperviseur when the base is made) and
-    // listens. Answers the refusal's message, empty when listening.
-    QString Demarrer(const TypeOptionsServeur& AOptions, const QString& AMotDePasseSuperviseur);
+    // Prepares the data folder, opens or makes the user base (with the
+    // passwords AMotsDePasse gives when the base is made) and listens.
+    // Answers the refusal's message, empty when listening.
+    QString Demarrer(const TypeOptionsServeur& AOptions, const TMotsDePasseDemonstration& AMotsDePasse);
     void Arreter();
 
     // The port listened on (the system's choice for port 0).
@@ -50,6 +48,5 @@ private:
     TCommunicationTcpServeur* FHub = nullptr;
 };
 
-// The supervisor's password: the setting ORBALIS_SERVEUR_MOT_DE_PASSE when
-// given, otherwise one drawn at random for this run (AGenere true).
-QString MotDePasseSuperviseur(bool& AGenere);
+// A password drawn at random (16 letters and digits).
+QString MotDePasseAleatoire();

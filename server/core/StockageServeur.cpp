@@ -27,8 +27,7 @@ QString EcrireFichierProtege(const QString& ANomFichier, const QByteArray& AOcte
     if (!fichier.open(QIODevice::WriteOnly))
         return refus;
     // The temporary file is restricted before anything is written in it.
-    if (!fichier.setPermissions(cDroitsFichier) || fichier.write(AOctets) != AOctets.size() || !fichier.flush()
-        || ::fsync(fichier.handle()) != 0) {
+    if (!fichier.setPermissions(cDroitsFichier) || fichier.write(AOctets) != AOctets.size() || !fichier.flush() || ::fsync(fichier.handle()) != 0) {
         fichier.cancelWriting();
         return refus;
     }

@@ -27,16 +27,25 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    bool genere = false;
-    const QString motDePasse = MotDePasseSuperviseur(genere);
+    // The supervisor's password may be a setting; every other one, and the
+    // supervisor's without it, is drawn for the first start and printed once.
+    const QString reglage = qEnvironmentVariable("ORBALIS_SERVEUR_MOT_DE_PASSE");
+    QList<std::pair<QString, QString>> tires;
+    const auto motsDePasse = [&](const QString& ALogin) {
+        if (ALogin == u"SPR" && !reglage.isEmpty())
+            return reglage;
+        const QString motDePasse = MotDePasseAleatoire();
+        tires.append({ALogin, motDePasse});
+        return motDePasse;
+    };
     TServeurOrbalis serveur;
-    const QString erreur = serveur.Demarrer(options, motDePasse);
+    const QString erreur = serveur.Demarrer(options, motsDePasse);
     if (!erreur.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(erreur));
         return 1;
     }
-    if (serveur.BaseUtilisateurs().Creee() && genere)
-        std::printf("Mot de passe de l'utilisateur %s : %s\n", cLoginSuperviseurServeur.data(), qUtf8Printable(motDePasse));
+    for (const auto& [login, motDePasse] : std::as_const(tires))
+        std::printf("Mot de passe de l'utilisateur %s : %s\n", qUtf8Printable(login), qUtf8Printable(motDePasse));
     std::printf("orbalis-serveur à l'écoute sur %s:%u\n", qUtf8Printable(options.Ecoute), unsigned(serveur.Port()));
     std::fflush(stdout);
     return application.exec();

@@ -10,6 +10,8 @@
 #include "transport/invocation/InvocateursMultiples.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -82,6 +84,17 @@ TypeUtilisateur Superviseur(TBaseUtilisateursServeur& ABase)
     return u;
 }
 
+// The passwords of a test: the supervisor's is k7#Lq9!zR2, the others
+// their login reversed.
+QString MotDePasse(const QString& ALogin)
+{
+    if (ALogin == u"SPR")
+        return u"k7#Lq9!zR2"_s;
+    QString inverse = ALogin;
+    std::reverse(inverse.begin(), inverse.end());
+    return inverse;
+}
+
 class ServeurOrbalis : public ::testing::Test
 {
 protected:
@@ -102,7 +115,7 @@ TEST_F(ServeurOrbalis, FirstStartMakesAndSavesTheUserBaseASecondStartReusesIt)
     QByteArray premier;
     {
         TServeurOrbalis serveur;
-        ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+        ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
         EXPECT_TRUE(serveur.BaseUtilisateurs().Creee());
         EXPECT_NE(serveur.Port(), 0);
         EXPECT_EQ(QFileInfo(FRacine.filePath(u"donnees"_s)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
@@ -110,10 +123,21 @@ TEST_F(ServeurOrbalis, FirstStartMakesAndSavesTheUserBaseASecondStartReusesIt)
         ASSERT_TRUE(LireFichier(Profils(), premier));
     }
     TServeurOrbalis serveur;
-    ASSERT_EQ(serveur.Demarrer(Options(), u"autre"_s), QString());
+    ASSERT_EQ(serveur.Demarrer(Options(), [](const QString&) { return u"autre"_s; }), QString());
     EXPECT_FALSE(serveur.BaseUtilisateurs().Creee());
     const TypeUtilisateur u = Superviseur(serveur.BaseUtilisateurs());
     EXPECT_EQ(u.LoginUtilisateur.GetValeur(), "SPR");
+    // The demonstration users, groups and assignments were saved.
+    TBaseXiUTI* xi = serveur.BaseUtilisateurs().Xi();
+    EXPECT_EQ(xi->Utilisateurs()->NbArticles(), 4u);
+    EXPECT_EQ(xi->Groupes()->NbArticles(), 3u);
+    EXPECT_EQ(xi->Affectations()->NbArticles(), 3u);
+    for (const TypeUtilisateurDemonstration& d : UtilisateursDemonstration()) {
+        TypeUtilisateur lu;
+        ASSERT_TRUE(xi->Utilisateurs()->EssayerLireUtilisateur(d.Ident, lu));
+        EXPECT_EQ(lu.LoginUtilisateur.GetValeur(), d.Login);
+        EXPECT_EQ(xi->Affectations()->GetNumeroGroupe(d.Ident, cIdentServeurDonneesServeur), d.Groupe) << d.Login.toStdString();
+    }
     EXPECT_TRUE(u.MotDePasse.MemeValeurQue(u"k7#Lq9!zR2"_s)) << "the password of the first start";
     QByteArray second;
     ASSERT_TRUE(LireFichier(Profils(), second));
@@ -125,7 +149,7 @@ TEST_F(ServeurOrbalis, AnUnreadableUserBaseIsRefusedAndLeftAsItIs)
     ASSERT_EQ(PreparerDossierDonnees(FRacine.filePath(u"donnees"_s)), QString());
     ASSERT_EQ(EcrireFichierProtege(Profils(), "pas une base"), QString());
     TServeurOrbalis serveur;
-    EXPECT_FALSE(serveur.Demarrer(Options(), u"x"_s).isEmpty());
+    EXPECT_FALSE(serveur.Demarrer(Options(), MotDePasse).isEmpty());
     EXPECT_EQ(serveur.Hub(), nullptr);
     QByteArray lu;
     ASSERT_TRUE(LireFichier(Profils(), lu));
@@ -135,7 +159,7 @@ TEST_F(ServeurOrbalis, AnUnreadableUserBaseIsRefusedAndLeftAsItIs)
 TEST_F(ServeurOrbalis, TheBaseClientsReceiveHoldsNoPasswordTheLoginReadsThem)
 {
     TServeurOrbalis serveur;
-    ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
     TBaseUtilisateursServeur& base = serveur.BaseUtilisateurs();
     {
         TypeUtilisateur u = Superviseur(base);
@@ -153,13 +177,22 @@ TEST_F(ServeurOrbalis, TheBaseClientsReceiveHoldsNoPasswordTheLoginReadsThem)
     EXPECT_TRUE(Superviseur(base).MotDePasse.MemeValeurQue(u"k7#Lq9!zR2"_s)) << "the served base keeps its passwords";
 
     const Ref<IBaseUtilisateursServeurLogin> login = NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&base);
-    EXPECT_EQ(login->Utilisateurs(), QList<Cardinal>{cIdentSuperviseurServeur});
+    EXPECT_EQ(login->Utilisateurs(), (QList<Cardinal>{1, 2, 3, 4}));
     TypeUtilisateurServeurLogin lu;
     ASSERT_TRUE(login->LireUtilisateur(cIdentSuperviseurServeur, lu));
     EXPECT_TRUE(lu.MotDePasse.MemeValeurQue(u"k7#Lq9!zR2"_s));
     EXPECT_FALSE(login->LireUtilisateur(99, lu));
     EXPECT_TRUE(login->Niveau(cIdentSuperviseurServeur).Superviseur);
     EXPECT_FALSE(login->Niveau(99).AvecGroupe);
+    // The teachers and the guest through their groups on this server.
+    const std::pair<Cardinal, TypeGenreAutorisation> niveaux[] = {
+        {2, TypeGenreAutorisation::GA_Consult}, {3, TypeGenreAutorisation::GA_Modif}, {4, TypeGenreAutorisation::GA_Consult}};
+    for (const auto& [ident, autorisation] : niveaux) {
+        const TypeNiveauServeurLogin niveau = login->Niveau(ident);
+        EXPECT_FALSE(niveau.Superviseur) << ident;
+        EXPECT_TRUE(niveau.AvecGroupe) << ident;
+        EXPECT_EQ(niveau.Autorisation, autorisation) << ident;
+    }
     TBaseUtilisateursServeur recueParLogin;
     ASSERT_EQ(recueParLogin.LireOctets(login->OctetsBase()), QString());
     EXPECT_TRUE(Superviseur(recueParLogin).MotDePasse.MemeValeurQue(QString()));
@@ -185,7 +218,7 @@ struct TTemoinClient
 TEST_F(ServeurOrbalis, AClientOnLoopbackReceivesItsIdentifiersAndTheServersAnnouncement)
 {
     TServeurOrbalis serveur;
-    ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
     TTemoinClient temoin;
     auto* gestionnaire = Nouveau<TGestionnaireInvocateursMultiples>();
     auto* client = Nouveau<TCommunicationTcpClient>(gestionnaire);
@@ -221,21 +254,28 @@ namespace {
 TEST_F(ServeurOrbalis, TheSupervisorLogsInWrongPasswordAndUnknownLoginAreRefusedAlike)
 {
     TServeurOrbalis serveur;
-    ASSERT_EQ(serveur.Demarrer(Options(), u"k7#Lq9!zR2"_s), QString());
-    essai_login_serveur::TClientServeurLogin banc(
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
+    {
+        essai_login_serveur::TClientServeurLogin banc(
+            NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&serveur.BaseUtilisateurs()));
+        banc.Service->MaxEchecsParConnexion = 3;
+        EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"SPR"_s, u"k7#Lq9!zR"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
+        EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"INCONNU"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
+        EXPECT_TRUE(banc.Liaison->Cle.isEmpty());
+        EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"spr"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::LoginOk);
+        EXPECT_FALSE(banc.Liaison->Cle.isEmpty());
+        EXPECT_EQ(banc.Utilisateur->Connexion.IdUtilisateur, cIdentSuperviseurServeur);
+        // The user base the client received holds no password.
+        TBaseUtilisateursServeur recue;
+        ASSERT_EQ(recue.LireOctets(banc.Utilisateur->Base), QString());
+        EXPECT_EQ(Superviseur(recue).LoginUtilisateur.GetValeur(), "SPR");
+        EXPECT_TRUE(Superviseur(recue).MotDePasse.MemeValeurQue(QString()));
+    }
+    // A teacher with the password given at first start.
+    essai_login_serveur::TClientServeurLogin enseignant(
         NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&serveur.BaseUtilisateurs()));
-    banc.Service->MaxEchecsParConnexion = 3;
-    EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"SPR"_s, u"k7#Lq9!zR"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
-    EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"INCONNU"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
-    EXPECT_TRUE(banc.Liaison->Cle.isEmpty());
-    EXPECT_EQ(banc.Registre->Loguer(banc.Infos(u"spr"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::LoginOk);
-    EXPECT_FALSE(banc.Liaison->Cle.isEmpty());
-    EXPECT_EQ(banc.Utilisateur->Connexion.IdUtilisateur, cIdentSuperviseurServeur);
-    // The user base the client received holds no password.
-    TBaseUtilisateursServeur recue;
-    ASSERT_EQ(recue.LireOctets(banc.Utilisateur->Base), QString());
-    EXPECT_EQ(Superviseur(recue).LoginUtilisateur.GetValeur(), "SPR");
-    EXPECT_TRUE(Superviseur(recue).MotDePasse.MemeValeurQue(QString()));
+    EXPECT_EQ(enseignant.Registre->Loguer(enseignant.Infos(u"BERNARD"_s, u"DRANREB"_s)), TypeResultatReponseLogin::LoginOk);
+    EXPECT_EQ(enseignant.Utilisateur->Connexion.StatutObtenu, TypeStatutConnexion::AutoriseModif);
 }
 
 } // namespace

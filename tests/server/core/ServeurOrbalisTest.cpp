@@ -279,3 +279,55 @@ TEST_F(ServeurOrbalis, TheSupervisorLogsInWrongPasswordAndUnknownLoginAreRefused
 }
 
 } // namespace
+
+#include <QTcpSocket>
+#include <QtEndian>
+
+namespace {
+
+QByteArray Trame(char AVersion, char AFormat, quint32 ALongueur, const QByteArray& ACorps)
+{
+    QByteArray t;
+    t.append(AVersion).append(AFormat);
+    char longueur[4];
+    qToLittleEndian(ALongueur, longueur);
+    t.append(longueur, 4);
+    return t + ACorps;
+}
+
+// Each bad frame closes the connection that sent it; the other client
+// stays connected and known to the hub.
+TEST_F(ServeurOrbalis, ABadFrameClosesItsConnectionOnly)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
+    TTemoinClient temoin;
+    auto* gestionnaire = Nouveau<TGestionnaireInvocateursMultiples>();
+    auto* client = Nouveau<TCommunicationTcpClient>(gestionnaire);
+    client->AdresseDistant = u"127.0.0.1"_s;
+    client->SetPortDistant(QString::number(serveur.Port()));
+    client->OnReceptionHostServeur = TSurReceptionHostServeur::De<&TTemoinClient::HostServeur>(&temoin);
+    ASSERT_TRUE(client->Activer(false));
+    ASSERT_TRUE(Attendre([&] { return temoin.Recu; }));
+    const Integer ident = client->IdentConnexionDirecte();
+
+    const std::pair<const char*, QByteArray> cas[] = {
+        {"version byte", Trame(7, 1, 4, QByteArray(4, 'x'))},
+        {"over-long length", Trame(2, 1, 0xFFFFFFF0u, QByteArray(16, 'x'))},
+        {"garbage cipher block", Trame(2, 2, 32, QByteArray(32, '\x5A'))},
+    };
+    for (const auto& [nom, octets] : cas) {
+        QTcpSocket intrus;
+        intrus.connectToHost(u"127.0.0.1"_s, serveur.Port());
+        ASSERT_TRUE(Attendre([&] { return serveur.Hub()->Connexions().size() == 2; })) << nom;
+        intrus.write(octets);
+        EXPECT_TRUE(Attendre([&] { return intrus.state() == QAbstractSocket::UnconnectedState; })) << nom;
+        EXPECT_TRUE(Attendre([&] { return serveur.Hub()->Connexions() == QList<Integer>{ident}; })) << nom;
+        EXPECT_TRUE(client->Connecte()) << nom;
+    }
+    Liberer(client);
+    Liberer(gestionnaire);
+    Tourner(20);
+}
+
+} // namespace

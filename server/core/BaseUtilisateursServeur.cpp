@@ -4,6 +4,8 @@
 
 #include "admin/net/InstanciateurBaseUTI.h"
 
+#include "model/UtilitaireMotDePasse.h"
+
 #include "core/serialization/FormateurBinaire.h"
 
 #include <QFileInfo>
@@ -133,6 +135,36 @@ void TBaseUtilisateursServeur::CreerBaseInitiale(const TMotsDePasseDemonstration
     }
     FXi->Utilisateurs()->SetNumeroSuperviseur(cIdentSuperviseurServeur);
     FXi->Utilisateurs()->SetNumeroInvite(2);
+    FXi->InitialiserValeursParDefaut();
+}
+
+QString TBaseUtilisateursServeur::ModifierMotDePasse(Cardinal ANumeroUtilisateur, const TypeMotDePasseChiffre& AMotDePasse,
+                                                     bool AMasquerMDP)
+{
+    TypeUtilisateur u;
+    if (!FXi->Utilisateurs()->EssayerLireUtilisateur(ANumeroUtilisateur, u))
+        return QStringLiteral("Utilisateur inconnu (%1).").arg(ANumeroUtilisateur);
+    TParametresSaisieMotsDePasse* regles = FXi->ParametresSaisieMotsDePasse();
+    TypesPwdChar manquants{};
+    bool tropCourt = false;
+    bool repetitions = false;
+    bool chaines = false;
+    bool identique = false;
+    const bool valide = TUtilitaireMotDePasse::VerifContrainte(
+        regles->GetTailleMinMotDePasse(), regles->GetOptionsGenerationMotDePasse(), AMotDePasse.GetValeur(),
+        {u.LoginUtilisateur.GetValeur()}, true, u.MotDePasse.GetValeur(), manquants, tropCourt, repetitions, chaines, identique);
+    if (identique)
+        return QStringLiteral("Le nouveau mot de passe doit être différent du mot de passe actuel.");
+    if (tropCourt)
+        return QStringLiteral("Le mot de passe doit contenir au moins %1 caractères.").arg(regles->GetTailleMinMotDePasse());
+    if (!valide)
+        return QStringLiteral("Le mot de passe ne respecte pas les règles de saisie des mots de passe.");
+    u.MotDePasse = AMotDePasse;
+    u.MasquerMDP = AMasquerMDP;
+    u.MDPTemporaire = false;
+    if (!FXi->Utilisateurs()->AppliquerModification(ANumeroUtilisateur, u))
+        return QStringLiteral("Modification du mot de passe impossible.");
+    return Enregistrer();
 }
 
 QString TBaseUtilisateursServeur::Enregistrer()

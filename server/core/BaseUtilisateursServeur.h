@@ -51,6 +51,13 @@ public:
     // Saves the base into its file (written beside, flushed, renamed).
     QString Enregistrer();
 
+    // A user's new password, checked here since clients receive no
+    // password to compare with: the base's password-entry rules (minimum
+    // length, character kinds, not the login itself), and different from the
+    // current one. Saved at once; answers the refusal's message, empty when
+    // changed.
+    QString ModifierMotDePasse(Cardinal ANumeroUtilisateur, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP);
+
     // The base as a stream, passwords included (the file's content).
     QByteArray Octets() const;
     // The base as clients receive it: no password.

@@ -331,3 +331,34 @@ TEST_F(ServeurOrbalis, ABadFrameClosesItsConnectionOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The password change checked on the server: the base's rules (at least
+// 8 characters), and a password other than the current one.
+TEST_F(ServeurOrbalis, APasswordChangeFollowsTheRulesDiffersFromTheCurrentOneAndIsSaved)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
+    TBaseUtilisateursServeur& base = serveur.BaseUtilisateurs();
+    const std::pair<QString, QString> refus[] = {
+        {u"DRANREB"_s, u"Le nouveau mot de passe doit être différent du mot de passe actuel."_s},
+        {u"c0urt!"_s, u"Le mot de passe doit contenir au moins 8 caractères."_s},
+    };
+    for (const auto& [motDePasse, message] : refus)
+        EXPECT_EQ(base.ModifierMotDePasse(3, TypeMotDePasseChiffre::Create(motDePasse), false), message) << motDePasse.toStdString();
+    EXPECT_EQ(base.ModifierMotDePasse(99, TypeMotDePasseChiffre::Create(u"peu importe 42"_s), false), u"Utilisateur inconnu (99)."_s);
+    TypeUtilisateur u;
+    ASSERT_TRUE(base.Xi()->Utilisateurs()->EssayerLireUtilisateur(3, u));
+    EXPECT_TRUE(u.MotDePasse.MemeValeurQue(u"DRANREB"_s));
+
+    EXPECT_EQ(base.ModifierMotDePasse(3, TypeMotDePasseChiffre::Create(u"Tournesol-1987"_s), false), QString());
+    TBaseUtilisateursServeur relue;
+    QByteArray octets;
+    ASSERT_TRUE(LireFichier(Profils(), octets));
+    ASSERT_EQ(relue.LireOctets(octets), QString());
+    ASSERT_TRUE(relue.Xi()->Utilisateurs()->EssayerLireUtilisateur(3, u));
+    EXPECT_TRUE(u.MotDePasse.MemeValeurQue(u"Tournesol-1987"_s));
+}
+
+} // namespace

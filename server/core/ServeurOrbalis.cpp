@@ -46,7 +46,12 @@ QString TServeurOrbalis::Demarrer(const TypeOptionsServeur& AOptions, const TMot
     FHub->PortLocal = QString::number(FOptions.Port);
     FHub->GenreProduit = TypeProduitCalvernSystems::PCV_OB;
     FHub->OnRemplirInfosHostServeur = TRemplirHostServeur::De<&TServeurOrbalis::RemplirHost>(this);
+    FHub->OnReceptionHostClient = TSurReceptionHostClient::De<&TServeurOrbalis::HostClientRecu>(this);
+    FHub->SurChangementTable = TSurChangementTableCommunication::De<&TServeurOrbalis::ChangementTable>(this);
+    FInvocation = std::make_unique<TInvocationServeur>(FHub, FProxies);
+    FHub->ExecuterOrdreReseau = TOnExecutionOrdreReseau::De<&TInvocationServeur::Recevoir>(FInvocation.get());
     if (!FHub->Activer(true)) {
+        FInvocation.reset();
         Liberer(FHub);
         return QStringLiteral("Impossible d'écouter sur %1:%2").arg(FOptions.Ecoute).arg(FOptions.Port);
     }
@@ -55,7 +60,24 @@ QString TServeurOrbalis::Demarrer(const TypeOptionsServeur& AOptions, const TMot
 
 void TServeurOrbalis::Arreter()
 {
+    FInvocation.reset();
     Liberer(FHub);
+}
+
+bool TServeurOrbalis::HostClientRecu(TObject*, Integer AIdentConnexion, const TypeAdresseDistante&, TEnvoiHostClient*)
+{
+    if (FInvocation)
+        FInvocation->Ouvrir(AIdentConnexion);
+    return true;
+}
+
+void TServeurOrbalis::ChangementTable(Cardinal, TypeGenreChangementTableCommunication AChangement,
+                                      const TypeTableauInfosConnexions& AInfosConnexions)
+{
+    if (AChangement != TypeGenreChangementTableCommunication::GCTC_Suppression || !FInvocation)
+        return;
+    for (const TypeInfosConnexion& infos : AInfosConnexions)
+        FInvocation->Fermer(infos.IdentConnexion);
 }
 
 quint16 TServeurOrbalis::Port() const

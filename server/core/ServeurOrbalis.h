@@ -5,6 +5,7 @@
 // the user base and the stream transfers.
 
 #include "server/core/BaseUtilisateursServeur.h"
+#include "server/core/InvocationServeur.h"
 #include "server/core/OptionsServeur.h"
 
 #include "server/transfert/ServiceGestionTransfertFluxServeur.h"
@@ -34,9 +35,13 @@ public:
     TBaseUtilisateursServeur& BaseUtilisateurs() { return FBase; }
     TServiceLoginServeur* ServiceLogin() const { return FLogin; }
     TListeProxiesServicesInvocables* Proxies() const { return FProxies; }
+    TInvocationServeur* Invocation() const { return FInvocation.get(); }
 
 private:
     void RemplirHost(TObject* ASender, Integer AIdentConnexion, TEnvoiHostServeur* AHost);
+    bool HostClientRecu(TObject* ASender, Integer AIdentConnexion, const TypeAdresseDistante& AAdresse, TEnvoiHostClient* AHost);
+    void ChangementTable(Cardinal AIdentServeurDonnees, TypeGenreChangementTableCommunication AChangement,
+                         const TypeTableauInfosConnexions& AInfosConnexions);
 
     TypeOptionsServeur FOptions;
     TBaseUtilisateursServeur FBase;
@@ -46,6 +51,7 @@ private:
     TServiceGestionTransfertFluxServeur* FTransfert = nullptr;
     Ref<IServiceGestionTransfertFlux> FTransfertTenu;
     TCommunicationTcpServeur* FHub = nullptr;
+    std::unique_ptr<TInvocationServeur> FInvocation;
 };
 
 // A password drawn at random (16 letters and digits).

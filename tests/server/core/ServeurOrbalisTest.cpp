@@ -362,3 +362,122 @@ TEST_F(ServeurOrbalis, APasswordChangeFollowsTheRulesDiffersFromTheCurrentOneAnd
 }
 
 } // namespace
+
+// Remote invocation over the hub: a client built from the client's
+// libraries (data connection, network connector and interlocutor).
+#include "transport/connection/IntermediaireReseau.h"
+#include "transport/invocation/GestionnaireInterlocuteurs.h"
+#include "transport/invocation/InvocateurInterlocuteur.h"
+#include "transport/login/ServicesLogin.h"
+
+#include "app/client/ServiceGestionTransfertFlux.h"
+
+namespace {
+
+class TClientReseau
+{
+public:
+    explicit TClientReseau(quint16 APort)
+    {
+        // The calls wait for their answers in a nested loop.
+        essai_invocation::PreparerBoucle();
+        Client = Nouveau<TCvClientDonnees>();
+        Client->SetGenreProduit(TypeProduitCalvernSystems::PCV_OB);
+        const Ref<ICommuniquantReseau> communiquant(static_cast<ICommuniquantReseau*>(Client));
+        Connecteur = NouveauRef<IConnecteurReseau, TConnecteurReseau>(
+            communiquant, TypeDefinitionProtocole::TCP,
+            NouveauRef<IFabriqueInvocateursInterlocuteurs, TFabriqueInvocateursInterlocuteurs>(0x2004, nullptr), true);
+        Local = Ref<IInterlocuteur>(
+            static_cast<IInterlocuteur*>(Nouveau<TInterlocuteurReseau>(FonctionsInterlocuteur::PublicationLienDonnees, Connecteur)));
+        Client->Connecter(u"127.0.0.1"_s, QString::number(APort));
+    }
+    ~TClientReseau()
+    {
+        Local->SetConnecte(false);
+        Local = nullptr;
+        Connecteur = nullptr;
+        Client->Deconnecter();
+        Liberer(Client);
+        Tourner(20);
+    }
+    TClientReseau(const TClientReseau&) = delete;
+    TClientReseau& operator=(const TClientReseau&) = delete;
+
+    // The image of the server's interlocutor (functions 2|8); nil before its announcement.
+    Ref<IInterlocuteur> ImageServeur() const
+    {
+        for (const Ref<IInterlocuteur>& i : Local->GetInterlocuteurs())
+            if (i->GetEstImage() && (i->GetFonctions() & FonctionsInterlocuteur::ServeurDonnees)
+                && (i->GetFonctions() & FonctionsInterlocuteur::ServicesSecondLien))
+                return i;
+        return nullptr;
+    }
+
+    TCvClientDonnees* Client;
+    Ref<IConnecteurReseau> Connecteur;
+    Ref<IInterlocuteur> Local;
+};
+
+QSet<TGUID> Guids(const TypeTableauProxies& AProxies)
+{
+    QSet<TGUID> guids;
+    for (const Ref<IProxyServiceInvocable>& p : AProxies)
+        guids.insert(p->GetGuidService());
+    return guids;
+}
+
+// Each client reaches the server's interlocutor through its own connection
+// and loads exactly the published services (and the proxy manager).
+TEST_F(ServeurOrbalis, TwoClientsReachTheServersInterlocutorAndLoadOnlyThePublishedServices)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
+    TClientReseau premier(serveur.Port());
+    TClientReseau second(serveur.Port());
+    ASSERT_TRUE(Attendre([&] { return premier.ImageServeur() && second.ImageServeur(); }));
+    EXPECT_EQ(serveur.Hub()->Connexions().size(), 2);
+    for (TClientReseau* c : {&premier, &second}) {
+        const Ref<IInterlocuteur> image = c->ImageServeur();
+        ASSERT_NO_THROW(image->ChargerProxies());
+        const QSet<TGUID> recus = Guids(image->GetListeProxies()->TableauProxies(0xFFFFFFFF));
+        EXPECT_TRUE(recus.contains(IServiceLoginCalvern::IID));
+        EXPECT_TRUE(recus.contains(IServiceGestionTransfertFlux::IID));
+        QSet<TGUID> admis = Guids(serveur.Proxies()->TableauProxies(0xFFFFFFFF));
+        admis.insert(IServiceGestionProxies::IID);
+        EXPECT_TRUE(admis.contains(recus));
+    }
+    // The clients do not see each other's interlocutors through the server:
+    // each knows the server's image only.
+    for (TClientReseau* c : {&premier, &second})
+        EXPECT_EQ(c->Local->GetInterlocuteurs(), TypeInterlocuteurs{c->ImageServeur()});
+}
+
+// An order a client may not send (a declared class that is no relayed
+// exchange, bytes that are no order) closes that connection only.
+TEST_F(ServeurOrbalis, AnUnservedOrderClosesItsConnectionOnly)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
+    TClientReseau fidele(serveur.Port());
+    ASSERT_TRUE(Attendre([&] { return bool(fidele.ImageServeur()); }));
+    const Integer ident = fidele.Client->IdentConnexionDirecte();
+
+    auto* relayee = Nouveau<TOrdreIdentConnexionRelayee>(7);
+    const Ref<IOrdreReseau> tenu(relayee);
+    const std::pair<const char*, QByteArray> cas[] = {
+        {"undeclared order class", OrdresSerialises::Ecrire(relayee)},
+        {"no order", QByteArray("\x01\x02\x03", 3)},
+    };
+    for (const auto& [nom, octets] : cas) {
+        TClientReseau intrus(serveur.Port());
+        ASSERT_TRUE(Attendre([&] { return bool(intrus.ImageServeur()); })) << nom;
+        QByteArray copie = octets;
+        intrus.Client->Communication()->EnvoyerOrdreReseau({ident, TypeGenreEchange::GE_Unique}, 0, copie);
+        EXPECT_TRUE(Attendre([&] { return serveur.Hub()->Connexions() == QList<Integer>{ident}; })) << nom;
+        EXPECT_TRUE(fidele.Client->EstActif(TypeDefinitionProtocole::TCP)) << nom;
+    }
+    ASSERT_NO_THROW(fidele.ImageServeur()->ChargerProxies());
+    EXPECT_TRUE(fidele.ImageServeur()->GetListeProxies()->ProxyRecense(IServiceLoginCalvern::IID));
+}
+
+} // namespace

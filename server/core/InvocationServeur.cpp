@@ -1,6 +1,7 @@
 #include "server/core/InvocationServeur.h"
 
 #include "transport/invocation/GestionnaireInterlocuteurs.h"
+#include "transport/login/CommandesLogin.h"
 
 #include <QMetaObject>
 
@@ -85,6 +86,14 @@ Ref<IInterlocuteur> TInvocationServeur::Interlocuteur(Integer AIdentConnexion) c
     return it == FConnexions.end() ? nullptr : it->second.Interlocuteur;
 }
 
+void TInvocationServeur::InstallerCleSession(Integer AIdentConnexion, const QString& ACle)
+{
+    const Integer courante = FHub->ConnexionCourante();
+    const auto it = FConnexions.find(courante != 0 ? courante : AIdentConnexion);
+    if (it != FConnexions.end())
+        it->second.CleSession = ACle;
+}
+
 void TInvocationServeur::Refuser(Integer AIdentConnexion)
 {
     Fermer(AIdentConnexion);
@@ -109,6 +118,15 @@ void TInvocationServeur::Recevoir(TObject*, const TypeAdresseDistante&, const Ty
     const TConnexion c = it->second;
     try {
         const Ref<IOrdreReseau> ordre = OrdresSerialises::Lire(octets);
+        if (dynamic_cast<TSignalerEnvoisChiffres*>(ObjetDe(ordre.Get()))) {
+            if (c.CleSession.isEmpty()) {
+                Refuser(ident);
+                return;
+            }
+            FHub->ChiffrerReception(ident, c.CleSession);
+            FHub->ChiffrerEmission(ident, c.CleSession);
+            return;
+        }
         auto* echange = dynamic_cast<TOrdreCommIntermediaireReseau*>(ObjetDe(ordre.Get()));
         if (!echange) {
             Refuser(ident);

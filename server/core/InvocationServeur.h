@@ -5,8 +5,11 @@
 // client's RecupererProxies lists only those. The client reaches it through
 // the intermediary it makes for its own direct identifier once it has its
 // identifiers (no other connection is ever relayed under it). The exchanges
-// travel in TOrdreCommIntermediaireReseau; any other order class, an
-// unreadable order or a malformed exchange closes that connection only.
+// travel in TOrdreCommIntermediaireReseau. After a login, the client's
+// TSignalerEnvoisChiffres switches both directions of its connection to the
+// session key the login installed; any other order class, an unreadable
+// order, a malformed exchange or the signal without a key closes that
+// connection only.
 
 #include "transport/connection/IntermediaireReseau.h"
 #include "transport/orders/CommunicationTcp.h"
@@ -36,6 +39,9 @@ public:
                   Integer AAutorisations, QByteArray& AOrdre);
 
     Ref<IInterlocuteur> Interlocuteur(Integer AIdentConnexion) const;
+    // The session key of the login in progress goes to the connection being
+    // served, whatever number the client gave. Never traced.
+    void InstallerCleSession(Integer AIdentConnexion, const QString& ACle);
 
 private:
     struct TConnexion
@@ -43,6 +49,7 @@ private:
         Ref<IInterlocuteur> Interlocuteur;
         TIntermediaireHub* Intermediaire = nullptr;
         Ref<IIntermediaire> Tenu;
+        QString CleSession;
     };
 
     void Refuser(Integer AIdentConnexion);

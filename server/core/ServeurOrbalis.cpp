@@ -7,6 +7,30 @@
 #include <QRandomGenerator>
 #include <QtGlobal>
 
+namespace {
+
+// Where the login installs a session key: the connection being served.
+class TLiaisonServeur : public TObjetInterfacable, public virtual ILiaisonServeurLogin
+{
+    CV_CLASSE(TLiaisonServeur, TObjetInterfacable)
+    CV_INTERFACES(TLiaisonServeur, ILiaisonServeurLogin)
+
+    explicit TLiaisonServeur(std::function<TInvocationServeur*()> AInvocation)
+        : TObjetInterfacable(TLiberation::ALaDerniereReference), FInvocation(std::move(AInvocation))
+    {
+    }
+    void InstallerCleSession(Integer AIdentConnexion, const QString& ACle) override
+    {
+        if (TInvocationServeur* invocation = FInvocation())
+            invocation->InstallerCleSession(AIdentConnexion, ACle);
+    }
+
+private:
+    std::function<TInvocationServeur*()> FInvocation;
+};
+
+} // namespace
+
 TServeurOrbalis::TServeurOrbalis()
 {
     FProxies = Nouveau<TListeProxiesServicesInvocables>();
@@ -35,7 +59,8 @@ QString TServeurOrbalis::Demarrer(const TypeOptionsServeur& AOptions, const TMot
         return refus;
 
     if (!FLogin) {
-        FLogin = Nouveau<TServiceLoginServeur>(FProxies, NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&FBase));
+        FLogin = Nouveau<TServiceLoginServeur>(FProxies, NouveauRef<IBaseUtilisateursServeurLogin, TBaseLoginServeur>(&FBase),
+                                              NouveauRef<ILiaisonServeurLogin, TLiaisonServeur>([this] { return FInvocation.get(); }));
         FLoginTenu = Ref<IServiceLoginCalvern>(FLogin);
         FTransfert = Nouveau<TServiceGestionTransfertFluxServeur>(FProxies);
         FTransfertTenu = Ref<IServiceGestionTransfertFlux>(FTransfert);

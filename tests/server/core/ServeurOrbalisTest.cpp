@@ -481,3 +481,99 @@ TEST_F(ServeurOrbalis, AnUnservedOrderClosesItsConnectionOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The client's data link over its TCP connection: the session key goes to
+// its reception at once, to its emission once the server was told.
+class TLiaisonReseau : public TObjetInterfacable, public virtual ILiaisonDonneesLogin
+{
+    CV_CLASSE(TLiaisonReseau, TObjetInterfacable)
+    CV_INTERFACES(TLiaisonReseau, ILiaisonDonneesLogin)
+
+    explicit TLiaisonReseau(TCvClientDonnees* AClient) : TObjetInterfacable(TLiberation::ALaDerniereReference), FClient(AClient) {}
+
+    TypeIdentsConnexionLogin IdentsConnexion() override { return {FClient->IdentConnexionDirecte(), 0, 0}; }
+    void InstallerCleSession(Integer, const QString& ACle) override
+    {
+        Cle = ACle;
+        Tcp()->SetCleChiffrement(ACle);
+        Tcp()->ChiffrerReception();
+    }
+    void ChiffrerEmission(Integer AIdentConnexion) override { FClient->SignalerEtChiffrerEmission(AIdentConnexion); }
+    void ReinitialiserInfosFlux() override {}
+
+    TCommunicationTcpClient* Tcp() const { return static_cast<TCommunicationTcpClient*>(FClient->Communication()); }
+
+    QString Cle;
+
+private:
+    TCvClientDonnees* FClient;
+};
+
+bool Chiffre(const TypeInfosFluxDonnees& AInfos, TypeSensCommunication ASens)
+{
+    return FormatDe(AInfos, ASens).Genre == TypeGenreFormatDonnees::GFD_Cryptees;
+}
+
+// The challenge login over TCP, from the client's login manager to the
+// server's user base: refusals alike and without key, then the session key
+// on both ends, both directions ciphered, and calls still answered.
+TEST_F(ServeurOrbalis, TheLoginOverTcpInstallsTheSessionKeyOnBothEnds)
+{
+    TServeurOrbalis serveur;
+    ASSERT_EQ(serveur.Demarrer(Options(), MotDePasse), QString());
+    TClientReseau client(serveur.Port());
+    ASSERT_TRUE(Attendre([&] { return bool(client.ImageServeur()); }));
+    const Integer ident = client.Client->IdentConnexionDirecte();
+
+    const Ref<IGestionnaireInterlocuteurs> gestion = NouveauRef<IGestionnaireInterlocuteurs, TGestionnaireInterlocuteurs>();
+    gestion->Publier(client.Local);
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, Ref<IInterface>(gestion));
+    {
+        const Ref<IInterlocuteur> image =
+            InterlocuteurDeNumeroObligatoire(FonctionsInterlocuteur::ServeurDonnees, FonctionsInterlocuteur::LienDonnees);
+        image->ChargerProxies();
+
+        auto* liaison = Nouveau<TLiaisonReseau>(client.Client);
+        const Ref<ILiaisonDonneesLogin> tenueLiaison(liaison);
+        auto* utilisateur = Nouveau<essai_login_serveur::TUtilisateurEssai>();
+        const Ref<IUtilisateurConnecteLogin> tenuUtilisateur(utilisateur);
+        TypeCollaborateursLogin collab;
+        collab.Liaison = tenueLiaison;
+        collab.Jeton = NouveauRef<IMemorisationJetonLogin, TMemorisationJetonLogin>();
+        collab.Utilisateur = tenuUtilisateur;
+        collab.Base = Ref<IChargeurBaseUtilisateursLogin>(utilisateur);
+        const Ref<IManagerGestionnairesLoginClient> registre =
+            NouveauRef<IManagerGestionnairesLoginClient, TManagerGestionnairesLoginClient>();
+        registre->AjouterGestionnaire(IInfosLoginCalvern::IID, NouveauRef<IGestionnaireLoginClient, TGestionnaireLoginClientsOB>(collab, nullptr));
+        const auto infos = [](const QString& ALogin, const QString& AMotDePasse) {
+            return NouveauRef<IInfosLogin, TInfosLoginCalvern>(
+                QString(), TypeLoginChiffre::Create(ALogin), TypeMotDePasseChiffre::Create(AMotDePasse),
+                TypeModeDeLogin::ML_ModeAdministratif, TypeMethodeDeLogin::ML_Standard, TypeStatutConnexion::DemandeAutomatique,
+                TypeDemandeJeton::DJ_Oui, nullptr);
+        };
+
+        EXPECT_EQ(registre->Loguer(infos(u"SPR"_s, u"k7#Lq9!zR"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
+        EXPECT_EQ(registre->Loguer(infos(u"INCONNU"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::MotDePasseIncorrect);
+        EXPECT_TRUE(liaison->Cle.isEmpty());
+        EXPECT_EQ(registre->Loguer(infos(u"SPR"_s, u"k7#Lq9!zR2"_s)), TypeResultatReponseLogin::LoginOk);
+        EXPECT_FALSE(liaison->Cle.isEmpty());
+        EXPECT_EQ(utilisateur->Connexion.IdUtilisateur, cIdentSuperviseurServeur);
+
+        TypeConnexionHub connexion;
+        ASSERT_TRUE(Attendre([&] {
+            return serveur.Hub()->ChercherConnexion(ident, connexion) && Chiffre(connexion.InfosFluxDonnees, TypeSensCommunication::SC_Emission)
+                   && Chiffre(connexion.InfosFluxDonnees, TypeSensCommunication::SC_Reception);
+        }));
+        EXPECT_TRUE(Chiffre(liaison->Tcp()->InfosFluxDonnees(), TypeSensCommunication::SC_Emission));
+        // A call and its answer through both ciphered directions.
+        image->OublierProxies();
+        ASSERT_NO_THROW(image->ChargerProxies());
+        EXPECT_TRUE(image->GetListeProxies()->ProxyRecense(IServiceLoginCalvern::IID));
+        EXPECT_EQ(serveur.Hub()->Connexions(), QList<Integer>{ident});
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+}
+
+} // namespace

@@ -368,6 +368,7 @@ TEST_F(ServeurOrbalis, APasswordChangeFollowsTheRulesDiffersFromTheCurrentOneAnd
 #include "transport/connection/IntermediaireReseau.h"
 #include "transport/invocation/GestionnaireInterlocuteurs.h"
 #include "transport/invocation/InvocateurInterlocuteur.h"
+#include "transport/login/CommandesLogin.h"
 #include "transport/login/ServicesLogin.h"
 
 #include "app/client/ServiceGestionTransfertFlux.h"
@@ -453,7 +454,8 @@ TEST_F(ServeurOrbalis, TwoClientsReachTheServersInterlocutorAndLoadOnlyThePublis
 }
 
 // An order a client may not send (a declared class that is no relayed
-// exchange, bytes that are no order) closes that connection only.
+// exchange, the cipher signal without a session key, bytes that are no
+// order) closes that connection only.
 TEST_F(ServeurOrbalis, AnUnservedOrderClosesItsConnectionOnly)
 {
     TServeurOrbalis serveur;
@@ -464,8 +466,11 @@ TEST_F(ServeurOrbalis, AnUnservedOrderClosesItsConnectionOnly)
 
     auto* relayee = Nouveau<TOrdreIdentConnexionRelayee>(7);
     const Ref<IOrdreReseau> tenu(relayee);
+    auto* signal = Nouveau<TSignalerEnvoisChiffres>();
+    const Ref<IOrdreReseau> tenuSignal(signal);
     const std::pair<const char*, QByteArray> cas[] = {
         {"undeclared order class", OrdresSerialises::Ecrire(relayee)},
+        {"cipher signal before any login", OrdresSerialises::Ecrire(signal)},
         {"no order", QByteArray("\x01\x02\x03", 3)},
     };
     for (const auto& [nom, octets] : cas) {

@@ -157,7 +157,9 @@ class TUtilisateurEssai : public TObjetInterfacable, public virtual IUtilisateur
 class TClientServeurLogin
 {
 public:
-    TClientServeurLogin()
+    // ABase: the server's user base; nil, the two users of the double
+    // (Base).
+    explicit TClientServeurLogin(const Ref<IBaseUtilisateursServeurLogin>& ABase = {})
     {
         using namespace essai_invocation;
         PreparerBoucle();
@@ -165,15 +167,19 @@ public:
         Client = NouveauRef<IInterlocuteur, TInterlocuteur>(FonctionsInterlocuteur::PublicationLienDonnees,
                                                             NouveauRef<IInterface, TConnecteurEssai>(Fabrique), false);
         Serveur = NouveauRef<IInterlocuteur, TInterlocuteur>(FonctionsInterlocuteur::ServeurAnnonce, nullptr, false);
-        Base = Nouveau<TBaseServeurEssai>();
-        RefBase = Ref<IBaseUtilisateursServeurLogin>(Base);
-        TypeNiveauServeurLogin modif;
-        modif.AvecGroupe = true;
-        modif.Autorisation = TypeGenreAutorisation::GA_Modif;
-        Base->Ajouter(1, QStringLiteral("Dupont"), QStringLiteral("secret"), modif);
-        TypeNiveauServeurLogin consult = modif;
-        consult.Autorisation = TypeGenreAutorisation::GA_Consult;
-        Base->Ajouter(2, QStringLiteral("Hélène"), QStringLiteral("Mot"), consult);
+        if (ABase) {
+            RefBase = ABase;
+        } else {
+            Base = Nouveau<TBaseServeurEssai>();
+            RefBase = Ref<IBaseUtilisateursServeurLogin>(Base);
+            TypeNiveauServeurLogin modif;
+            modif.AvecGroupe = true;
+            modif.Autorisation = TypeGenreAutorisation::GA_Modif;
+            Base->Ajouter(1, QStringLiteral("Dupont"), QStringLiteral("secret"), modif);
+            TypeNiveauServeurLogin consult = modif;
+            consult.Autorisation = TypeGenreAutorisation::GA_Consult;
+            Base->Ajouter(2, QStringLiteral("Hélène"), QStringLiteral("Mot"), consult);
+        }
         Service = Nouveau<TServiceLoginEssai>(Serveur->GetListeProxies(), RefBase);
         CanalClient = Nouveau<TCanalEssai>();
         CanalServeur = Nouveau<TCanalEssai>();

@@ -61,7 +61,7 @@ class TParametresConnexion : public TObject
     const QString& PortTcpServeur() const { return FPortTcpServeur; }
     void SetPortTcpServeur(const QString& AValeur) { FPortTcpServeur = AValeur.trimmed(); }
 
-    virtual void Initialiser();
+    void Initialiser() override;
     virtual void Synchroniser();
     virtual bool Verifier() { return true; }
 
@@ -99,7 +99,7 @@ class TParametresReseau : public TObject
     explicit TParametresReseau(TypeGenreSupport ASupport) : FSupport(ASupport) {}
 
     TypeGenreSupport Support() const { return FSupport; }
-    virtual void Initialiser() {}
+    void Initialiser() override {}
     virtual void Lire() = 0;
     virtual void Ecrire() = 0;
     virtual void Synchroniser() = 0;

@@ -6,6 +6,7 @@
 #include "model/ParametresOB_Proprietes.h"
 #include "netbase/client/Instanciateurs.h"
 
+#include <algorithm>
 #include <memory>
 
 TUtilitaireParametresBase::TUtilitaireParametresBase(const QString& ANomFichier, const Ref<IInstanciateurBase>& AInstanciateurBase)

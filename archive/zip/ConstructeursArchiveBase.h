@@ -10,9 +10,11 @@ class TConstructeurArchiveBaseOB : public TConstructeurArchive
     CV_CLASSE(TConstructeurArchiveBaseOB, TConstructeurArchive)
 
     // A base that is not loaded: its identifier and GUID as read from its
-    // file (0 and empty when they could not be).
-    TConstructeurArchiveBaseOB(const QString& ANomBase, Cardinal AIdentifiantBase, const QString& AGuidBase)
-        : FNomBase(ANomBase), FIdentificateurBase(AIdentifiantBase), FGuidBase(AGuidBase)
+    // file (0 and empty when they could not be), and no journal. A loaded
+    // base (archive/base) gives its own identifier, GUID and journal.
+    TConstructeurArchiveBaseOB(const QString& ANomBase, Cardinal AIdentifiantBase, const QString& AGuidBase,
+                               TJournalisationOperationCours* AJournalisation = nullptr)
+        : FNomBase(ANomBase), FIdentificateurBase(AIdentifiantBase), FGuidBase(AGuidBase), FJournalisation(AJournalisation)
     {
     }
 
@@ -36,8 +38,9 @@ class TConstructeurArchiveBaseSansProfils : public TConstructeurArchiveBaseOB
     CV_CLASSE(TConstructeurArchiveBaseSansProfils, TConstructeurArchiveBaseOB)
 
     TConstructeurArchiveBaseSansProfils(const QString& ANomBase, Cardinal AIdentificateurBase, const QString& AGuidBase,
-                                        const TypeFichiersAnnexesArchives& AFichiersAnnexesArchives)
-        : TConstructeurArchiveBaseOB(ANomBase, AIdentificateurBase, AGuidBase), FFichiersAnnexes(AFichiersAnnexesArchives)
+                                        const TypeFichiersAnnexesArchives& AFichiersAnnexesArchives,
+                                        TJournalisationOperationCours* AJournalisation = nullptr)
+        : TConstructeurArchiveBaseOB(ANomBase, AIdentificateurBase, AGuidBase, AJournalisation), FFichiersAnnexes(AFichiersAnnexesArchives)
     {
     }
     void Initialiser() override;
@@ -51,8 +54,9 @@ class TConstructeurArchiveHOrb : public TConstructeurArchiveBaseOB
 {
     CV_CLASSE(TConstructeurArchiveHOrb, TConstructeurArchiveBaseOB)
 
-    TConstructeurArchiveHOrb(const QString& ANomBase, Cardinal AIdentificateurBase, const QString& AGuidBase, const QString& ANumeroHebergement)
-        : TConstructeurArchiveBaseOB(ANomBase, AIdentificateurBase, AGuidBase), FNumeroHebergement(ANumeroHebergement)
+    TConstructeurArchiveHOrb(const QString& ANomBase, Cardinal AIdentificateurBase, const QString& AGuidBase, const QString& ANumeroHebergement,
+                             TJournalisationOperationCours* AJournalisation = nullptr)
+        : TConstructeurArchiveBaseOB(ANomBase, AIdentificateurBase, AGuidBase, AJournalisation), FNumeroHebergement(ANumeroHebergement)
     {
     }
     void Initialiser() override;

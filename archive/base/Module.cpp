@@ -1,0 +1,5 @@
+// Start-up of the builders of a base's archive: nothing to register.
+
+void InitialiserUnites_archive_base()
+{
+}

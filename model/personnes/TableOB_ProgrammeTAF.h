@@ -3,6 +3,7 @@
 
 #include "model/personnes/TableOB_ProgrammeTAF.decl.h"
 #include "model/personnes/TableOB_QCM.h"
+#include "model/scolarite/TableOB_Programme.h"
 
 class TXiProgrammeTAF : public TXiProgrammeTAF_Base
 {
@@ -17,4 +18,7 @@ class TXiProgrammeTAF : public TXiProgrammeTAF_Base
         const TypeProgrammeTAF* p = Contenu(ANumero);
         return p && p->GenreProgrTAF == TypeGenreProgrTAF::GP_QCM ? p->NumeroQCM : 0;
     }
+    // The owner of the entry's programme (its teacher); 0 when the entry or
+    // its programme is absent.
+    Cardinal GetNoRessourceDuProgramme(Cardinal ANumero) const { return Programmes()->GetNoRessource(GetNoProgramme(ANumero)); }
 };

@@ -3,6 +3,7 @@
 
 #include "model/personnes/TableOB_RelationURLProgrammeContenu.decl.h"
 #include "model/personnes/TableOB_URL.decl.h"
+#include "model/scolarite/TableOB_ProgrammeContenu.h"
 
 class TXiRelationURLProgrammeContenu : public TXiRelationURLProgrammeContenu_Base
 {
@@ -17,5 +18,16 @@ class TXiRelationURLProgrammeContenu : public TXiRelationURLProgrammeContenu_Bas
         for (Cardinal u : URLsDuContenu(AContenu))
             noms.append(URLs()->GetNom(u));
         return noms.join(QStringLiteral(", "));
+    }
+    // Whether one of the contents using the link belongs to a programme of
+    // that owner; false for a link attached to nothing.
+    bool URLUtiliseeParRessource(Cardinal AURL, Cardinal ARessource) const
+    {
+        if (ARessource == 0)
+            return false;
+        for (Cardinal c : ContenusDeLURL(AURL))
+            if (Contenus()->GetNoRessourceDuProgramme(c) == ARessource)
+                return true;
+        return false;
     }
 };

@@ -19,4 +19,15 @@ class TXiRelationURLProgrammeTAF : public TXiRelationURLProgrammeTAF_Base
             noms.append(URLs()->GetNom(u));
         return noms.join(QStringLiteral(", "));
     }
+    // Whether one of the entries using the link belongs to a programme of
+    // that owner; false for a link attached to nothing.
+    bool URLUtiliseeParRessource(Cardinal AURL, Cardinal ARessource) const
+    {
+        if (ARessource == 0)
+            return false;
+        for (Cardinal t : ProgrammesTAFDeLURL(AURL))
+            if (ProgrammesTAF()->GetNoRessourceDuProgramme(t) == ARessource)
+                return true;
+        return false;
+    }
 };

@@ -9,7 +9,13 @@
 #include "model/TableOB_RelationCours.h"
 #include "model/TableOB_Ressource.h"
 #include "model/TableOB_Site.h"
+#include "model/TableOB_Eleve.h"
+#include "model/TableOB_RelationRessourceEleve.h"
 #include "model/TableOB_TypologieCours.h"
+#include "model/personnes/TableOB_RelationEleveResponsable.h"
+#include "model/personnes/TableOB_Responsable.h"
+#include "model/scolarite/TableOB_Partition.h"
+#include "model/scolarite/TableOB_RelationRessourcePartition.h"
 
 #include <QList>
 
@@ -19,7 +25,7 @@ namespace {
 
 QString Numerote(const QString& APrefixe, Integer ANumero)
 {
-    return APrefixe + u" "_s + QString::number(ANumero).rightJustified(2, u'0');
+    return APrefixe + u" "_s + QString::number(ANumero).rightJustified(ANumero < 100 ? 2 : 3, u'0');
 }
 
 QList<Cardinal> Ressources(TXiRessource* ATable, TypeGenreRessource AGenre, const QString& APrefixe, Integer ANombre,
@@ -86,6 +92,79 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
         const QList<Cardinal> salles = Ressources(ressources, TypeGenreRessource::Salle, u"Salle"_s, ATailles.Salles, sites);
         const QList<Cardinal> classes =
             Ressources(ressources, TypeGenreRessource::Classe, u"Promotion"_s, ATailles.Classes, sites);
+
+        // Each cohort split into its TD groups, the groups' resources bound to
+        // the partition.
+        QList<QList<Cardinal>> tdParClasse;
+        for (qsizetype k = 0; k < classes.size(); ++k) {
+            TypePartition pa;
+            ABase->Partition()->ViderEnregistrement(pa);
+            pa.Nom = u"Groupes TD"_s;
+            pa.NumeroClasse = classes.at(k);
+            pa.ListeNominative = true;
+            const Cardinal partition = ABase->Partition()->Creer(pa);
+            QList<Cardinal> tds;
+            for (Integer g = 1; g <= ATailles.TDParClasse; ++g) {
+                TypeRessource r;
+                ressources->ViderEnregistrement(r);
+                r.Genre = TypeGenreRessource::TD;
+                r.Nom = Numerote(u"TD"_s, Integer(k + 1)) + u"-"_s + QString::number(g);
+                const Cardinal td = ressources->Creer(r);
+                TypeRelationRessourcePartition rp;
+                ABase->RelationRessourcePartition()->ViderEnregistrement(rp);
+                rp.NumeroRessource = td;
+                rp.NumeroPartition = partition;
+                ABase->RelationRessourcePartition()->Creer(rp);
+                tds.append(td);
+            }
+            tdParClasse.append(tds);
+        }
+
+        // The students, each with one parent, in their cohort and one of its
+        // TD groups.
+        Integer numeroEleve = 0;
+        for (qsizetype k = 0; k < classes.size(); ++k) {
+            for (Integer e = 0; e < ATailles.ElevesParClasse; ++e) {
+                ++numeroEleve;
+                TypeEleve el;
+                ABase->Eleve()->ViderEnregistrement(el);
+                el.Nom = Numerote(u"Étudiant"_s, numeroEleve);
+                el.Prenom = Numerote(u"Prénom"_s, e + 1);
+                el.NumeroDOrdre = QString::number(numeroEleve);
+                el.InfoNaissance.Date = EncodeDate(2005 + numeroEleve % 3, 1 + numeroEleve % 12, 1 + numeroEleve % 28);
+                const Cardinal eleve = ABase->Eleve()->Creer(el);
+
+                TypeResponsable re;
+                ABase->Responsable()->ViderEnregistrement(re);
+                re.Nom = el.Nom;
+                re.Prenoms = Numerote(u"Parent"_s, numeroEleve);
+                const Cardinal responsable = ABase->Responsable()->Creer(re);
+                TypeRelationEleveResponsable er;
+                ABase->RelationEleveResponsable()->ViderEnregistrement(er);
+                er.NumeroEleve = eleve;
+                er.NumeroResponsable = responsable;
+                er.Niveau = 1;
+                ABase->RelationEleveResponsable()->Creer(er);
+
+                const QList<Cardinal>& tds = tdParClasse.at(k);
+                struct Appartenance
+                {
+                    TypeGenreRessource Genre;
+                    Cardinal Ressource;
+                };
+                QList<Appartenance> appartenances{{TypeGenreRessource::Classe, classes.at(k)}};
+                if (!tds.isEmpty())
+                    appartenances.append({TypeGenreRessource::TD, tds.at(e % tds.size())});
+                for (const Appartenance& a : appartenances) {
+                    TypeRelationRessourceEleve ap;
+                    ABase->RelationRessourceEleve()->ViderEnregistrement(ap);
+                    ap.GenreRessource = a.Genre;
+                    ap.NumeroRessource = a.Ressource;
+                    ap.NumeroEleve = eleve;
+                    ABase->RelationRessourceEleve()->Creer(ap);
+                }
+            }
+        }
 
         TypeDomaine annee;
         annee.AjouterIntervalle(1, ATailles.NombreSemaines);

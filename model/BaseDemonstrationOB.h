@@ -1,8 +1,10 @@
 #pragma once
 // The demonstration content of a product base, the same at every run: two
 // sites, the default articles (weighting 60/60, the "Aucun" typology), 50
-// subjects, 40 teachers, 60 rooms, 30 cohorts and courses placed over a
-// 40-week year with their teacher, cohort and room. Created through the
+// subjects, 40 teachers, 60 rooms, 30 cohorts each partitioned into TD
+// groups, 800 courses placed over a 40-week year with their teacher, cohort
+// and room, 750 students each with a parent, in a cohort and one of its TD
+// groups. Created through the
 // tables' Creer inside one transaction of the base, whose provider must be
 // attached (an in-memory base: TBaseTransMemoire): a failure rolls it all
 // back.
@@ -18,8 +20,12 @@ struct TypeTaillesDemonstration
     Integer Professeurs = 40;
     Integer Salles = 60;
     Integer Classes = 30;
-    Integer Cours = 40;
+    Integer Cours = 800;
     Integer NombreSemaines = 40;
+    // Per cohort: one partition into this many TD groups.
+    Integer TDParClasse = 2;
+    // Per cohort; each student has one parent.
+    Integer ElevesParClasse = 25;
 };
 
 void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& ATailles = {});

@@ -12,7 +12,13 @@
 #include "model/TableOB_RelationCours.h"
 #include "model/TableOB_Ressource.h"
 #include "model/TableOB_Site.h"
+#include "model/TableOB_Eleve.h"
+#include "model/TableOB_RelationRessourceEleve.h"
 #include "model/TableOB_TypologieCours.h"
+#include "model/personnes/TableOB_RelationEleveResponsable.h"
+#include "model/personnes/TableOB_Responsable.h"
+#include "model/scolarite/TableOB_Partition.h"
+#include "model/scolarite/TableOB_RelationRessourcePartition.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +68,20 @@ TEST_F(BaseDemonstration, CompteParTableEtReferencesValides)
         TXiClientServeur_* Table;
         Cardinal Nombre;
     };
-    const Cas cas[] = {{Base->Site(), 2},           {Base->Ponderation(), 1}, {Base->TypologieCours(), 1},
-                       {Base->Matiere(), 50},       {Base->Ressource(), 130}, {Base->Cours(), 40},
-                       {Base->RelationCours(), 120}};
+    // Resources: 40 teachers, 60 rooms, 30 cohorts, 2 TD groups per cohort.
+    const Cas cas[] = {{Base->Site(), 2},
+                       {Base->Ponderation(), 1},
+                       {Base->TypologieCours(), 1},
+                       {Base->Matiere(), 50},
+                       {Base->Ressource(), 190},
+                       {Base->Partition(), 30},
+                       {Base->RelationRessourcePartition(), 60},
+                       {Base->Eleve(), 750},
+                       {Base->Responsable(), 750},
+                       {Base->RelationEleveResponsable(), 750},
+                       {Base->RelationRessourceEleve(), 1500},
+                       {Base->Cours(), 800},
+                       {Base->RelationCours(), 2400}};
     Cardinal total = 0;
     for (const Cas& c : cas) {
         EXPECT_EQ(c.Table->NbArticles(), c.Nombre) << c.Table->ClassName().toStdString();
@@ -83,7 +100,7 @@ TEST_F(BaseDemonstration, UneTransactionAnnuleeLaisseToutesLesTablesVides)
 {
     const Ref<ITransactionBase> englobante = Base->DebuterTransaction(true);
     RemplirBaseDemonstration(Base);
-    EXPECT_EQ(Base->Cours()->NbArticles(), 40u);
+    EXPECT_EQ(Base->Cours()->NbArticles(), 800u);
     englobante->Rollback();
     for (TXiClientServeur_* t : Base->Tables())
         EXPECT_EQ(t->NbArticles(), 0u) << t->ClassName().toStdString();

@@ -12,6 +12,15 @@
 #include "model/TableOB_Eleve.h"
 #include "model/TableOB_RelationRessourceEleve.h"
 #include "model/TableOB_TypologieCours.h"
+#include "model/notation/TableOB_CalendrierNotation.h"
+#include "model/notation/TableOB_Devoir.h"
+#include "model/notation/TableOB_GenreNotation.h"
+#include "model/notation/TableOB_NiveauMention.h"
+#include "model/notation/TableOB_NoteDEleve.h"
+#include "model/notation/TableOB_PeriodeNotation.h"
+#include "model/notation/TableOB_RelationPeriodeNotationServiceNotation.h"
+#include "model/notation/TableOB_RelationRessourceServiceNotation.h"
+#include "model/notation/TableOB_ServiceNotation.h"
 #include "model/personnes/TableOB_RelationEleveResponsable.h"
 #include "model/personnes/TableOB_Responsable.h"
 #include "model/scolarite/TableOB_Partition.h"
@@ -123,7 +132,9 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
         // The students, each with one parent, in their cohort and one of its
         // TD groups.
         Integer numeroEleve = 0;
+        QList<QList<Cardinal>> elevesParClasse;
         for (qsizetype k = 0; k < classes.size(); ++k) {
+            elevesParClasse.append(QList<Cardinal>());
             for (Integer e = 0; e < ATailles.ElevesParClasse; ++e) {
                 ++numeroEleve;
                 TypeEleve el;
@@ -133,6 +144,7 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
                 el.NumeroDOrdre = QString::number(numeroEleve);
                 el.InfoNaissance.Date = EncodeDate(2005 + numeroEleve % 3, 1 + numeroEleve % 12, 1 + numeroEleve % 28);
                 const Cardinal eleve = ABase->Eleve()->Creer(el);
+                elevesParClasse.last().append(eleve);
 
                 TypeResponsable re;
                 ABase->Responsable()->ViderEnregistrement(re);
@@ -162,6 +174,87 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
                     ap.NumeroRessource = a.Ressource;
                     ap.NumeroEleve = eleve;
                     ABase->RelationRessourceEleve()->Creer(ap);
+                }
+            }
+        }
+
+        // Grading: two semesters, the grading kinds, per cohort its services
+        // (one per subject it follows) active in both semesters, one
+        // assignment per service and semester graded for every student.
+        TypeCalendrierNotation cn;
+        ABase->CalendrierNotation()->ViderEnregistrement(cn);
+        cn.Libelle = u"Semestres"_s;
+        const Cardinal calendrier = ABase->CalendrierNotation()->Creer(cn);
+        QList<Cardinal> periodes;
+        for (Integer i = 1; i <= 2; ++i) {
+            TypePeriodeNotation pn;
+            ABase->PeriodeNotation()->ViderEnregistrement(pn);
+            pn.Libelle = u"Semestre "_s + QString::number(i);
+            pn.Abrev = u"S"_s + QString::number(i);
+            pn.NumeroCalendrierNotation = calendrier;
+            pn.DateDebut = i == 1 ? EncodeDate(2025, 9, 1) : EncodeDate(2026, 1, 19);
+            pn.DateFin = i == 1 ? EncodeDate(2026, 1, 18) : EncodeDate(2026, 6, 7);
+            periodes.append(ABase->PeriodeNotation()->Creer(pn));
+        }
+        QList<Cardinal> genres;
+        for (const QString& libelle : {u"Contrôle continu"_s, u"Examen"_s}) {
+            TypeGenreNotation gn;
+            ABase->GenreNotation()->ViderEnregistrement(gn);
+            gn.Libelle = libelle;
+            gn.Abreviation = libelle.left(2).toUpper();
+            gn.Defaut = genres.isEmpty();
+            genres.append(ABase->GenreNotation()->Creer(gn));
+        }
+        const TypeMention mentions[] = {TypeMention::MentionA, TypeMention::MentionB, TypeMention::MentionC,
+                                        TypeMention::MentionD, TypeMention::MentionE};
+        for (Integer i = 0; i < 5; ++i) {
+            TypeNiveauMention nm;
+            ABase->NiveauMention()->ViderEnregistrement(nm);
+            nm.Niveau = mentions[i];
+            nm.Mention = QString(QChar(u'A' + i));
+            nm.NoteEquivMin = 18.0 - 2.0 * i;
+            nm.PourcentMin = 90 - 10 * i;
+            ABase->NiveauMention()->Creer(nm);
+        }
+        for (qsizetype k = 0; k < classes.size() && !matieres.isEmpty(); ++k) {
+            for (Integer j = 0; j < ATailles.ServicesParClasse; ++j) {
+                TypeServiceNotation sn;
+                ABase->ServiceNotation()->ViderEnregistrement(sn);
+                sn.NumeroMatiere = matieres.at((k * ATailles.ServicesParClasse + j) % matieres.size());
+                sn.Coefficient = 1;
+                const Cardinal service = ABase->ServiceNotation()->Creer(sn);
+                TypeRelationRessourceServiceNotation rs;
+                ABase->RelationRessourceServiceNotation()->ViderEnregistrement(rs);
+                rs.NumeroRessource = classes.at(k);
+                rs.NumeroServiceNotation = service;
+                ABase->RelationRessourceServiceNotation()->Creer(rs);
+                for (qsizetype pi = 0; pi < periodes.size(); ++pi) {
+                    TypeRelationPeriodeNotationServiceNotation ps;
+                    ABase->RelationPeriodeNotationServiceNotation()->ViderEnregistrement(ps);
+                    ps.NumeroServiceNotation = service;
+                    ps.NumeroPeriodeNotation = periodes.at(pi);
+                    ps.NumeroCalendrierNotation = calendrier;
+                    ps.PeriodeActive = true;
+                    ps.CoefficientService = 1;
+                    ABase->RelationPeriodeNotationServiceNotation()->Creer(ps);
+
+                    TypeDevoir d;
+                    ABase->Devoir()->ViderEnregistrement(d);
+                    d.NumeroServiceNotation = service;
+                    d.NumeroGenreNotation = genres.at(pi % genres.size());
+                    d.DateDevoir = pi == 0 ? EncodeDate(2025, 12, 1) : EncodeDate(2026, 5, 4);
+                    d.Coefficient = 1;
+                    d.Bareme = 20;
+                    const Cardinal devoir = ABase->Devoir()->Creer(d);
+                    const QList<Cardinal>& eleves = elevesParClasse.at(k);
+                    for (qsizetype e = 0; e < eleves.size(); ++e) {
+                        TypeNoteDEleve n;
+                        ABase->NoteDEleve()->ViderEnregistrement(n);
+                        n.NumeroDevoir = devoir;
+                        n.NumeroEleve = eleves.at(e);
+                        n.Note = double((e * 7 + k * 3 + j + pi) % 21);
+                        ABase->NoteDEleve()->Creer(n);
+                    }
                 }
             }
         }

@@ -4,7 +4,9 @@
 // subjects, 40 teachers, 60 rooms, 30 cohorts each partitioned into TD
 // groups, 800 courses placed over a 40-week year with their teacher, cohort
 // and room, 750 students each with a parent, in a cohort and one of its TD
-// groups. Created through the
+// groups; two grading semesters, the grading kinds and mention levels, five
+// grading services per cohort with an assignment per semester graded for
+// each of its students. Created through the
 // tables' Creer inside one transaction of the base, whose provider must be
 // attached (an in-memory base: TBaseTransMemoire): a failure rolls it all
 // back.
@@ -26,6 +28,8 @@ struct TypeTaillesDemonstration
     Integer TDParClasse = 2;
     // Per cohort; each student has one parent.
     Integer ElevesParClasse = 25;
+    // Per cohort, each with one graded assignment per semester.
+    Integer ServicesParClasse = 5;
 };
 
 void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& ATailles = {});

@@ -15,6 +15,15 @@
 #include "model/TableOB_Eleve.h"
 #include "model/TableOB_RelationRessourceEleve.h"
 #include "model/TableOB_TypologieCours.h"
+#include "model/notation/TableOB_CalendrierNotation.h"
+#include "model/notation/TableOB_Devoir.h"
+#include "model/notation/TableOB_GenreNotation.h"
+#include "model/notation/TableOB_NiveauMention.h"
+#include "model/notation/TableOB_NoteDEleve.h"
+#include "model/notation/TableOB_PeriodeNotation.h"
+#include "model/notation/TableOB_RelationPeriodeNotationServiceNotation.h"
+#include "model/notation/TableOB_RelationRessourceServiceNotation.h"
+#include "model/notation/TableOB_ServiceNotation.h"
 #include "model/personnes/TableOB_RelationEleveResponsable.h"
 #include "model/personnes/TableOB_Responsable.h"
 #include "model/scolarite/TableOB_Partition.h"
@@ -80,6 +89,15 @@ TEST_F(BaseDemonstration, CompteParTableEtReferencesValides)
                        {Base->Responsable(), 750},
                        {Base->RelationEleveResponsable(), 750},
                        {Base->RelationRessourceEleve(), 1500},
+                       {Base->CalendrierNotation(), 1},
+                       {Base->PeriodeNotation(), 2},
+                       {Base->GenreNotation(), 2},
+                       {Base->NiveauMention(), 5},
+                       {Base->ServiceNotation(), 150},
+                       {Base->RelationRessourceServiceNotation(), 150},
+                       {Base->RelationPeriodeNotationServiceNotation(), 300},
+                       {Base->Devoir(), 300},
+                       {Base->NoteDEleve(), 7500},
                        {Base->Cours(), 800},
                        {Base->RelationCours(), 2400}};
     Cardinal total = 0;

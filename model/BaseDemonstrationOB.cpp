@@ -22,6 +22,12 @@
 #include "model/notation/TableOB_RelationRessourceServiceNotation.h"
 #include "model/notation/TableOB_ServiceNotation.h"
 #include "model/personnes/TableOB_RelationEleveResponsable.h"
+#include "model/scolarite/TableOB_AbsenceEleve.h"
+#include "model/scolarite/TableOB_Entreprise.h"
+#include "model/scolarite/TableOB_MaitreDeStage.h"
+#include "model/scolarite/TableOB_RelationStageMaitreDeStage.h"
+#include "model/scolarite/TableOB_Stage.h"
+#include "model/TableOB_MotifAbsence.h"
 #include "model/personnes/TableOB_Responsable.h"
 #include "model/scolarite/TableOB_Partition.h"
 #include "model/scolarite/TableOB_RelationRessourcePartition.h"
@@ -101,6 +107,8 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
         const QList<Cardinal> salles = Ressources(ressources, TypeGenreRessource::Salle, u"Salle"_s, ATailles.Salles, sites);
         const QList<Cardinal> classes =
             Ressources(ressources, TypeGenreRessource::Classe, u"Promotion"_s, ATailles.Classes, sites);
+
+        const Integer placesParJour = cadre.PlacesParHeure * cadre.HeuresParJour;
 
         // Each cohort split into its TD groups, the groups' resources bound to
         // the partition.
@@ -259,9 +267,75 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
             }
         }
 
+        // Absences: every fifth student misses two half-days, one per semester.
+        QList<Cardinal> motifs;
+        for (const QString& libelle : {u"Maladie"_s, u"Sans motif"_s}) {
+            TypeMotifAbsence ma;
+            ABase->MotifAbsence()->ViderEnregistrement(ma);
+            ma.Libelle = libelle;
+            ma.EstActifAbsence = true;
+            ma.EstJustifieAbsence = motifs.isEmpty();
+            ma.EstParDefautAbsence = motifs.isEmpty();
+            motifs.append(ABase->MotifAbsence()->Creer(ma));
+        }
+        const Integer demiJournee = placesParJour / 2;
+        Integer rang = 0;
+        for (const QList<Cardinal>& eleves : elevesParClasse) {
+            for (const Cardinal eleve : eleves) {
+                if (rang++ % 5 != 0)
+                    continue;
+                for (Integer fois = 0; fois < 2; ++fois) {
+                    TypeAbsenceEleve ab;
+                    ABase->AbsenceEleve()->ViderEnregistrement(ab);
+                    ab.NumeroEleve = eleve;
+                    ab.NumeroMotifAbsence = motifs.at((rang + fois) % motifs.size());
+                    const Cardinal semaine = Cardinal(1 + (rang + fois * ATailles.NombreSemaines / 2) % ATailles.NombreSemaines);
+                    const Integer jour = rang % 5;
+                    ab.SemaineDebut = semaine;
+                    ab.SemaineFin = semaine;
+                    ab.PlaceDebut = jour * placesParJour;
+                    ab.PlaceFin = jour * placesParJour + demiJournee - 1;
+                    ABase->AbsenceEleve()->Creer(ab);
+                }
+            }
+        }
+
+        // Internships: the first two students of each cohort, with a company,
+        // its internship supervisor and a tutoring teacher.
+        QList<Cardinal> entreprises;
+        QList<Cardinal> maitres;
+        for (Integer i = 1; i <= ATailles.Entreprises; ++i) {
+            TypeEntreprise en;
+            ABase->Entreprise()->ViderEnregistrement(en);
+            en.Nom = Numerote(u"Entreprise"_s, i);
+            entreprises.append(ABase->Entreprise()->Creer(en));
+            TypeMaitreDeStage ms;
+            ABase->MaitreDeStage()->ViderEnregistrement(ms);
+            ms.Nom = Numerote(u"Maître de stage"_s, i);
+            ms.Prenoms = Numerote(u"Prénom"_s, i);
+            maitres.append(ABase->MaitreDeStage()->Creer(ms));
+        }
+        Integer numeroStage = 0;
+        for (const QList<Cardinal>& eleves : elevesParClasse) {
+            for (qsizetype e = 0; e < eleves.size() && e < 2 && !entreprises.isEmpty(); ++e) {
+                TypeStage st;
+                ABase->Stage()->ViderEnregistrement(st);
+                st.NumeroEtudiant = eleves.at(e);
+                st.NumeroEntreprise = entreprises.at(numeroStage % entreprises.size());
+                st.NumeroEnseignantTuteur = professeurs.isEmpty() ? 0 : professeurs.at(numeroStage % professeurs.size());
+                st.Sujet = Numerote(u"Stage"_s, numeroStage + 1);
+                const Cardinal stage = ABase->Stage()->Creer(st);
+                TypeRelationStageMaitreDeStage sm;
+                ABase->RelationStageMaitreDeStage()->ViderEnregistrement(sm);
+                sm.NumeroStage = stage;
+                sm.NumeroMaitreDeStage = maitres.at(numeroStage % maitres.size());
+                ABase->RelationStageMaitreDeStage()->Creer(sm);
+                ++numeroStage;
+            }
+        }
+
         TypeDomaine annee;
         annee.AjouterIntervalle(1, ATailles.NombreSemaines);
-        const Integer placesParJour = cadre.PlacesParHeure * cadre.HeuresParJour;
         for (Integer i = 0; i < ATailles.Cours; ++i) {
             TypeCours c;
             ABase->Cours()->ViderEnregistrement(c);

@@ -6,7 +6,8 @@
 // and room, 750 students each with a parent, in a cohort and one of its TD
 // groups; two grading semesters, the grading kinds and mention levels, five
 // grading services per cohort with an assignment per semester graded for
-// each of its students. Created through the
+// each of its students; absences of every fifth student; internships of the
+// first two students of each cohort. Created through the
 // tables' Creer inside one transaction of the base, whose provider must be
 // attached (an in-memory base: TBaseTransMemoire): a failure rolls it all
 // back.
@@ -30,6 +31,8 @@ struct TypeTaillesDemonstration
     Integer ElevesParClasse = 25;
     // Per cohort, each with one graded assignment per semester.
     Integer ServicesParClasse = 5;
+    // Host companies, each with one internship supervisor.
+    Integer Entreprises = 10;
 };
 
 void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& ATailles = {});

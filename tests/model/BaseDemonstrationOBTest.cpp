@@ -25,6 +25,12 @@
 #include "model/notation/TableOB_RelationRessourceServiceNotation.h"
 #include "model/notation/TableOB_ServiceNotation.h"
 #include "model/personnes/TableOB_RelationEleveResponsable.h"
+#include "model/scolarite/TableOB_AbsenceEleve.h"
+#include "model/scolarite/TableOB_Entreprise.h"
+#include "model/scolarite/TableOB_MaitreDeStage.h"
+#include "model/scolarite/TableOB_RelationStageMaitreDeStage.h"
+#include "model/scolarite/TableOB_Stage.h"
+#include "model/TableOB_MotifAbsence.h"
 #include "model/personnes/TableOB_Responsable.h"
 #include "model/scolarite/TableOB_Partition.h"
 #include "model/scolarite/TableOB_RelationRessourcePartition.h"
@@ -98,6 +104,12 @@ TEST_F(BaseDemonstration, CompteParTableEtReferencesValides)
                        {Base->RelationPeriodeNotationServiceNotation(), 300},
                        {Base->Devoir(), 300},
                        {Base->NoteDEleve(), 7500},
+                       {Base->MotifAbsence(), 2},
+                       {Base->AbsenceEleve(), 300},
+                       {Base->Entreprise(), 10},
+                       {Base->MaitreDeStage(), 10},
+                       {Base->Stage(), 60},
+                       {Base->RelationStageMaitreDeStage(), 60},
                        {Base->Cours(), 800},
                        {Base->RelationCours(), 2400}};
     Cardinal total = 0;

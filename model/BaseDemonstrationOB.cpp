@@ -3,7 +3,9 @@
 #include "compat/rtl/DateTime.h"
 #include "model/OBBaseXi.h"
 #include "model/ParametresOB_Temps.h"
+#include "model/TableOB_AutorisationProfesseur.h"
 #include "model/TableOB_Cours.h"
+#include "model/TableOB_Entete.h"
 #include "model/TableOB_Matiere.h"
 #include "model/TableOB_Ponderation.h"
 #include "model/TableOB_RelationCours.h"
@@ -24,6 +26,7 @@
 #include "model/personnes/TableOB_RelationEleveResponsable.h"
 #include "model/scolarite/TableOB_AbsenceEleve.h"
 #include "model/scolarite/TableOB_Entreprise.h"
+#include "model/scolarite/TableOB_Etablissement.h"
 #include "model/scolarite/TableOB_MaitreDeStage.h"
 #include "model/scolarite/TableOB_RelationStageMaitreDeStage.h"
 #include "model/scolarite/TableOB_Stage.h"
@@ -91,6 +94,24 @@ void RemplirBaseDemonstration(TBaseXiOB* ABase, const TypeTaillesDemonstration& 
         const Cardinal aucune = ABase->TypologieCours()->Creer(t);
         ABase->TypologieCours()->SetNumeroAucune(aucune);
         ABase->TypologieCours()->AjouterArticleInitial(aucune);
+
+        // The other default articles: the principal header, the predefined
+        // teachers' profile, the main establishment.
+        TypeEnteteCP en;
+        ABase->Entete()->ViderEnregistrement(en);
+        en.OrigineCreation = TypeOrigineCreationEntete::OCE_Pre_Principal;
+        en.Libelle = u"Principal"_s;
+        ABase->Entete()->SetNumeroEntetePrincipal(ABase->Entete()->Creer(en));
+        TypeAutorisationProfesseur pr;
+        ABase->AutorisationProfesseur()->ViderEnregistrement(pr);
+        pr.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
+        pr.Libelle = u"Profil prédéfini"_s;
+        ABase->AutorisationProfesseur()->Creer(pr);
+        TypeEtablissement et;
+        ABase->Etablissement()->ViderEnregistrement(et);
+        et.Nom = TXiEtablissement::NomParDefaut();
+        et.RangEtablissement = CRangEtablissementPrincipal;
+        ABase->Etablissement()->SetNumeroEtablissementPrincipal(ABase->Etablissement()->Creer(et));
 
         QList<Cardinal> matieres;
         for (Integer i = 1; i <= ATailles.Matieres; ++i) {

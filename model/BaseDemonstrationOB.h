@@ -1,6 +1,7 @@
 #pragma once
 // The demonstration content of a product base, the same at every run: two
-// sites, the default articles (weighting 60/60, the "Aucun" typology), 50
+// sites, the default articles (weighting 60/60, the "Aucun" typology, the
+// principal header, the predefined profile, the main establishment), 50
 // subjects, 40 teachers, 60 rooms, 30 cohorts each partitioned into TD
 // groups, 800 courses placed over a 40-week year with their teacher, cohort
 // and room, 750 students each with a parent, in a cohort and one of its TD

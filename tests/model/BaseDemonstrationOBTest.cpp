@@ -6,7 +6,9 @@
 #include "core/xi/BaseXiMemoire.h"
 #include "core/xi/I_GestionBaseUtilisateurs.h"
 #include "model/OBBaseXi.h"
+#include "model/TableOB_AutorisationProfesseur.h"
 #include "model/TableOB_Cours.h"
+#include "model/TableOB_Entete.h"
 #include "model/TableOB_Matiere.h"
 #include "model/TableOB_Ponderation.h"
 #include "model/TableOB_RelationCours.h"
@@ -27,6 +29,7 @@
 #include "model/personnes/TableOB_RelationEleveResponsable.h"
 #include "model/scolarite/TableOB_AbsenceEleve.h"
 #include "model/scolarite/TableOB_Entreprise.h"
+#include "model/scolarite/TableOB_Etablissement.h"
 #include "model/scolarite/TableOB_MaitreDeStage.h"
 #include "model/scolarite/TableOB_RelationStageMaitreDeStage.h"
 #include "model/scolarite/TableOB_Stage.h"
@@ -87,6 +90,9 @@ TEST_F(BaseDemonstration, CompteParTableEtReferencesValides)
     const Cas cas[] = {{Base->Site(), 2},
                        {Base->Ponderation(), 1},
                        {Base->TypologieCours(), 1},
+                       {Base->Entete(), 1},
+                       {Base->AutorisationProfesseur(), 1},
+                       {Base->Etablissement(), 1},
                        {Base->Matiere(), 50},
                        {Base->Ressource(), 190},
                        {Base->Partition(), 30},
@@ -124,6 +130,12 @@ TEST_F(BaseDemonstration, CompteParTableEtReferencesValides)
     for (const TypeReferenceInvalide& r : Base->VerifierReferences())
         ADD_FAILURE() << r.Table->ClassName().toStdString() << " " << r.Numero << " " << r.Champ.toStdString();
     EXPECT_EQ(Base->Ponderation()->NumeroPonderationParDefaut(), 1u);
+    // The default articles are found as such.
+    EXPECT_NE(Base->Entete()->ChercherEntetePrincipal(), 0u);
+    EXPECT_EQ(Base->Entete()->NumeroEntetePrincipal(), Base->Entete()->ChercherEntetePrincipal());
+    EXPECT_NE(Base->AutorisationProfesseur()->ProfilPredefini(), 0u);
+    EXPECT_EQ(Base->Etablissement()->NumeroEtablissementPrincipal(), Base->Etablissement()->ChercherEtablissementPrincipal());
+    EXPECT_NE(Base->Etablissement()->NumeroEtablissementPrincipal(), 0u);
 }
 
 TEST_F(BaseDemonstration, UneTransactionAnnuleeLaisseToutesLesTablesVides)

@@ -60,7 +60,15 @@ TNetBaseUTI::TNetBaseUTI(Integer ARang, TBaseXiUTI* ABaseXiUTI, Byte AOptions, c
 {
     FProduitsAcceptes = 0;
     // An interlocutor of its own, purely local until the connection routes it.
-    SetInterlocuteurs(NouveauRef<IInterlocuteur, TInterlocuteur>(8192, Ref<IInterface>(), false), Ref<IInterlocuteur>());
+    FInterlocuteurLocal = NouveauRef<IInterlocuteur, TInterlocuteur>(8192, Ref<IInterface>(), false);
+    SetInterlocuteurs(FInterlocuteurLocal, Ref<IInterlocuteur>());
+}
+
+TNetBaseUTI::~TNetBaseUTI()
+{
+    SetInterlocuteurs(Ref<IInterlocuteur>(), Ref<IInterlocuteur>());
+    if (FInterlocuteurLocal)
+        FInterlocuteurLocal->SetConnecte(false);
 }
 
 TNetBase* TNetBaseUTI::NouvelleInstance(Integer ARang, TBaseXi* ABaseXi, Byte AOptions, const Ref<IPersonnalisationNetBase>& AInstanciateur,

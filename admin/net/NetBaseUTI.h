@@ -36,6 +36,7 @@ public:
 
     TNetBaseUTI(Integer ARang, TBaseXiUTI* ABaseXiUTI, Byte AOptions, const Ref<IPersonnalisationNetBase>& APersonnalisation,
                 const Ref<IInfosProduitNetBase>& AInfosProduit);
+    ~TNetBaseUTI() override;
 
     TBaseXiUTI* BaseXiUTI() const { return FBaseXiUTI; }
 
@@ -87,6 +88,9 @@ protected:
 
 private:
     TBaseXiUTI* FBaseXiUTI;
+    // The base's own interlocutor: its services refer back to it, so it is
+    // disconnected when the base goes.
+    Ref<IInterlocuteur> FInterlocuteurLocal;
     TypeVersion FVersionFormat;
     Byte FProduit = 0;
     Word FProduitsAcceptes = 0;

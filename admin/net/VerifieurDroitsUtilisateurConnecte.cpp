@@ -14,13 +14,14 @@ TVerifieurDroitsUtilisateurConnecte* TVerifieurDroitsUtilisateurConnecte::Creer(
 TVerifieurDroitsUtilisateurConnecte::TVerifieurDroitsUtilisateurConnecte(TBaseXiUTI* ABaseXiUTI,
                                                                          const Ref<IReactionDroitsUtilisateurConnecte>& AReaction,
                                                                          TypeSourcesConnexion ASources)
-    : FBaseXiUTI(ABaseXiUTI), FReaction(AReaction), FSources(std::move(ASources))
+    : FBaseXiUTI(ABaseXiUTI), FGroupes(ABaseXiUTI->Groupes()), FAffectations(ABaseXiUTI->Affectations()),
+      FReaction(AReaction), FSources(std::move(ASources))
 {
     if (TPublisherBaseXi* p = FBaseXiUTI->Publisher()) {
         p->AbonnerTable(TypeCallbackNotificationXi::De<&TVerifieurDroitsUtilisateurConnecte::SurChangementGroupes>(this),
-                        FBaseXiUTI->Groupes());
+                        FGroupes);
         p->AbonnerTable(TypeCallbackNotificationXi::De<&TVerifieurDroitsUtilisateurConnecte::SurChangementAffectations>(this),
-                        FBaseXiUTI->Affectations());
+                        FAffectations);
     }
 }
 
@@ -28,9 +29,9 @@ TVerifieurDroitsUtilisateurConnecte::~TVerifieurDroitsUtilisateurConnecte()
 {
     if (TPublisherBaseXi* p = FBaseXiUTI->Publisher()) {
         p->DesabonnerTable(TypeCallbackNotificationXi::De<&TVerifieurDroitsUtilisateurConnecte::SurChangementGroupes>(this),
-                           FBaseXiUTI->Groupes());
+                           FGroupes);
         p->DesabonnerTable(TypeCallbackNotificationXi::De<&TVerifieurDroitsUtilisateurConnecte::SurChangementAffectations>(this),
-                           FBaseXiUTI->Affectations());
+                           FAffectations);
     }
 }
 

@@ -53,6 +53,10 @@ private:
     void Actualiser();
 
     TBaseXiUTI* FBaseXiUTI;
+    // Kept from the start: the base frees this verifier from its own
+    // destructor, when it is no longer a user base.
+    TXiClientServeur_* FGroupes = nullptr;
+    TXiClientServeur_* FAffectations = nullptr;
     Ref<IReactionDroitsUtilisateurConnecte> FReaction;
     TypeSourcesConnexion FSources;
     TypeGenreAutorisation FAccesAvantModif = TypeGenreAutorisation::GA_Admin;

@@ -18,6 +18,8 @@ class TFournisseurEssai : public TObjetInterfacable, public virtual IFournisseur
 
 public:
     TFournisseurEssai() : TObjetInterfacable(TLiberation::ALaDerniereReference) {}
+    // The interlocutor's services refer back to it: disconnected, it lets go.
+    ~TFournisseurEssai() override { Interlocuteur->SetConnecte(false); }
     Ref<IInterlocuteur> InterlocuteurDeNumero(Integer ANumero) override
     {
         Demandes << ANumero;

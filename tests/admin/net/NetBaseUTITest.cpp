@@ -168,9 +168,12 @@ TEST_F(Sauvegarde, TransactionSurUneBaseDistante)
     BaseUTI base;
     // The service calls go to the server: the user base still starts its
     // transactions (its changes are the server's).
-    base.Net->SetInterlocuteurs(base.Net->InterlocuteurCourant(), NouveauRef<IInterlocuteur, TInterlocuteur>(8, Ref<IInterface>(), false));
+    const Ref<IInterlocuteur> serveur = NouveauRef<IInterlocuteur, TInterlocuteur>(8, Ref<IInterface>(), false);
+    base.Net->SetInterlocuteurs(base.Net->InterlocuteurCourant(), serveur);
     ASSERT_TRUE(base.Net->AppelsDistants());
     EXPECT_NO_THROW(base.Net->DemarrerTransaction(false)->Commit());
+    base.Net->SetInterlocuteurs(base.Net->InterlocuteurCourant(), Ref<IInterlocuteur>());
+    serveur->SetConnecte(false);
 }
 
 TEST_F(Sauvegarde, SondeDUnFichier)

@@ -215,6 +215,21 @@ TEST(GestionReponseLogin, ChosenPasswordReplacesTheTypedOne)
     EXPECT_TRUE(banc.Ihm->Journal.contains(QStringLiteral("modification 0")));
 }
 
+// Passes the reconnection to the bench's machine without holding it: the
+// machine already holds the registry that holds the login manager.
+class TReconnexionRelais : public TObjetInterfacable, public virtual IReconnexionLogin
+{
+    CV_CLASSE(TReconnexionRelais, TObjetInterfacable)
+    CV_INTERFACES(TReconnexionRelais, IReconnexionLogin)
+
+public:
+    explicit TReconnexionRelais(IReconnexionLogin* AMachine) : TObjetInterfacable(TLiberation::ALaDerniereReference), FMachine(AMachine) {}
+    void Reconnecter() override { FMachine->Reconnecter(); }
+
+private:
+    IReconnexionLogin* FMachine;
+};
+
 // A login that fails in the middle (here no server to reach) still ends
 // with its answer: the machine leaves the login.
 TEST(GestionReponseLogin, ALoginThatFailsInTheMiddleMovesTheMachine)
@@ -222,8 +237,10 @@ TEST(GestionReponseLogin, ALoginThatFailsInTheMiddleMovesTheMachine)
     TBanc banc;
     TypeCollaborateursLogin collab;
     collab.Interlocuteurs = NouveauRef<IFournisseurInterlocuteur, TFournisseurVide>();
-    banc.Registre->AjouterGestionnaire(IInfosLoginCalvern::IID,
-                                       NouveauRef<IGestionnaireLoginClient, TGestionnaireLoginClientsOB>(collab, banc.RefMachine.Comme<IReconnexionLogin>()));
+    banc.Registre->AjouterGestionnaire(
+        IInfosLoginCalvern::IID,
+        NouveauRef<IGestionnaireLoginClient, TGestionnaireLoginClientsOB>(
+            collab, NouveauRef<IReconnexionLogin, TReconnexionRelais>(banc.RefMachine.Comme<IReconnexionLogin>().Get())));
     EXPECT_EQ(banc.Registre->Loguer(banc.Informations->GetInfosLogin()), R::LoginInconnu);
     EXPECT_EQ(banc.Ihm->Journal.first(), cCauses);
     EXPECT_TRUE(banc.Machine->Executer());

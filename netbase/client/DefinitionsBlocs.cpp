@@ -21,7 +21,13 @@ qsizetype TGestionDefinitionBlocsNetXi::Indice(const QString& ANom, Cardinal AId
 
 void TGestionDefinitionBlocsNetXi::Ajouter(const TypeArticleDefinitionBlocNetXi& ADefinition)
 {
-    FDefinitions.insert(Indice(ADefinition.NomNetDonnees, ADefinition.IdentDebut), ADefinition);
+    // After the blocks of the same start, so that blocks read keep the order
+    // they were written in.
+    qsizetype i = Indice(ADefinition.NomNetDonnees, ADefinition.IdentDebut);
+    while (i < FDefinitions.size() && FDefinitions.at(i).NomNetDonnees == ADefinition.NomNetDonnees
+           && FDefinitions.at(i).IdentDebut == ADefinition.IdentDebut)
+        ++i;
+    FDefinitions.insert(i, ADefinition);
 }
 
 void TGestionDefinitionBlocsNetXi::NoterArticle(TNetXi* ANetTable, Int64 ADebut, Int64, Cardinal AIdent, Cardinal ANumeroOrdre,

@@ -27,6 +27,7 @@
 #include "model/BaseDemonstrationOB.h"
 #include "model/OBBaseXi.h"
 
+#include "bench/support/ArticlesBench.h"
 #include "bench/support/Rapporteur.h"
 
 #include <benchmark/benchmark.h>
@@ -41,24 +42,10 @@
 
 namespace {
 
+using namespace bench_xi;
+
 constexpr int NombreTables = 200;
 
-struct TypeArticleBench
-{
-    Cardinal Ident = 0;
-    Integer Groupe = 0;
-    Integer Code = 0;
-    Cardinal Reference = 0;
-    double Montant = 0;
-    Int64 Horodatage = 0;
-    Integer Quantite = 0;
-    bool Actif = false;
-    Word Options = 0;
-    QString Libelle;
-};
-CV_ENREGISTREMENT(TypeArticleBench, Ident, Groupe, Code, Reference, Montant, Horodatage, Quantite, Actif, Options, Libelle)
-
-using TXiBench = TXi<TypeArticleBench>;
 
 class TGestionBaseUtilisateursBench : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs
 {
@@ -98,13 +85,6 @@ void BM_Tables200(benchmark::State& state)
 }
 BENCHMARK(BM_Tables200)->Unit(benchmark::kMillisecond);
 
-// The heap in use, its own mappings included, and the tables' large blocks
-// mapped apart.
-std::size_t TasUtilise()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd + cv_xi::OctetsProjetes();
-}
 
 constexpr int Echelle = 6;
 
@@ -165,25 +145,7 @@ constexpr int NombreArticlesBase = 100000;
 
 const std::vector<TypeArticleBench>& Enregistrements()
 {
-    static const std::vector<TypeArticleBench> enregistrements = [] {
-        std::mt19937 alea(42);
-        const QString libelle = QStringLiteral("Libellé partagé");
-        std::vector<TypeArticleBench> v(NombreArticlesBase);
-        for (int i = 0; i < NombreArticlesBase; ++i) {
-            TypeArticleBench& e = v[std::size_t(i)];
-            e.Ident = Cardinal(i + 1);
-            e.Groupe = Integer(alea() % 1000);
-            e.Code = Integer(alea());
-            e.Reference = Cardinal(i / 3);
-            e.Montant = i * 0.25;
-            e.Horodatage = Int64(i) * 1000;
-            e.Quantite = i % 17;
-            e.Actif = i % 2 == 0;
-            e.Options = Word(i & 0xFFFF);
-            e.Libelle = libelle;
-        }
-        return v;
-    }();
+    static const std::vector<TypeArticleBench> enregistrements = GenererArticles(NombreArticlesBase, 1000);
     return enregistrements;
 }
 

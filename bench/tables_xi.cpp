@@ -26,6 +26,7 @@
 
 #include "core/xi/Xi.h"
 
+#include "bench/support/ArticlesBench.h"
 #include "bench/support/Rapporteur.h"
 
 #include <benchmark/benchmark.h>
@@ -45,48 +46,16 @@
 
 namespace {
 
+using namespace bench_xi;
+
 constexpr int NombreArticles = 1000000;
 constexpr int NombreModifications = 100000;
 constexpr int NombreGroupes = 1000;
 
-struct TypeArticleBench
-{
-    Cardinal Ident = 0;
-    Integer Groupe = 0;
-    Integer Code = 0;
-    Cardinal Reference = 0;
-    double Montant = 0;
-    Int64 Horodatage = 0;
-    Integer Quantite = 0;
-    bool Actif = false;
-    Word Options = 0;
-    QString Libelle;
-};
-CV_ENREGISTREMENT(TypeArticleBench, Ident, Groupe, Code, Reference, Montant, Horodatage, Quantite, Actif, Options, Libelle)
-
-using TXiBench = TXi<TypeArticleBench>;
 
 const std::vector<TypeArticleBench>& Enregistrements()
 {
-    static const std::vector<TypeArticleBench> enregistrements = [] {
-        std::mt19937 alea(42);
-        const QString libelle = QStringLiteral("Libellé partagé");
-        std::vector<TypeArticleBench> v(NombreArticles);
-        for (int i = 0; i < NombreArticles; ++i) {
-            TypeArticleBench& e = v[std::size_t(i)];
-            e.Ident = Cardinal(i + 1);
-            e.Groupe = Integer(alea() % NombreGroupes);
-            e.Code = Integer(alea());
-            e.Reference = Cardinal(i / 3);
-            e.Montant = i * 0.25;
-            e.Horodatage = Int64(i) * 1000;
-            e.Quantite = i % 17;
-            e.Actif = i % 2 == 0;
-            e.Options = Word(i & 0xFFFF);
-            e.Libelle = libelle;
-        }
-        return v;
-    }();
+    static const std::vector<TypeArticleBench> enregistrements = GenererArticles(NombreArticles, NombreGroupes);
     return enregistrements;
 }
 
@@ -189,13 +158,6 @@ TStdBench& StdRempli()
     return s;
 }
 
-// The heap in use, its own mappings included, and the tables' large blocks
-// mapped apart.
-std::size_t TasUtilise()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd + cv_xi::OctetsProjetes();
-}
 
 // ---------------------------------------------------------------------------
 
